@@ -1,0 +1,33 @@
+#include "runtime/core/Instance.h"
+
+#include <cmath>
+
+#include "runtime/core/Draw.h"
+#include "runtime/core/World.h"
+
+namespace rt {
+
+const TypeInfo& Instance::typeInfo() {
+  static const TypeInfo info("Instance", nullptr, [] { return std::make_unique<Instance>(); });
+  return info;
+}
+static const TypeRegistrar rtRegistrar_Instance(Instance::typeInfo());
+
+void Instance::onDraw() { drawSelf(); }
+
+void Instance::drawSelf() {
+  drawSprite(sprite, frameIndex, x, y, SpriteStyle{xScale, yScale, angle, tint, opacity, blend});
+}
+
+void Instance::destroy() {
+  if (world_) world_->destroy(*this);
+}
+
+int Instance::subImage() const {
+  if (!sprite || !std::isfinite(frameIndex)) return 0;
+  const long long f = static_cast<long long>(std::floor(frameIndex));
+  const long long n = sprite->frames;
+  return static_cast<int>(((f % n) + n) % n);
+}
+
+}  // namespace rt

@@ -1,0 +1,28 @@
+#include "runtime/core/Room.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace rt {
+
+void RoomTable::add(RoomDef room) {
+  if (byIndex(room.index) || byName(room.name)) {
+    std::fprintf(stderr, "room registered twice: %d %s\n", room.index, room.name.c_str());
+    std::abort();
+  }
+  rooms_.push_back(std::move(room));
+}
+
+const RoomDef* RoomTable::byIndex(int index) const {
+  for (const RoomDef& r : rooms_)
+    if (r.index == index) return &r;
+  return nullptr;
+}
+
+const RoomDef* RoomTable::byName(const std::string& name) const {
+  for (const RoomDef& r : rooms_)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+}  // namespace rt

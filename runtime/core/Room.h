@@ -1,0 +1,39 @@
+#pragma once
+// Rooms: a layout of placed instances with their set-up steps, and a set-up script. The room table is one
+// table of the game's (index, name, layout file, script).
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+class Instance;
+
+// One placed instance: its type, position and the fields its set-up gives it, in order.
+struct PlacedInstance {
+  std::string type;
+  double x = 0, y = 0;
+  std::vector<std::pair<std::string, std::string>> fields;  // field name, value as text
+  std::string label;  // where it comes from, for messages ("rooms/r_Desert.tmj object 12")
+};
+
+struct RoomDef {
+  int index = 0;
+  std::string name;
+  std::vector<PlacedInstance> layout;
+  std::function<void()> script;  // runs after every placed instance is made and set up
+};
+
+class RoomTable {
+ public:
+  void add(RoomDef room);
+  const RoomDef* byIndex(int index) const;
+  const RoomDef* byName(const std::string& name) const;
+  const std::vector<RoomDef>& rooms() const { return rooms_; }
+
+ private:
+  std::vector<RoomDef> rooms_;
+};
+
+}  // namespace rt

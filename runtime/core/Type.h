@@ -1,0 +1,141 @@
+#pragma once
+// Object types: each game type is a C++ class deriving from Instance (or from its parent type) that names
+// itself with RT_OBJECT in its class body and RT_REGISTER in its source file. The registry knows every type by
+// name, with its parent, a factory, its fields by name and its collision handlers per partner type.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Instance;
+class TypeInfo;
+using TypeGetter = const TypeInfo& (*)();
+
+struct FieldInfo {
+  enum class Kind { Real, Text };
+  std::string name;
+  Kind kind = Kind::Real;
+  std::function<double(const Instance&)> getReal;
+  std::function<void(Instance&, double)> setReal;
+  std::function<std::string(const Instance&)> getText;
+  std::function<void(Instance&, const std::string&)> setText;
+};
+
+struct CollisionEntry {
+  TypeGetter partner;  // resolved on use, so that two types may name each other
+  std::function<void(Instance& self, Instance& other)> handler;
+};
+
+class TypeInfo {
+ public:
+  TypeInfo(std::string name, TypeGetter parent, std::function<std::unique_ptr<Instance>()> factory);
+
+  const std::string& name() const { return name_; }
+  const TypeInfo* parent() const;
+  int id() const { return id_; }
+  std::unique_ptr<Instance> make() const { return factory_(); }
+
+  bool isA(const TypeInfo& other) const;
+  // A field by name: the type's own, then its parents', then the built-in properties.
+  const FieldInfo* findField(std::string_view name) const;
+  // Every field by name, built-ins first, then from the root type down to this one.
+  std::vector<const FieldInfo*> allFields() const;
+  // The collision handlers in force: the type's own, then those of its parents for partners it does not
+  // handle itself.
+  const std::vector<CollisionEntry>& collisions() const;
+
+  void addField(FieldInfo f) { fields_.push_back(std::move(f)); }
+  void addCollision(CollisionEntry e) { ownCollisions_.push_back(std::move(e)); }
+
+  static int typeCount();
+
+ private:
+  std::string name_;
+  TypeGetter parent_;
+  std::function<std::unique_ptr<Instance>()> factory_;
+  int id_;
+  std::vector<FieldInfo> fields_;
+  std::vector<CollisionEntry> ownCollisions_;
+  mutable bool collisionsResolved_ = false;
+  mutable std::vector<CollisionEntry> collisions_;
+};
+
+// The registry by name. Types register themselves before main through RT_REGISTER.
+class Types {
+ public:
+  static void add(const TypeInfo& type);
+  static const TypeInfo* find(std::string_view name);
+  static std::vector<const TypeInfo*> all();
+};
+
+struct TypeRegistrar {
+  explicit TypeRegistrar(const TypeInfo& t) { Types::add(t); }
+};
+
+// What a type's `describe` is given to declare its fields and collision handlers.
+template <class Self>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  TypeBuilder& field(std::string name, double Self::*member) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldInfo::Kind::Real;
+    f.getReal = [member](const Instance& i) { return static_cast<const Self&>(i).*member; };
+    f.setReal = [member](Instance& i, double v) { static_cast<Self&>(i).*member = v; };
+    info_.addField(std::move(f));
+    return *this;
+  }
+  TypeBuilder& field(std::string name, std::string Self::*member) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldInfo::Kind::Text;
+    f.getText = [member](const Instance& i) { return static_cast<const Self&>(i).*member; };
+    f.setText = [member](Instance& i, const std::string& v) { static_cast<Self&>(i).*member = v; };
+    info_.addField(std::move(f));
+    return *this;
+  }
+  // `handler` runs for every instance of Partner (descendants included) whose mask overlaps this one.
+  template <class Partner>
+  TypeBuilder& collision(void (Self::*handler)(Partner& other)) {
+    info_.addCollision(CollisionEntry{&Partner::typeInfo, [handler](Instance& s, Instance& o) {
+                                        (static_cast<Self&>(s).*handler)(static_cast<Partner&>(o));
+                                      }});
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+template <class Self, class Parent>
+TypeInfo makeTypeInfo(const char* name) {
+  TypeInfo info(name, &Parent::typeInfo, [] { return std::unique_ptr<Instance>(new Self()); });
+  // Only a describe of the type's own takes a TypeBuilder<Self>; an inherited one takes its parent's builder.
+  if constexpr (requires(TypeBuilder<Self>& b) { Self::describe(b); }) {
+    TypeBuilder<Self> b(info);
+    Self::describe(b);
+  }
+  return info;
+}
+
+}  // namespace rt
+
+// In the class body of a game type: RT_OBJECT(Zudoz, rt::Instance)
+#define RT_OBJECT(Self, Parent)                                   \
+ public:                                                          \
+  using ParentType = Parent;                                      \
+  static const ::rt::TypeInfo& typeInfo();                        \
+  const ::rt::TypeInfo& type() const override { return typeInfo(); }
+
+// In the type's source file: RT_REGISTER(Zudoz)
+#define RT_REGISTER(Self)                                                                          \
+  const ::rt::TypeInfo& Self::typeInfo() {                                                         \
+    static const ::rt::TypeInfo info = ::rt::makeTypeInfo<Self, Self::ParentType>(#Self);          \
+    return info;                                                                                   \
+  }                                                                                                \
+  static const ::rt::TypeRegistrar rtRegistrar_##Self(Self::typeInfo());

@@ -1,0 +1,631 @@
+#include "runtime/core/World.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Reals.h"
+#include "runtime/store/Store.h"
+#include "runtime/video/Video.h"
+
+namespace rt {
+namespace {
+World* gCurrent = nullptr;
+
+constexpr double kCellSize = 128;
+
+std::int64_t cellOf(double v) { return static_cast<std::int64_t>(std::floor(v / kCellSize)); }
+std::uint64_t cellKey(std::int64_t cx, std::int64_t cy) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+         static_cast<std::uint32_t>(cy);
+}
+
+bool parseReal(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+void copyBuiltins(const Instance& from, Instance& to) {
+  to.x = from.x;
+  to.y = from.y;
+  to.speed = from.speed;
+  to.direction = from.direction;
+  to.gravity = from.gravity;
+  to.gravityDirection = from.gravityDirection;
+  to.depth = from.depth;
+  to.sprite = from.sprite;
+  to.frameIndex = from.frameIndex;
+  to.frameSpeed = from.frameSpeed;
+  to.xScale = from.xScale;
+  to.yScale = from.yScale;
+  to.angle = from.angle;
+  to.tint = from.tint;
+  to.blend = from.blend;
+  to.opacity = from.opacity;
+  to.solid = from.solid;
+  to.visible = from.visible;
+  to.persistent = from.persistent;
+  to.xStart = from.xStart;
+  to.yStart = from.yStart;
+  to.xPrevious = from.xPrevious;
+  to.yPrevious = from.yPrevious;
+}
+}  // namespace
+
+World::World(const RoomTable& rooms, Services services, std::uint64_t seed)
+    : rooms_(rooms), services_(services), random_(seed) {
+  previousCurrent_ = gCurrent;
+  gCurrent = this;
+  byType_.resize(static_cast<size_t>(TypeInfo::typeCount()));
+}
+
+World::~World() {
+  if (gCurrent == this) gCurrent = previousCurrent_;
+}
+
+World& World::current() {
+  if (!gCurrent) {
+    std::fprintf(stderr, "no world is running\n");
+    std::abort();
+  }
+  return *gCurrent;
+}
+
+World* World::currentOrNull() { return gCurrent; }
+
+const std::string& World::roomName() const {
+  static const std::string none;
+  return room_ ? room_->name : none;
+}
+
+// ---------------------------------------------------------------- game flow
+
+void World::start(int roomIndex) {
+  const RoomDef* room = rooms_.byIndex(roomIndex);
+  if (!room) {
+    std::fprintf(stderr, "no room with index %d\n", roomIndex);
+    std::abort();
+  }
+  enterRoom(*room);
+  if (services_.store) services_.store->endFrame();
+}
+
+void World::gotoRoom(int index) {
+  const RoomDef* room = rooms_.byIndex(index);
+  if (!room) {
+    std::fprintf(stderr, "ignored a change to the unknown room index %d\n", index);
+    return;
+  }
+  pending_ = Pending::Goto;
+  pendingRoom_ = room;
+}
+
+void World::gotoRoom(const std::string& name) {
+  const RoomDef* room = rooms_.byName(name);
+  if (!room) {
+    std::fprintf(stderr, "ignored a change to the unknown room %s\n", name.c_str());
+    return;
+  }
+  pending_ = Pending::Goto;
+  pendingRoom_ = room;
+}
+
+void World::restartRoom() {
+  pending_ = Pending::Restart;
+  pendingRoom_ = room_;
+}
+
+void World::endGame() { ended_ = true; }
+
+void World::enterRoom(const RoomDef& room) {
+  // The old room's instances end without their destroy handlers; persistent ones come along.
+  for (Instance* inst : order_) {
+    if (inst->alive() && inst->persistent) continue;
+    inst->dead_ = true;
+    input_.removeKeyAreasOf(inst->id());
+  }
+  anyDead_ = true;
+  freeDead();
+  if (!get(view_.follow)) view_.follow = Handle{};
+  room_ = &room;
+  for (const PlacedInstance& p : room.layout) {
+    const TypeInfo* type = Types::find(p.type);
+    if (!type) {
+      std::fprintf(stderr, "%s: unknown object type %s\n", p.label.c_str(), p.type.c_str());
+      std::abort();
+    }
+    Instance* inst = create(*type, p.x, p.y);
+    for (const auto& [field, value] : p.fields) {
+      const std::string err = setField(*inst, field, value);
+      if (!err.empty()) {
+        std::fprintf(stderr, "%s (%s): %s\n", p.label.c_str(), p.type.c_str(), err.c_str());
+        std::abort();
+      }
+    }
+  }
+  if (room.script) room.script();
+}
+
+// ---------------------------------------------------------------- the frame
+
+template <class F>
+void World::forEach(F&& fn) {
+  const size_t n = order_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Instance* inst = order_[i];
+    if (inst->alive()) fn(*inst);
+  }
+}
+
+void World::step(const std::vector<InputEvent>& events) {
+  ++frame_;
+  input_.beginFrame(events);
+  forEach([](Instance& i) {
+    i.xPrevious = i.x;
+    i.yPrevious = i.y;
+  });
+  forEach([](Instance& i) { i.onBeginFrame(); });
+  runInput();
+  forEach([](Instance& i) { i.onFrame(); });
+  runMotion();
+  runCollisions();
+  forEach([](Instance& i) { i.onEndFrame(); });
+  runView();
+  runDraw();
+  finishFrame();
+}
+
+void World::dispatchKeys(bool (InputState::*held)(Key) const, bool (InputState::*pressed)(Key) const,
+                         bool (InputState::*released)(Key) const, bool onlyAreaKeys) {
+  auto physicallyTaken = [&](Key k, bool (InputState::*physical)(Key) const) {
+    return onlyAreaKeys && (input_.*physical)(k);
+  };
+  std::vector<Key> keys;
+  if (!onlyAreaKeys) keys.push_back(Key::Any);
+  keys.insert(keys.end(), allKeys().begin(), allKeys().end());
+  for (Key k : keys)
+    if ((input_.*held)(k) && !physicallyTaken(k, &InputState::held)) forEach([k](Instance& i) { i.onKeyHeld(k); });
+  for (Key k : keys)
+    if ((input_.*pressed)(k) && !physicallyTaken(k, &InputState::pressed))
+      forEach([k](Instance& i) { i.onKeyPressed(k); });
+  for (Key k : keys)
+    if ((input_.*released)(k) && !physicallyTaken(k, &InputState::released))
+      forEach([k](Instance& i) { i.onKeyReleased(k); });
+}
+
+void World::runInput() {
+  dispatchKeys(&InputState::held, &InputState::pressed, &InputState::released, false);
+
+  // Taps act on instances whose mask holds the pointer, in room coordinates.
+  const double px = view_.x + input_.pointerX(), py = view_.y + input_.pointerY();
+  auto under = [&](const Instance& i) { return containsPoint(maskOf(i), px, py); };
+  if (input_.pointerPressed())
+    forEach([&](Instance& i) {
+      if (under(i)) i.onTapPressed();
+    });
+  if (input_.pointerDown())
+    forEach([&](Instance& i) {
+      if (under(i)) i.onTapHeld();
+    });
+  if (input_.pointerReleased())
+    forEach([&](Instance& i) {
+      if (under(i)) i.onTapReleased();
+    });
+  forEach([&](Instance& i) {
+    const bool inside = under(i);
+    const bool left = i.pointerInside_ && !inside;
+    i.pointerInside_ = inside;
+    if (left) i.onPointerLeft();
+  });
+  if (input_.pointerDown()) forEach([](Instance& i) { i.onGlobalTapHeld(); });
+  if (input_.pointerReleased()) forEach([](Instance& i) { i.onGlobalTapReleased(); });
+
+  // On-screen key areas act as their keys, after the taps.
+  dispatchKeys(&InputState::areaHeld, &InputState::areaPressed, &InputState::areaReleased, true);
+}
+
+void World::runMotion() {
+  forEach([](Instance& i) {
+    if (i.gravity != 0) {
+      const double hs = i.speed * dcos(i.direction) + i.gravity * dcos(i.gravityDirection);
+      const double vs = -i.speed * dsin(i.direction) - i.gravity * dsin(i.gravityDirection);
+      i.speed = std::hypot(hs, vs);
+      i.direction = pointDirection(0, 0, hs, vs);
+    }
+    if (i.speed != 0) {
+      i.x += i.speed * dcos(i.direction);
+      i.y -= i.speed * dsin(i.direction);
+    }
+    if (i.sprite && i.frameSpeed != 0) {
+      i.frameIndex += i.frameSpeed;
+      const double n = i.sprite->frames;
+      if (i.frameIndex >= n || i.frameIndex < 0) {
+        i.frameIndex = std::fmod(i.frameIndex, n);
+        if (i.frameIndex < 0) i.frameIndex += n;
+      }
+    }
+  });
+}
+
+void World::runCollisions() {
+  // Broad phase: every instance's bounding box into grid cells, once per frame.
+  for (auto& [key, list] : cells_) list.clear();
+  const size_t n = order_.size();
+  masks_.assign(n, Mask{});
+  for (size_t i = 0; i < n; ++i) {
+    if (!order_[i]->alive()) continue;
+    masks_[i] = maskOf(*order_[i]);
+    const Mask& m = masks_[i];
+    if (!m.valid) continue;
+    for (std::int64_t cx = cellOf(m.left); cx <= cellOf(m.right); ++cx)
+      for (std::int64_t cy = cellOf(m.top); cy <= cellOf(m.bottom); ++cy)
+        cells_[cellKey(cx, cy)].push_back(static_cast<std::uint32_t>(i));
+  }
+
+  struct Pair {
+    const CollisionEntry* entry;
+    Instance* other;
+  };
+  std::vector<std::uint32_t> candidates;
+  std::vector<Pair> pairs;
+  for (size_t i = 0; i < n; ++i) {
+    Instance* self = order_[i];
+    if (!self->alive()) continue;
+    const std::vector<CollisionEntry>& table = self->type().collisions();
+    if (table.empty()) continue;
+    const Mask mine = maskOf(*self);
+    if (!mine.valid) continue;
+
+    candidates.clear();
+    for (std::int64_t cx = cellOf(mine.left); cx <= cellOf(mine.right); ++cx)
+      for (std::int64_t cy = cellOf(mine.top); cy <= cellOf(mine.bottom); ++cy) {
+        auto it = cells_.find(cellKey(cx, cy));
+        if (it != cells_.end()) candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+      }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
+    pairs.clear();
+    bool metSolid = false;
+    for (const CollisionEntry& e : table) {
+      const TypeInfo& partner = e.partner();
+      for (std::uint32_t c : candidates) {
+        Instance* other = order_[c];
+        if (other == self || !other->alive() || !other->type().isA(partner)) continue;
+        if (!overlaps(mine, maskOf(*other))) continue;
+        pairs.push_back(Pair{&e, other});
+        metSolid = metSolid || other->solid;
+      }
+    }
+    // The solid stop: back to where the frame began, then the handlers run.
+    if (metSolid) {
+      self->x = self->xPrevious;
+      self->y = self->yPrevious;
+    }
+    for (const Pair& p : pairs) {
+      if (!self->alive()) break;
+      if (p.other->alive()) p.entry->handler(*self, *p.other);
+    }
+  }
+}
+
+void World::runView() {
+  if (Instance* target = get(view_.follow)) {
+    view_.x = target->x - View::width / 2;
+    view_.y = target->y - View::height / 2;
+  }
+  const double vl = view_.x, vt = view_.y, vr = view_.x + View::width, vb = view_.y + View::height;
+  forEach([&](Instance& i) {
+    const Mask m = maskOf(i);
+    if (!m.valid) return;
+    int state = 0;
+    if (m.right <= vl || m.left >= vr || m.bottom <= vt || m.top >= vb)
+      state = 2;
+    else if (m.left < vl || m.right > vr || m.top < vt || m.bottom > vb)
+      state = 1;
+    const int was = i.viewState_;
+    i.viewState_ = state;
+    if (state == 2 && was != 2) i.onOutsideView();
+    if (state == 1 && was != 1) i.onViewBoundary();
+  });
+}
+
+void World::runDraw() {
+  std::vector<Instance*> list;
+  list.reserve(order_.size());
+  for (Instance* i : order_)
+    if (i->alive() && i->visible) list.push_back(i);
+  // Higher depth behind: drawn first. Equal depths keep creation order.
+  std::stable_sort(list.begin(), list.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+
+  if (services_.video) services_.video->beginFrame();
+  drawOffsetX_ = view_.x;
+  drawOffsetY_ = view_.y;
+  for (Instance* i : list)
+    if (i->alive()) i->onDraw();
+  drawOffsetX_ = drawOffsetY_ = 0;
+  for (Instance* i : list)
+    if (i->alive()) i->onDrawOverlay();
+  for (Instance* i : list)
+    if (i->alive()) i->onDrawOverlayEnd();
+  if (services_.video) services_.video->endFrame();
+}
+
+void World::finishFrame() {
+  freeDead();
+  if (pending_ != Pending::None) {
+    const RoomDef* next = pendingRoom_;
+    pending_ = Pending::None;
+    pendingRoom_ = nullptr;
+    if (next) enterRoom(*next);
+  }
+  if (services_.store) services_.store->endFrame();
+  if (services_.audio) services_.audio->frameDone();
+}
+
+// ---------------------------------------------------------------- instances
+
+void World::link(Instance* inst) {
+  order_.push_back(inst);
+  linkTypes(inst);
+}
+
+void World::unlinkTypes(Instance* inst) {
+  for (const TypeInfo* t = &inst->type(); t; t = t->parent()) std::erase(byType_[static_cast<size_t>(t->id())], inst);
+}
+
+void World::linkTypes(Instance* inst) {
+  for (const TypeInfo* t = &inst->type(); t; t = t->parent()) {
+    if (static_cast<size_t>(t->id()) >= byType_.size()) byType_.resize(static_cast<size_t>(t->id()) + 1);
+    auto& list = byType_[static_cast<size_t>(t->id())];
+    // Lists stay in creation order; only a changed type lands before the end.
+    auto pos = std::upper_bound(list.begin(), list.end(), inst,
+                                [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
+    list.insert(pos, inst);
+  }
+}
+
+void World::place(Instance* inst, double x, double y) {
+  inst->world_ = this;
+  inst->x = inst->xStart = inst->xPrevious = x;
+  inst->y = inst->yStart = inst->yPrevious = y;
+}
+
+Instance* World::create(const TypeInfo& type, double x, double y) {
+  std::unique_ptr<Instance> owned = type.make();
+  Instance* inst = owned.get();
+  place(inst, x, y);
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  slots_[slot].inst = std::move(owned);
+  inst->handle_ = Handle{slot, slots_[slot].generation};
+  inst->order_ = nextOrder_++;
+  link(inst);
+  inst->onCreate();
+  return inst;
+}
+
+void World::destroy(Instance& inst) {
+  if (inst.dead_ || inst.world_ != this) return;
+  inst.dead_ = true;
+  anyDead_ = true;
+  input_.removeKeyAreasOf(inst.id());
+  inst.onDestroy();
+}
+
+Instance* World::changeType(Instance& inst, const TypeInfo& type, bool runHandlers) {
+  if (inst.dead_ || inst.world_ != this) return nullptr;
+  if (runHandlers) inst.onDestroy();
+  if (inst.dead_) return nullptr;  // its destroy handler destroyed it
+
+  std::unique_ptr<Instance> owned = type.make();
+  Instance* next = owned.get();
+  copyBuiltins(inst, *next);
+  next->world_ = this;
+  next->handle_ = inst.handle_;
+  next->order_ = inst.order_;
+  next->pointerInside_ = inst.pointerInside_;
+  next->viewState_ = inst.viewState_;
+  for (const FieldInfo* f : type.allFields()) {
+    const FieldInfo* old = inst.type().findField(f->name);
+    if (!old || old->kind != f->kind) continue;
+    if (f->kind == FieldInfo::Kind::Real)
+      f->setReal(*next, old->getReal(inst));
+    else
+      f->setText(*next, old->getText(inst));
+  }
+
+  // Swap the objects in place: same slot, same place in the creation order.
+  unlinkTypes(&inst);
+  auto at = std::lower_bound(order_.begin(), order_.end(), &inst,
+                             [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
+  *at = next;
+  linkTypes(next);
+  inst.dead_ = true;  // the old object is gone as far as the game is concerned
+  replaced_.push_back(std::move(slots_[inst.handle_.slot].inst));
+  slots_[next->handle_.slot].inst = std::move(owned);
+  if (runHandlers) next->onCreate();
+  return next;
+}
+
+void World::freeDead() {
+  replaced_.clear();
+  if (!anyDead_) return;
+  anyDead_ = false;
+  std::erase_if(order_, [](const Instance* i) { return i->dead_; });
+  for (auto& list : byType_) std::erase_if(list, [](const Instance* i) { return i->dead_; });
+  for (std::uint32_t s = 0; s < slots_.size(); ++s) {
+    Slot& slot = slots_[s];
+    if (slot.inst && slot.inst->dead_) {
+      slot.inst.reset();
+      ++slot.generation;
+      if (slot.generation == 0) slot.generation = 1;
+      freeSlots_.push_back(s);
+    }
+  }
+}
+
+Instance* World::get(Handle h) const {
+  if (h.generation == 0 || h.slot >= slots_.size()) return nullptr;
+  const Slot& s = slots_[h.slot];
+  if (s.generation != h.generation || !s.inst || s.inst->dead_) return nullptr;
+  return s.inst.get();
+}
+
+const std::vector<Instance*>& World::listOf(const TypeInfo& type) const {
+  static const std::vector<Instance*> empty;
+  const size_t id = static_cast<size_t>(type.id());
+  return id < byType_.size() ? byType_[id] : empty;
+}
+
+Instance* World::first(const TypeInfo& type) const {
+  for (Instance* i : listOf(type))
+    if (i->alive()) return i;
+  return nullptr;
+}
+
+int World::count(const TypeInfo& type) const {
+  int c = 0;
+  for (const Instance* i : listOf(type))
+    if (i->alive()) ++c;
+  return c;
+}
+
+Instance* World::nearest(const TypeInfo& type, double x, double y, const Instance* notMe) const {
+  Instance* best = nullptr;
+  double bestDist = 0;
+  for (Instance* i : listOf(type)) {
+    if (!i->alive() || i == notMe) continue;
+    const double d = pointDistance(x, y, i->x, i->y);
+    if (!best || d < bestDist) {
+      best = i;
+      bestDist = d;
+    }
+  }
+  return best;
+}
+
+std::string World::setField(Instance& inst, const std::string& name, const std::string& value) {
+  const FieldInfo* f = inst.type().findField(name);
+  if (!f) return "unknown field " + name;
+  if (f->kind == FieldInfo::Kind::Text) {
+    if (name == "sprite" && !value.empty() && !Sprites::find(value)) return "unknown sprite " + value;
+    f->setText(inst, value);
+    return {};
+  }
+  double v = 0;
+  if (!parseReal(value, v)) return "field " + name + " needs a number, not \"" + value + "\"";
+  f->setReal(inst, v);
+  return {};
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+template <class Test>
+Instance* firstMeeting(const std::vector<Instance*>& list, const Instance* notMe, Shape shape, Test&& test) {
+  for (Instance* i : list) {
+    if (!i->alive() || i == notMe) continue;
+    Mask m = maskOf(*i);
+    if (shape == Shape::Bounds) m = boundsOf(m);
+    if (test(m)) return i;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Instance* World::atPoint(const TypeInfo& type, double x, double y, const Instance* notMe) const {
+  return firstMeeting(listOf(type), notMe, Shape::Exact, [&](const Mask& m) { return containsPoint(m, x, y); });
+}
+
+Instance* World::inCircle(const TypeInfo& type, double x, double y, double r, Shape shape,
+                          const Instance* notMe) const {
+  return firstMeeting(listOf(type), notMe, shape, [&](const Mask& m) { return meetsCircle(m, x, y, r); });
+}
+
+Instance* World::inRectangle(const TypeInfo& type, double x1, double y1, double x2, double y2, Shape shape,
+                             const Instance* notMe) const {
+  const Mask box = boxMask(x1, y1, x2, y2);
+  return firstMeeting(listOf(type), notMe, shape, [&](const Mask& m) { return overlaps(m, box); });
+}
+
+Instance* World::onLine(const TypeInfo& type, double x1, double y1, double x2, double y2,
+                        const Instance* notMe) const {
+  return firstMeeting(listOf(type), notMe, Shape::Exact,
+                      [&](const Mask& m) { return meetsLine(m, x1, y1, x2, y2); });
+}
+
+Instance* World::meetingAt(const Instance& self, double x, double y, const TypeInfo& type) const {
+  const Mask mine = maskAt(self, x, y);
+  return firstMeeting(listOf(type), &self, Shape::Exact, [&](const Mask& m) { return overlaps(mine, m); });
+}
+
+bool World::placeFree(const Instance& self, double x, double y) const {
+  const Mask mine = maskAt(self, x, y);
+  if (!mine.valid) return true;
+  for (const Instance* i : order_)
+    if (i->solid && i != &self && i->alive() && overlaps(mine, maskOf(*i))) return false;
+  return true;
+}
+
+bool World::stepToward(Instance& self, double tx, double ty, double length) const {
+  if (length <= 0) return false;
+  if (pointDistance(self.x, self.y, tx, ty) <= length && placeFree(self, tx, ty)) {
+    self.x = tx;
+    self.y = ty;
+    return true;
+  }
+  // Straight at the goal first, then turning further and further away from it: first to the side that found a
+  // way last time, then to the other. Keeping to one side takes a mover round an obstacle instead of rocking
+  // in front of it.
+  const double goal = pointDirection(self.x, self.y, tx, ty);
+  for (int side : {self.stepSide_, -self.stepSide_}) {
+    for (int turn = side == self.stepSide_ ? 0 : 10; turn <= 180; turn += 10) {
+      const double dir = goal + side * turn;
+      const double nx = self.x + length * dcos(dir), ny = self.y - length * dsin(dir);
+      if (placeFree(self, nx, ny)) {
+        self.x = nx;
+        self.y = ny;
+        if (turn > 0) self.stepSide_ = side;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void World::moveOutsideSolid(Instance& self, double direction, double maxDistance) const {
+  const double dx = dcos(direction), dy = -dsin(direction);
+  for (double moved = 0; moved < maxDistance && !placeFree(self, self.x, self.y); moved += 1) {
+    self.x += dx;
+    self.y += dy;
+  }
+}
+
+void World::bounceOffSolids(Instance& self) const {
+  double hs = self.speed * dcos(self.direction), vs = -self.speed * dsin(self.direction);
+  if (placeFree(self, self.x + hs, self.y + vs)) return;
+  bool flipX = !placeFree(self, self.x + hs, self.y);
+  bool flipY = !placeFree(self, self.x, self.y + vs);
+  if (!flipX && !flipY) flipX = flipY = true;  // met a corner head-on
+  if (flipX) hs = -hs;
+  if (flipY) vs = -vs;
+  self.speed = std::hypot(hs, vs);
+  self.direction = pointDirection(0, 0, hs, vs);
+}
+
+}  // namespace rt

@@ -1,0 +1,229 @@
+#pragma once
+// The world: every live instance, the current room, the view, input, random numbers and the services the
+// game draws, sounds and saves through. World::step runs one frame; nothing else advances the game.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/Instance.h"
+#include "runtime/core/Mask.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Room.h"
+#include "runtime/input/Input.h"
+
+namespace rt {
+
+class Video;
+class Audio;
+class Store;
+
+struct View {
+  double x = 0, y = 0;  // top-left corner in the room
+  static constexpr double width = 800, height = 480;
+  Handle follow;        // the view centres on this instance after every frame's end handlers
+};
+
+// The services a world runs on. A missing video draws nothing; a missing audio plays nothing; a missing store
+// reads defaults and keeps nothing.
+struct Services {
+  Video* video = nullptr;
+  Audio* audio = nullptr;
+  Store* store = nullptr;
+};
+
+// How a query meets an instance: by its exact (rotated) box, or by its bounding box.
+enum class Shape { Exact, Bounds };
+
+class World {
+ public:
+  World(const RoomTable& rooms, Services services, std::uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that handlers act on: the one most recently made that still exists.
+  static World& current();
+  static World* currentOrNull();
+
+  // --- Game flow ---
+  void start(int roomIndex);  // enters the first room; the first frame follows
+  void step(const std::vector<InputEvent>& events);
+  bool ended() const { return ended_; }
+  void gotoRoom(int index);   // takes effect at the end of the frame
+  void gotoRoom(const std::string& name);
+  void restartRoom();
+  void endGame();
+  int roomIndex() const { return room_ ? room_->index : -1; }
+  const std::string& roomName() const;
+  const RoomTable& rooms() const { return rooms_; }
+  std::uint64_t frame() const { return frame_; }  // frames run since start; the frame running now
+
+  // --- Instances ---
+  Instance* create(const TypeInfo& type, double x, double y);
+  void destroy(Instance& inst);
+  // Changes an instance's type in place: the new instance keeps the handle, the creation order, the built-in
+  // properties and every field of the same name. With handlers the old onDestroy runs first and the new
+  // onCreate last; without, neither runs. Returns the instance in its new type.
+  Instance* changeType(Instance& inst, const TypeInfo& type, bool runHandlers = true);
+  Instance* get(Handle h) const;  // nullptr when stale or destroyed
+  // Every instance of a type, descendants included, in creation order; destroyed ones may still be listed
+  // until the frame ends (check alive()).
+  const std::vector<Instance*>& listOf(const TypeInfo& type) const;
+  const std::vector<Instance*>& instances() const { return order_; }
+  Instance* first(const TypeInfo& type) const;
+  int count(const TypeInfo& type) const;
+  Instance* nearest(const TypeInfo& type, double x, double y, const Instance* notMe = nullptr) const;
+  // Sets a field or built-in by name from text; returns an empty string or what was wrong.
+  static std::string setField(Instance& inst, const std::string& name, const std::string& value);
+
+  // --- Collisions and queries ---
+  Instance* atPoint(const TypeInfo& type, double x, double y, const Instance* notMe = nullptr) const;
+  Instance* inCircle(const TypeInfo& type, double x, double y, double r, Shape shape = Shape::Exact,
+                     const Instance* notMe = nullptr) const;
+  Instance* inRectangle(const TypeInfo& type, double x1, double y1, double x2, double y2,
+                        Shape shape = Shape::Exact, const Instance* notMe = nullptr) const;
+  Instance* onLine(const TypeInfo& type, double x1, double y1, double x2, double y2,
+                   const Instance* notMe = nullptr) const;
+  // An instance of the type that `self`'s mask would overlap if it stood at (x, y).
+  Instance* meetingAt(const Instance& self, double x, double y, const TypeInfo& type) const;
+  // Whether `self`'s mask at (x, y) overlaps no solid instance but itself.
+  bool placeFree(const Instance& self, double x, double y) const;
+  // One step of `length` toward (tx, ty), turning around solid instances; never ends inside one. Returns
+  // whether it moved.
+  bool stepToward(Instance& self, double tx, double ty, double length) const;
+  // Moves along `direction` a pixel at a time until it overlaps no solid instance, at most `maxDistance`.
+  void moveOutsideSolid(Instance& self, double direction, double maxDistance) const;
+  // Reverses the horizontal and/or vertical part of the motion by the side a solid instance is met.
+  void bounceOffSolids(Instance& self) const;
+
+  // --- View, input, services ---
+  View& view() { return view_; }
+  const View& view() const { return view_; }
+  InputState& input() { return input_; }
+  Random& random() { return random_; }
+  Video* video() const { return services_.video; }
+  Audio* audio() const { return services_.audio; }
+  Store* store() const { return services_.store; }
+
+  // Draw phase state: room-layer drawing subtracts the view; overlay drawing does not.
+  double drawOffsetX() const { return drawOffsetX_; }
+  double drawOffsetY() const { return drawOffsetY_; }
+  struct TextState {
+    std::string font = "font3";
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+  };
+  TextState& textState() { return text_; }
+
+ private:
+  struct Slot {
+    std::unique_ptr<Instance> inst;
+    std::uint32_t generation = 1;
+  };
+
+  void enterRoom(const RoomDef& room);
+  void place(Instance* inst, double x, double y);
+  void link(Instance* inst);
+  void linkTypes(Instance* inst);
+  void unlinkTypes(Instance* inst);
+  void runInput();
+  void dispatchKeys(bool (InputState::*held)(Key) const, bool (InputState::*pressed)(Key) const,
+                    bool (InputState::*released)(Key) const, bool onlyAreaKeys);
+  void runMotion();
+  void runCollisions();
+  void runView();
+  void runDraw();
+  void finishFrame();
+  void freeDead();
+  template <class F>
+  void forEach(F&& fn);  // every instance alive at the phase start, in creation order, while alive
+
+  const RoomTable& rooms_;
+  Services services_;
+  Random random_;
+  InputState input_;
+  View view_;
+  TextState text_;
+  const RoomDef* room_ = nullptr;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<Instance*> order_;                      // creation order
+  std::vector<std::vector<Instance*>> byType_;        // by type id, descendants included
+  std::vector<std::unique_ptr<Instance>> replaced_;   // old objects of changed types, freed at frame end
+  std::uint64_t nextOrder_ = 1;
+  std::uint64_t frame_ = 0;
+  bool anyDead_ = false;
+  bool ended_ = false;
+  enum class Pending { None, Goto, Restart } pending_ = Pending::None;
+  const RoomDef* pendingRoom_ = nullptr;
+  double drawOffsetX_ = 0, drawOffsetY_ = 0;
+  World* previousCurrent_ = nullptr;
+
+  // Broad phase for the collision phase: instances by grid cell.
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+  std::vector<Mask> masks_;
+};
+
+// --- The world of handlers, typed ---
+inline World& world() { return World::current(); }
+
+template <class T>
+T* create(double x, double y) {
+  return static_cast<T*>(World::current().create(T::typeInfo(), x, y));
+}
+template <class T>
+T* first() {
+  return static_cast<T*>(World::current().first(T::typeInfo()));
+}
+template <class T>
+int count() {
+  return World::current().count(T::typeInfo());
+}
+template <class T>
+T* nearest(double x, double y, const Instance* notMe = nullptr) {
+  return static_cast<T*>(World::current().nearest(T::typeInfo(), x, y, notMe));
+}
+// Runs fn(T&) for every live instance of T, descendants included, in creation order. Instances made while it
+// runs are not visited.
+template <class T, class F>
+void each(F&& fn) {
+  const std::vector<Instance*> list = World::current().listOf(T::typeInfo());
+  for (Instance* i : list)
+    if (i->alive()) fn(static_cast<T&>(*i));
+}
+template <class T>
+T* get(Handle h) {
+  Instance* i = World::current().get(h);
+  return i && i->is<T>() ? static_cast<T*>(i) : nullptr;
+}
+template <class T>
+T* changeType(Instance& inst, bool runHandlers = true) {
+  return static_cast<T*>(World::current().changeType(inst, T::typeInfo(), runHandlers));
+}
+template <class T>
+T* atPoint(double x, double y, const Instance* notMe = nullptr) {
+  return static_cast<T*>(World::current().atPoint(T::typeInfo(), x, y, notMe));
+}
+template <class T>
+T* inCircle(double x, double y, double r, Shape shape = Shape::Exact, const Instance* notMe = nullptr) {
+  return static_cast<T*>(World::current().inCircle(T::typeInfo(), x, y, r, shape, notMe));
+}
+template <class T>
+T* inRectangle(double x1, double y1, double x2, double y2, Shape shape = Shape::Exact,
+               const Instance* notMe = nullptr) {
+  return static_cast<T*>(World::current().inRectangle(T::typeInfo(), x1, y1, x2, y2, shape, notMe));
+}
+template <class T>
+T* onLine(double x1, double y1, double x2, double y2, const Instance* notMe = nullptr) {
+  return static_cast<T*>(World::current().onLine(T::typeInfo(), x1, y1, x2, y2, notMe));
+}
+template <class T>
+T* meetingAt(const Instance& self, double x, double y) {
+  return static_cast<T*>(World::current().meetingAt(self, x, y, T::typeInfo()));
+}
+inline bool placeFree(const Instance& self, double x, double y) { return World::current().placeFree(self, x, y); }
+
+}  // namespace rt

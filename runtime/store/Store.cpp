@@ -1,0 +1,108 @@
+#include "runtime/store/Store.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "runtime/store/AtomicWrite.h"
+#include "runtime/store/IniFile.h"
+
+namespace rt {
+namespace {
+
+// Slot names come from outside the program; none may reach beyond the folder.
+bool isPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+// A missing or unreadable file reads as empty.
+std::string readWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+struct Store::File {
+  explicit File(std::string_view text) : ini(IniFile::parse(text)), onDisk(ini.serialize()) {}
+
+  IniFile ini;
+  std::string onDisk;    // the disk copy's content as we would write it: a rewrite to the same text is skipped
+  bool touched = false;  // a write changed the content since the last end of frame
+};
+
+Store::Files::~Files() { clear(); }
+
+void Store::Files::clear() {
+  for (auto& [name, file] : byName) delete file;
+  byName.clear();
+}
+
+Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+void Store::open(std::string_view fileName) {
+  current_ = nullptr;
+  if (!isPlainFileName(fileName)) return;
+  auto it = files_.byName.find(fileName);
+  if (it == files_.byName.end()) {
+    auto file = std::make_unique<File>(readWholeFile(folder_ / fileName));
+    it = files_.byName.emplace(std::string(fileName), file.get()).first;
+    file.release();
+  }
+  current_ = it->second;
+}
+
+void Store::close() { current_ = nullptr; }
+
+bool Store::isOpen() const { return current_ != nullptr; }
+
+double Store::readReal(std::string_view section, std::string_view key, double fallback) {
+  const IniFile::Value* value = current_ ? current_->ini.find(section, key) : nullptr;
+  return value && value->number ? *value->number : fallback;
+}
+
+std::string Store::readText(std::string_view section, std::string_view key, std::string_view fallback) {
+  const IniFile::Value* value = current_ ? current_->ini.find(section, key) : nullptr;
+  return value ? value->text : std::string(fallback);
+}
+
+void Store::writeReal(std::string_view section, std::string_view key, double value) {
+  // NaN and the infinities could not be read back, so they are never written: the old value stays.
+  if (!std::isfinite(value)) return;
+  char text[32];  // the shortest form that reads back as the same double, whole numbers without a point
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  writeText(section, key, std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+void Store::writeText(std::string_view section, std::string_view key, std::string_view value) {
+  if (current_ && current_->ini.set(section, key, value)) current_->touched = true;
+}
+
+void Store::endFrame() {
+  for (auto& [name, file] : files_.byName) {
+    if (!file->touched) continue;
+    file->touched = false;
+    std::string text = file->ini.serialize();
+    if (text == file->onDisk) continue;  // changed and changed back within the frame
+    const std::string error = writeFileAtomically(folder_, name, text);
+    if (error.empty()) {
+      file->onDisk = std::move(text);
+    } else if (!reportedFailure_) {
+      // The memory copy stays: the game goes on with it and the next change tries the disk again.
+      reportedFailure_ = true;
+      std::fprintf(stderr, "store: cannot write %s: %s\n", (folder_ / name).c_str(), error.c_str());
+    }
+  }
+}
+
+// Unwritten changes of the current frame are forgotten too.
+void Store::dropCache() {
+  current_ = nullptr;
+  files_.clear();
+}
+
+}  // namespace rt

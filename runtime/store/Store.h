@@ -1,0 +1,60 @@
+#pragma once
+// The INI key/value store behind the slot files. It behaves as if every access opened and closed the
+// file: parsed files stay in memory, and at the end of a frame every file whose content changed is
+// written once, atomically. Nothing is written in a frame that changed nothing.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class Store {
+ public:
+  // `folder` holds the files; it is created on the first write when missing.
+  explicit Store(std::filesystem::path folder);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Opens a file by its plain name ("savegame1.ini"). A name that is not a plain file name (empty, a path
+  // separator, "." or "..") opens nothing: reads give their defaults and writes are ignored.
+  void open(std::string_view fileName);
+  void close();
+  bool isOpen() const;
+
+  // Reads give `fallback` for a missing file, section or key, for a malformed line, and for a number that
+  // does not parse or is not finite.
+  double readReal(std::string_view section, std::string_view key, double fallback);
+  std::string readText(std::string_view section, std::string_view key, std::string_view fallback);
+
+  // Writes go to the open file only. A value is kept on one line of its key: no text can break a line or
+  // add a section or key; it reads back exactly as written.
+  void writeReal(std::string_view section, std::string_view key, double value);
+  void writeText(std::string_view section, std::string_view key, std::string_view value);
+
+  // End of frame: writes every changed file (temporary file in the same folder, flush, fsync, rename,
+  // fsync of the folder). A write that fails leaves the old file whole and says so once on stderr.
+  void endFrame();
+
+  // Forgets the cached content of every file, so that the next open reads the disk again.
+  void dropCache();
+
+ private:
+  struct File;  // one parsed file and what its disk copy holds; defined in Store.cpp
+  // Owns the parsed files by name. File is complete only in Store.cpp, so the owner's destructor lives there.
+  struct Files {
+    Files() = default;
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+    ~Files();
+    void clear();
+    std::map<std::string, File*, std::less<>> byName;
+  };
+
+  std::filesystem::path folder_;
+  Files files_;
+  File* current_ = nullptr;
+  bool reportedFailure_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,68 @@
+#include "runtime/audio/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "runtime/audio/NullAudio.h"
+
+namespace rt {
+namespace {
+
+// Sets SDL's audio driver for one test and puts the previous choice back.
+class AudioDriver {
+ public:
+  explicit AudioDriver(const char* name) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+    setenv("SDL_AUDIODRIVER", name, 1);
+  }
+  ~AudioDriver() {
+    if (old_)
+      setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+Sound tone(int length) {
+  Sound sound;
+  sound.name = "tone";
+  sound.samples.assign(length, 1000);
+  return sound;
+}
+
+TEST(SdlAudio, DeviceCallbackPlaysSoundsToTheEnd) {
+  AudioDriver driver("dummy");
+  const Sound shortSound = tone(100);
+  const Sound looped = tone(100);
+  std::unique_ptr<Audio> audio = openAudio();
+  ASSERT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr) << "the dummy driver should open";
+  audio->play(looped, true);
+  audio->play(shortSound, false);
+  // Only the device's callback moves voices on here; frameDone is not called.
+  for (int waited = 0; audio->isPlaying(shortSound) && waited < 5000; waited += 5) SDL_Delay(5);
+  EXPECT_FALSE(audio->isPlaying(shortSound));
+  EXPECT_TRUE(audio->isPlaying(looped));
+  audio->stopAll();
+  EXPECT_FALSE(audio->isPlaying(looped));
+}
+
+TEST(SdlAudio, WithoutADeviceTheGameRunsSilentOnGameTime) {
+  AudioDriver driver("no-such-driver");
+  const Sound sound = tone(kSamplesPerGameFrame * 2);
+  std::unique_ptr<Audio> audio = openAudio();
+  ASSERT_NE(dynamic_cast<NullAudio*>(audio.get()), nullptr);
+  audio->play(sound, false);
+  audio->frameDone();
+  EXPECT_TRUE(audio->isPlaying(sound));
+  audio->frameDone();
+  EXPECT_FALSE(audio->isPlaying(sound));
+}
+
+}  // namespace
+}  // namespace rt

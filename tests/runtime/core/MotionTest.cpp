@@ -1,0 +1,117 @@
+// Motion by speed, direction and gravity, frame animation and the view with its events.
+#include <gtest/gtest.h>
+
+#include "runtime/core/World.h"
+#include "tests/support/CoreFixture.h"
+
+using testing_support::CoreFixture;
+using testing_support::trace;
+
+namespace {
+
+class Mover : public rt::Instance {
+  RT_OBJECT(Mover, rt::Instance)
+ public:
+  Mover() { sprite = testing_support::squareSprite("test_core_square10_4frames", 10, 4); }
+  void onOutsideView() override { trace().push_back("outside"); }
+  void onViewBoundary() override { trace().push_back("boundary"); }
+};
+RT_REGISTER(Mover)
+
+class Motion : public CoreFixture {};
+
+TEST_F(Motion, SpeedAlongTheAxesMovesExactly) {
+  start();
+  struct Case {
+    double direction, dx, dy;
+  };
+  for (const Case& c : {Case{0, 3, 0}, Case{90, 0, -3}, Case{180, -3, 0}, Case{270, 0, 3}, Case{450, 0, -3}}) {
+    Mover* m = rt::create<Mover>(100, 100);
+    m->speed = 3;
+    m->direction = c.direction;
+    m->frameSpeed = 0;
+    step();
+    EXPECT_EQ(m->x, 100 + c.dx) << c.direction;
+    EXPECT_EQ(m->y, 100 + c.dy) << c.direction;
+    EXPECT_EQ(m->xPrevious, 100);
+    EXPECT_EQ(m->yPrevious, 100);
+    m->destroy();
+  }
+}
+
+TEST_F(Motion, GravityPullsAlongItsDirection) {
+  start();
+  Mover* m = rt::create<Mover>(0, 0);
+  m->speed = 3;
+  m->direction = 90;  // up
+  m->gravity = 0.3;
+  m->gravityDirection = 270;  // down
+  step();
+  EXPECT_NEAR(m->speed, 2.7, 1e-12);
+  EXPECT_NEAR(m->y, -2.7, 1e-12);
+  for (int i = 0; i < 9; ++i) step();
+  EXPECT_NEAR(m->speed, 0, 1e-9);  // the top of the arc
+  step();
+  EXPECT_NEAR(m->direction, 270, 1e-9);  // now falling
+
+  Mover* left = rt::create<Mover>(0, 0);
+  left->gravity = 0.3;
+  left->gravityDirection = 540;  // a pull of 180: to the left
+  left->frameSpeed = 0;
+  step();
+  step();
+  EXPECT_NEAR(left->x, -0.9, 1e-12);
+  EXPECT_NEAR(left->y, 0, 1e-12);
+}
+
+TEST_F(Motion, FrameIndexIsARealThatWrapsPastTheLastFrame) {
+  start();
+  Mover* m = rt::create<Mover>(0, 0);
+  m->frameSpeed = 0.75;
+  std::vector<int> shown;
+  for (int i = 0; i < 7; ++i) {
+    step();
+    shown.push_back(m->subImage());
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 3, 0, 1}));
+  EXPECT_NEAR(m->frameIndex, 1.25, 1e-12);
+  m->frameSpeed = -1;
+  step();
+  step();
+  EXPECT_NEAR(m->frameIndex, 3.25, 1e-12);
+}
+
+TEST_F(Motion, TheViewFollowsAnInstanceAfterTheEndHandlers) {
+  rt::World& w = start();
+  Mover* m = rt::create<Mover>(1000, 700);
+  m->frameSpeed = 0;
+  w.view().follow = m->handle();
+  step();
+  EXPECT_EQ(w.view().x, 600);
+  EXPECT_EQ(w.view().y, 460);
+  m->destroy();
+  step();
+  EXPECT_EQ(w.view().x, 600);  // stays where it was
+}
+
+TEST_F(Motion, ViewEventsFireWhenTheBoxReachesTheEdgeAndWhenItIsWhollyOutside) {
+  rt::World& w = start();
+  Mover* m = rt::create<Mover>(400, 240);
+  m->frameSpeed = 0;
+  step();
+  EXPECT_TRUE(trace().empty());
+  m->x = 798;  // across the right edge
+  step();
+  m->x = 797;  // still across: no new event
+  step();
+  EXPECT_EQ(trace(), (std::vector<std::string>{"boundary"}));
+  m->x = 820;  // wholly outside
+  step();
+  step();
+  EXPECT_EQ(trace(), (std::vector<std::string>{"boundary", "outside"}));
+  w.view().x = 20;  // the view moves: its right edge crosses the box again
+  step();
+  EXPECT_EQ(trace(), (std::vector<std::string>{"boundary", "outside", "boundary"}));
+}
+
+}  // namespace

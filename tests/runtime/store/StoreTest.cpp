@@ -1,0 +1,584 @@
+// The slot file store: reading forgiving files, writing values that read back exactly, writing only changed
+// files, failing writes that keep the old file, and names that must not leave the folder.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "runtime/store/Store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFallback = -123.5;
+const std::string kSlot = "savegame1.ini";
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zudoz-store-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    folder_ = root_ / "slots";
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  void putFile(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
+  std::string fileText(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // An atomic rewrite always makes a new inode, so an unchanged inode proves that nothing was written.
+  ino_t inode(const std::string& name) const {
+    struct stat st {};
+    EXPECT_EQ(stat((folder_ / name).c_str(), &st), 0);
+    return st.st_ino;
+  }
+  std::vector<std::string> entries(const fs::path& dir) const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+  }
+
+  fs::path root_;
+  fs::path folder_;
+};
+
+std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+
+TEST_F(StoreTest, MissingFileReadsDefaultsAndIsNotCreated) {
+  rt::Store store(folder_);
+  store.open(kSlot);
+  EXPECT_TRUE(store.isOpen());
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), kFallback);
+  EXPECT_EQ(store.readText("STATS", "equipOne", "nothing"), "nothing");
+  store.close();
+  store.endFrame();
+  EXPECT_FALSE(fs::exists(folder_ / kSlot));
+}
+
+TEST_F(StoreTest, WrittenKeysReadBackInTheFrameAndAfterARestart) {
+  {
+    rt::Store store(folder_);
+    store.open(kSlot);
+    store.writeReal("STATS", "curHearts", 5);
+    store.writeText("STATS", "equipOne", "sword");
+    EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 5);
+    EXPECT_EQ(store.readText("STATS", "equipOne", ""), "sword");
+    store.close();
+    store.open(kSlot);
+    store.writeReal("LOC", "myRoom", 7);
+    store.close();
+    store.open(kSlot);
+    EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 5);
+    EXPECT_EQ(store.readReal("LOC", "myRoom", kFallback), 7);
+    store.close();
+    EXPECT_FALSE(fs::exists(folder_ / kSlot)) << "written before the end of the frame";
+    store.endFrame();
+  }
+  EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\nequipOne=sword\n[LOC]\nmyRoom=7\n");
+  rt::Store restarted(folder_);
+  restarted.open(kSlot);
+  EXPECT_EQ(restarted.readReal("STATS", "curHearts", kFallback), 5);
+  EXPECT_EQ(restarted.readText("STATS", "equipOne", ""), "sword");
+  EXPECT_EQ(restarted.readReal("LOC", "myRoom", kFallback), 7);
+}
+
+TEST_F(StoreTest, CreatesAMissingFolderOnFirstWrite) {
+  const fs::path deep = root_ / "a" / "b";
+  rt::Store store(deep);
+  store.open(kSlot);
+  store.writeReal("STATS", "used", 1);
+  store.endFrame();
+  EXPECT_TRUE(fs::is_regular_file(deep / kSlot));
+}
+
+struct ReadCase {
+  const char* name;
+  const char* file;
+  const char* section;
+  const char* key;
+  double expected;
+};
+
+class ReadFile : public StoreTest, public ::testing::WithParamInterface<ReadCase> {};
+
+// Each file is read, then rewritten because another key changes, then read again: whatever the store keeps of
+// a malformed line must not change what the other lines mean.
+TEST_P(ReadFile, ReadsTheSameBeforeAndAfterARewrite) {
+  const ReadCase& c = GetParam();
+  putFile(kSlot, c.file);
+  rt::Store store(folder_);
+  store.open(kSlot);
+  EXPECT_EQ(store.readReal(c.section, c.key, kFallback), c.expected);
+  store.writeReal("BOSS", "Prince", 2);
+  store.close();
+  store.endFrame();
+  ASSERT_NE(fileText(kSlot), c.file) << "the file was not rewritten";
+
+  rt::Store restarted(folder_);
+  restarted.open(kSlot);
+  EXPECT_EQ(restarted.readReal(c.section, c.key, kFallback), c.expected) << fileText(kSlot);
+  EXPECT_EQ(restarted.readReal("BOSS", "Prince", kFallback), 2) << fileText(kSlot);
+}
+
+const ReadCase kReadCases[] = {
+    {"Plain", "[STATS]\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"NoFinalLineEnd", "[STATS]\ncurHearts=5", "STATS", "curHearts", 5},
+    {"CrLf", "[STATS]\r\ncurHearts=5\r\n", "STATS", "curHearts", 5},
+    {"Bom", "\xEF\xBB\xBF[STATS]\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"Whitespace", "  [ STATS ]  \n \t curHearts \t=  5 \t\n", "STATS", "curHearts", 5},
+    {"WrongSection", "[LOC]\ncurHearts=5\n", "STATS", "curHearts", kFallback},
+    {"MissingKey", "[STATS]\nmyDeaths=5\n", "STATS", "curHearts", kFallback},
+    {"NoEquals", "[STATS]\ncurHearts 5\n", "STATS", "curHearts", kFallback},
+    {"NoEqualsBesideAGoodLine", "[STATS]\ncurHearts 4\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"EmptyKey", "[STATS]\n=5\n", "STATS", "", kFallback},
+    {"KeyBeforeAnySection", "curHearts=5\n[STATS]\n", "STATS", "curHearts", kFallback},
+    {"JunkBeforeAnySection", "hello\n[STATS]\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"UnterminatedSection", "[STATS\ncurHearts=5\n", "STATS", "curHearts", kFallback},
+    {"KeysAfterABrokenHeaderBelongNowhere", "[STATS]\nx=1\n[LOC\ncurHearts=5\n", "STATS", "curHearts", kFallback},
+    {"KeysAfterABrokenHeaderAreNotItsSection", "[STATS]\n[LOC\nmyRoom=5\n", "LOC", "myRoom", kFallback},
+    {"GoodSectionAfterABrokenOne", "[LOC\nmyRoom=4\n[LOC]\nmyRoom=5\n", "LOC", "myRoom", 5},
+    {"EmptySectionName", "[]\ncurHearts=5\n", "", "curHearts", kFallback},
+    {"JunkAfterHeader", "[STATS] x\ncurHearts=5\n", "STATS", "curHearts", kFallback},
+    {"DuplicateKeyFirstWins", "[STATS]\ncurHearts=5\ncurHearts=9\n", "STATS", "curHearts", 5},
+    {"RepeatedSectionMerges", "[STATS]\na=1\n[LOC]\nb=2\n[STATS]\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"RepeatedSectionFirstWins", "[STATS]\ncurHearts=5\n[STATS]\ncurHearts=9\n", "STATS", "curHearts", 5},
+    {"ValueWithEquals", "[STATS]\ncurHearts==5\n", "STATS", "curHearts", kFallback},
+    {"KeepsBlankAndCommentLines", "; made by hand\n\n[STATS]\n\n# note\ncurHearts=5\n", "STATS", "curHearts", 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReadFile, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadNumber {
+  const char* name;
+  const char* text;
+};
+
+class BadNumberText : public StoreTest, public ::testing::WithParamInterface<BadNumber> {};
+
+TEST_P(BadNumberText, ReadsAsDefaultButKeepsItsText) {
+  putFile(kSlot, std::string("[STATS]\nvalue=") + GetParam().text + "\n");
+  rt::Store store(folder_);
+  store.open(kSlot);
+  EXPECT_EQ(store.readReal("STATS", "value", kFallback), kFallback);
+  EXPECT_EQ(store.readText("STATS", "value", "fallback"), GetParam().text);
+}
+
+const BadNumber kBadNumbers[] = {
+    {"Nan", "nan"},          {"NegativeNan", "-nan"},   {"Inf", "inf"},        {"NegativeInf", "-inf"},
+    {"Infinity", "infinity"}, {"Overflow", "1e400"},    {"Underflow", "1e-400"}, {"Word", "sword"},
+    {"TrailingJunk", "5abc"}, {"Hex", "0x10"},          {"TwoNumbers", "1 2"},   {"Empty", ""},
+    {"Comma", "1,5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numbers, BadNumberText, ::testing::ValuesIn(kBadNumbers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, NumbersAndTextsShareKeys) {
+  rt::Store store(folder_);
+  store.open(kSlot);
+  store.writeReal("STATS", "mySoulx", 860);
+  store.writeText("STATS", "equipOne", "zippo");
+  store.writeText("STATS", "countAsText", "42");
+  EXPECT_EQ(store.readText("STATS", "mySoulx", ""), "860");
+  EXPECT_EQ(store.readReal("STATS", "equipOne", kFallback), kFallback);
+  EXPECT_EQ(store.readReal("STATS", "countAsText", kFallback), 42);
+  store.writeText("STATS", "mySoulx", "nothing");
+  EXPECT_EQ(store.readReal("STATS", "mySoulx", kFallback), kFallback);
+  store.writeReal("STATS", "equipOne", 3);
+  EXPECT_EQ(store.readText("STATS", "equipOne", ""), "3");
+}
+
+TEST_F(StoreTest, NumbersAreWrittenInTheirShortestForm) {
+  const std::pair<double, const char*> cases[] = {
+      {3, "3"}, {860, "860"}, {-2, "-2"}, {0.1, "0.1"}, {0.5, "0.5"}, {-0.0, "-0"}, {1e21, "1e+21"}};
+  rt::Store store(folder_);
+  store.open(kSlot);
+  std::string expected = "[STATS]\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string key = "k" + std::to_string(i);
+    store.writeReal("STATS", key, cases[i].first);
+    expected += key + "=" + cases[i].second + "\n";
+  }
+  store.endFrame();
+  EXPECT_EQ(fileText(kSlot), expected);
+}
+
+TEST_F(StoreTest, AwkwardDoublesReadBackBitForBit) {
+  const double values[] = {0.1,
+                           1e-300,
+                           -0.0,
+                           1.0 / 3,
+                           -2.0 / 3,
+                           9007199254740993.0,  // 2^53 + 1, which rounds to 2^53
+                           9007199254740991.0,
+                           std::ldexp(1.0, 60) + std::ldexp(1.0, 8),
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::lowest(),
+                           std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::denorm_min(),
+                           std::nextafter(1.0, 2.0),
+                           123456.789e-17};
+  {
+    rt::Store store(folder_);
+    store.open(kSlot);
+    for (std::size_t i = 0; i < std::size(values); ++i) store.writeReal("STATS", "k" + std::to_string(i), values[i]);
+    store.endFrame();
+  }
+  rt::Store restarted(folder_);
+  restarted.open(kSlot);
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    const double back = restarted.readReal("STATS", "k" + std::to_string(i), kFallback);
+    EXPECT_EQ(bits(back), bits(values[i])) << "value " << values[i] << " read back as " << back;
+  }
+}
+
+TEST_F(StoreTest, NonFiniteWritesAreIgnored) {
+  rt::Store store(folder_);
+  store.open(kSlot);
+  store.writeReal("STATS", "curHearts", 5);
+  store.endFrame();
+  const ino_t before = inode(kSlot);
+  for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    store.writeReal("STATS", "curHearts", bad);
+    store.writeReal("STATS", "fresh", bad);
+    EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 5);
+    EXPECT_EQ(store.readText("STATS", "fresh", "none"), "none");
+  }
+  store.endFrame();
+  EXPECT_EQ(inode(kSlot), before);
+  EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\n");
+}
+
+class TextValue : public StoreTest, public ::testing::WithParamInterface<std::string> {};
+
+// The text sits between two keys; after a restart both neighbours, the sections and the line count are as
+// written, and no text injected a section or key.
+TEST_P(TextValue, ReadsBackExactlyOnOneLine) {
+  const std::string& text = GetParam();
+  {
+    rt::Store store(folder_);
+    store.open(kSlot);
+    store.writeReal("STATS", "before", 1);
+    store.writeText("STATS", "equipOne", text);
+    store.writeReal("STATS", "after", 2);
+    store.writeReal("BOSS", "Prince", 0);
+    store.endFrame();
+  }
+  const std::string file = fileText(kSlot);
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 6) << file;
+  rt::Store restarted(folder_);
+  restarted.open(kSlot);
+  EXPECT_EQ(restarted.readText("STATS", "equipOne", "missing"), text) << file;
+  EXPECT_EQ(restarted.readReal("STATS", "before", kFallback), 1) << file;
+  EXPECT_EQ(restarted.readReal("STATS", "after", kFallback), 2) << file;
+  EXPECT_EQ(restarted.readReal("BOSS", "Prince", kFallback), 0) << file;
+  EXPECT_EQ(restarted.readReal("STATS", "Prince", kFallback), kFallback) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Injections, TextValue,
+                         ::testing::Values("line\nbreak", "cr\rhere", "crlf\r\n", "\n", "x\n[BOSS]\nPrince=9",
+                                           "[BOSS]", "]", "Prince=9", "=", "back\\slash", "\\", "\\n", "\\x41",
+                                           "end\\", " lead", "trail ", " ", "\t", " both\t", "", "mid dle",
+                                           "x\r\n[STATS]\r\nafter=7"));
+
+TEST_F(StoreTest, OrdinaryTextsAreStoredVerbatim) {
+  const char* texts[] = {"sword", "nothing", "zippo", "860", "two words", "a=b", "[x]", "tab\tin"};
+  rt::Store store(folder_);
+  store.open(kSlot);
+  std::string expected = "[STATS]\n";
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    const std::string key = "k" + std::to_string(i);
+    store.writeText("STATS", key, texts[i]);
+    expected += key + "=" + texts[i] + "\n";
+  }
+  store.endFrame();
+  EXPECT_EQ(fileText(kSlot), expected);
+}
+
+TEST_F(StoreTest, NamesThatCouldBreakTheFileAreRefused) {
+  rt::Store store(folder_);
+  store.open(kSlot);
+  for (std::string_view bad : {std::string_view(""), std::string_view("a=b"), std::string_view("[x"),
+                               std::string_view("x]"), std::string_view("a\nb"), std::string_view("a\rb"),
+                               std::string_view(" lead"), std::string_view("trail "), std::string_view("a\0b", 3)}) {
+    store.writeReal(bad, "key", 1);
+    store.writeText("STATS", bad, "value");
+    EXPECT_EQ(store.readReal(bad, "key", kFallback), kFallback);
+    EXPECT_EQ(store.readText("STATS", bad, "fallback"), "fallback");
+  }
+  store.endFrame();
+  EXPECT_FALSE(fs::exists(folder_ / kSlot));
+}
+
+TEST_F(StoreTest, KeepsTheFileOrderAndAppendsNewKeysToTheirSection) {
+  putFile(kSlot, "; by hand\r\n[STATS]\r\nb=1\r\na=2\r\n[LOC]\r\nx=1\r\n");
+  rt::Store store(folder_);
+  store.open(kSlot);
+  store.writeReal("BOSS", "z", 6);
+  store.writeReal("STATS", "c", 3);
+  store.writeReal("LOC", "y", 4);
+  store.writeReal("STATS", "a", 5);
+  store.endFrame();
+  EXPECT_EQ(fileText(kSlot), "; by hand\n[STATS]\nb=1\na=5\nc=3\n[LOC]\nx=1\ny=4\n[BOSS]\nz=6\n");
+}
+
+TEST_F(StoreTest, WritingADuplicateKeyReplacesTheFirst) {
+  putFile(kSlot, "[STATS]\nk=1\nk=2\n[LOC]\n[STATS]\nk=3\n");
+  rt::Store store(folder_);
+  store.open(kSlot);
+  store.writeReal("STATS", "k", 5);
+  store.writeReal("STATS", "n", 6);  // a repeated section gets new keys in its last block
+  EXPECT_EQ(store.readReal("STATS", "k", kFallback), 5);
+  store.endFrame();
+  EXPECT_EQ(fileText(kSlot), "[STATS]\nk=5\nk=2\n[LOC]\n[STATS]\nk=3\nn=6\n");
+}
+
+class WriteCount : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    store_.open(kSlot);
+    store_.writeReal("STATS", "curHearts", 5);
+    store_.writeText("STATS", "equipOne", "sword");
+    store_.close();
+    store_.endFrame();
+    written_ = inode(kSlot);
+  }
+  bool rewritten() const { return inode(kSlot) != written_; }
+
+  rt::Store store_{folder_};
+  ino_t written_ = 0;
+};
+
+TEST_F(WriteCount, IdleFrameWritesNothing) {
+  store_.open(kSlot);
+  EXPECT_EQ(store_.readReal("STATS", "curHearts", kFallback), 5);
+  store_.close();
+  store_.endFrame();
+  store_.endFrame();
+  EXPECT_FALSE(rewritten());
+}
+
+TEST_F(WriteCount, SameValuesWriteNothing) {
+  store_.open(kSlot);
+  store_.writeReal("STATS", "curHearts", 5);
+  store_.writeText("STATS", "equipOne", "sword");
+  store_.writeText("STATS", "curHearts", "5");
+  store_.close();
+  store_.endFrame();
+  EXPECT_FALSE(rewritten());
+  EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
+}
+
+TEST_F(WriteCount, ChangedAndRestoredWithinAFrameWritesNothing) {
+  store_.open(kSlot);
+  store_.writeReal("STATS", "curHearts", 6);
+  store_.writeReal("STATS", "curHearts", 5);
+  store_.close();
+  store_.endFrame();
+  EXPECT_FALSE(rewritten());
+}
+
+TEST_F(WriteCount, AChangeWritesTheFileOnce) {
+  store_.open(kSlot);
+  store_.writeReal("STATS", "curHearts", 6);
+  store_.close();
+  EXPECT_FALSE(rewritten()) << "written before the end of the frame";
+  store_.endFrame();
+  EXPECT_TRUE(rewritten());
+  EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=sword\n");
+  const ino_t once = inode(kSlot);
+  store_.endFrame();
+  EXPECT_EQ(inode(kSlot), once);
+  EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
+}
+
+TEST_F(WriteCount, CacheOutlivesHandEditsUntilDropped) {
+  putFile(kSlot, "[STATS]\ncurHearts=9\n");
+  store_.open(kSlot);
+  EXPECT_EQ(store_.readReal("STATS", "curHearts", kFallback), 5);
+  store_.dropCache();
+  EXPECT_FALSE(store_.isOpen());
+  store_.open(kSlot);
+  EXPECT_EQ(store_.readReal("STATS", "curHearts", kFallback), 9);
+  EXPECT_EQ(store_.readText("STATS", "equipOne", "nothing"), "nothing");
+}
+
+TEST_F(StoreTest, OneFileIsOpenAtATime) {
+  rt::Store store(folder_);
+  store.open("savegame1.ini");
+  store.writeReal("STATS", "sound", 1);
+  store.open("savegame2.ini");
+  EXPECT_EQ(store.readReal("STATS", "sound", kFallback), kFallback);
+  store.writeReal("STATS", "sound", 0);
+  store.close();
+  EXPECT_FALSE(store.isOpen());
+  EXPECT_EQ(store.readReal("STATS", "sound", kFallback), kFallback);
+  store.writeReal("STATS", "closed", 1);
+  store.open("savegame1.ini");
+  EXPECT_EQ(store.readReal("STATS", "sound", kFallback), 1);
+  EXPECT_EQ(store.readReal("STATS", "closed", kFallback), kFallback);
+  store.endFrame();
+  EXPECT_EQ(fileText("savegame1.ini"), "[STATS]\nsound=1\n");
+  EXPECT_EQ(fileText("savegame2.ini"), "[STATS]\nsound=0\n");
+}
+
+class BadFileName : public StoreTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BadFileName, OpensNothingAndWritesNothing) {
+  putFile(kSlot, "[STATS]\ncurHearts=5\n");
+  putFile("escape.ini", "[STATS]\ncurHearts=5\n");
+  std::ofstream(root_ / "escape.ini") << "[STATS]\ncurHearts=5\n";
+  fs::create_directories(folder_ / "sub");
+  rt::Store store(folder_);
+  store.open(kSlot);
+  store.open(GetParam());
+  EXPECT_FALSE(store.isOpen());
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), kFallback);
+  store.writeReal("STATS", "curHearts", 7);
+  store.writeText("STATS", "equipOne", "sword");
+  store.close();
+  store.endFrame();
+  for (const fs::path& p : {folder_ / kSlot, folder_ / "escape.ini", root_ / "escape.ini"}) {
+    std::ifstream in(p);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "[STATS]\ncurHearts=5\n")
+        << p;
+  }
+  EXPECT_TRUE(fs::is_empty(folder_ / "sub"));
+  auto sorted = [](std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(entries(folder_)), (std::vector<std::string>{"escape.ini", kSlot, "sub"}));
+  EXPECT_EQ(sorted(entries(root_)), (std::vector<std::string>{"escape.ini", "slots"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BadFileName,
+                         ::testing::Values("", ".", "..", "../escape.ini", "sub/escape.ini", "sub\\escape.ini",
+                                           "/tmp/escape.ini", "./escape.ini", std::string("escape.ini\0x", 12)));
+
+// Writes that would make a file larger than this fail as on a full disk.
+void limitFileSize(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+constexpr rlim_t kSmallDisk = 4096;  // room for the captured error line, not for `kLongText`
+const std::string kLongText(2 * kSmallDisk, 'x');
+
+// Ways a write fails even for root.
+struct Failure {
+  const char* name;
+  bool oldFileStays;  // the target is still a file that holds its old text
+  // Sets the failure up beside `folder`, which holds the old file; returns the folder the store is given.
+  std::function<fs::path(const fs::path& root, const fs::path& folder)> prepare;
+  std::function<void()> undo;
+};
+
+const Failure kFailures[] = {
+    {"FolderUnderARegularFile", false,
+     [](const fs::path& root, const fs::path&) {
+       std::ofstream(root / "blocker") << "file";
+       return root / "blocker" / "slots";
+     },
+     [] {}},
+    {"TargetIsADirectory", false,
+     [](const fs::path&, const fs::path& folder) {
+       fs::remove(folder / kSlot);
+       fs::create_directories(folder / kSlot / "inside");
+       return folder;
+     },
+     [] {}},
+    {"DiskFull", true,
+     [](const fs::path&, const fs::path& folder) {
+       limitFileSize(kSmallDisk);
+       return folder;
+     },
+     [] { limitFileSize(RLIM_INFINITY); }},
+};
+
+class FailedWrite : public StoreTest, public ::testing::WithParamInterface<Failure> {
+ protected:
+  void TearDown() override {
+    GetParam().undo();
+    StoreTest::TearDown();
+  }
+};
+
+TEST_P(FailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
+  const Failure& failure = GetParam();
+  const std::string old = "[STATS]\ncurHearts=5\n";
+  putFile(kSlot, old);
+  const fs::path folder = failure.prepare(root_, folder_);
+
+  rt::Store store(folder);
+  store.open(kSlot);
+  store.writeText("STATS", "equipOne", kLongText);
+  testing::internal::CaptureStderr();
+  store.endFrame();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(said.ends_with("\n")) << said;
+  EXPECT_NE(said.find((folder / kSlot).string()), std::string::npos) << said;
+  EXPECT_EQ(store.readText("STATS", "equipOne", ""), kLongText);
+
+  store.writeReal("STATS", "curHearts", 6);
+  testing::internal::CaptureStderr();
+  store.endFrame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 6);
+  EXPECT_EQ(store.readText("STATS", "equipOne", ""), kLongText);
+
+  if (failure.oldFileStays) EXPECT_EQ(fileText(kSlot), old);
+  if (fs::is_directory(folder)) EXPECT_FALSE(fs::exists(folder / (kSlot + ".tmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FailedWrite, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {
+  putFile(kSlot, "[STATS]\ncurHearts=5\n");
+  rt::Store store(folder_);
+  store.open(kSlot);
+  store.writeText("STATS", "equipOne", kLongText);
+  limitFileSize(kSmallDisk);
+  testing::internal::CaptureStderr();
+  store.endFrame();
+  limitFileSize(RLIM_INFINITY);
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\n");
+
+  store.endFrame();
+  EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\n") << "retried without a change";
+  store.writeReal("STATS", "curHearts", 6);
+  store.endFrame();
+  EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=" + kLongText + "\n");
+}
+
+}  // namespace
