@@ -41,11 +41,13 @@ Mask maskAt(const Instance& inst, double x, double y) {
   m.hw = std::fabs(r - l) / 2;
   m.hh = std::fabs(b - t) / 2;
   // Counterclockwise on screen with y downward: (1, 0) turns to (cos a, -sin a).
-  const double c = dcos(inst.angle), sn = dsin(inst.angle);
-  m.ux = c;
-  m.uy = -sn;
-  m.vx = sn;
-  m.vy = c;
+  if (inst.angle != 0) {
+    const double c = dcos(inst.angle), sn = dsin(inst.angle);
+    m.ux = c;
+    m.uy = -sn;
+    m.vx = sn;
+    m.vy = c;
+  }
   m.cx = x + lcx * m.ux + lcy * m.vx;
   m.cy = y + lcx * m.uy + lcy * m.vy;
   m.valid = m.hw > 0 && m.hh > 0;

@@ -7,9 +7,10 @@ namespace {
 // Whole quarter turns give exact results; everything else goes through the library.
 bool quarterTurn(double degrees, int& quarter) {
   const double q = degrees / 90.0;
-  if (q != std::floor(q) || !std::isfinite(q)) return false;
-  quarter = static_cast<int>(std::fmod(q, 4.0));
-  if (quarter < 0) quarter += 4;
+  if (!(q > -1e9 && q < 1e9)) return false;
+  const long long whole = static_cast<long long>(q);
+  if (static_cast<double>(whole) != q) return false;
+  quarter = static_cast<int>(whole & 3);  // two's complement: -1 & 3 == 3
   return true;
 }
 }  // namespace

@@ -18,10 +18,25 @@ struct PlacedInstance {
   std::string label;  // where it comes from, for messages ("rooms/r_Desert.tmj object 12")
 };
 
+// A floor: a grid of sub-images of one sprite, drawn at a depth behind the room's instances.
+struct TileGrid {
+  std::string sprite;
+  double x = 0, y = 0;              // top-left corner of the grid in the room
+  int columns = 0, rows = 0;
+  double tileWidth = 32, tileHeight = 32;
+  double depth = 1000000;
+  std::vector<int> frames;          // row-major; -1 is an empty cell
+};
+
+struct RoomLayout {
+  std::vector<TileGrid> floors;
+  std::vector<PlacedInstance> instances;
+};
+
 struct RoomDef {
   int index = 0;
   std::string name;
-  std::vector<PlacedInstance> layout;
+  RoomLayout layout;
   std::function<void()> script;  // runs after every placed instance is made and set up
 };
 

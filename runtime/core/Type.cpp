@@ -88,6 +88,8 @@ TypeInfo::TypeInfo(std::string name, TypeGetter parent, std::function<std::uniqu
 
 int TypeInfo::typeCount() { return typeCounter(); }
 
+std::unique_ptr<Instance> TypeInfo::make() const { return factory_(); }
+
 const TypeInfo* TypeInfo::parent() const { return parent_ ? &parent_() : nullptr; }
 
 bool TypeInfo::isA(const TypeInfo& other) const {

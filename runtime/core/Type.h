@@ -36,7 +36,7 @@ class TypeInfo {
   const std::string& name() const { return name_; }
   const TypeInfo* parent() const;
   int id() const { return id_; }
-  std::unique_ptr<Instance> make() const { return factory_(); }
+  std::unique_ptr<Instance> make() const;
 
   bool isA(const TypeInfo& other) const;
   // A field by name: the type's own, then its parents', then the built-in properties.

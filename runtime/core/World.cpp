@@ -8,20 +8,13 @@
 
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Reals.h"
+#include "runtime/core/TileLayer.h"
 #include "runtime/store/Store.h"
 #include "runtime/video/Video.h"
 
 namespace rt {
 namespace {
 World* gCurrent = nullptr;
-
-constexpr double kCellSize = 128;
-
-std::int64_t cellOf(double v) { return static_cast<std::int64_t>(std::floor(v / kCellSize)); }
-std::uint64_t cellKey(std::int64_t cx, std::int64_t cy) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
-         static_cast<std::uint32_t>(cy);
-}
 
 bool parseReal(const std::string& text, double& out) {
   if (text.empty()) return false;
@@ -136,7 +129,13 @@ void World::enterRoom(const RoomDef& room) {
   freeDead();
   if (!get(view_.follow)) view_.follow = Handle{};
   room_ = &room;
-  for (const PlacedInstance& p : room.layout) {
+  for (const TileGrid& floor : room.layout.floors) {
+    auto* layer = static_cast<TileLayer*>(create(TileLayer::typeInfo(), floor.x, floor.y));
+    layer->grid = floor;
+    layer->tiles = Sprites::find(floor.sprite);
+    layer->depth = floor.depth;
+  }
+  for (const PlacedInstance& p : room.layout.instances) {
     const TypeInfo* type = Types::find(p.type);
     if (!type) {
       std::fprintf(stderr, "%s: unknown object type %s\n", p.label.c_str(), p.type.c_str());
@@ -219,10 +218,13 @@ void World::runInput() {
     forEach([&](Instance& i) {
       if (under(i)) i.onTapReleased();
     });
+  // The pointer leaves an instance it was held over; a pointer that is up is over nothing.
+  const bool pointerThere = input_.pointerDown() || input_.pointerReleased();
   forEach([&](Instance& i) {
-    const bool inside = under(i);
-    const bool left = i.pointerInside_ && !inside;
-    i.pointerInside_ = inside;
+    if (!pointerThere && !i.pointerInside_) return;
+    const bool inside = pointerThere && under(i);
+    const bool left = i.pointerInside_ && !inside && input_.pointerDown();
+    i.pointerInside_ = inside && input_.pointerDown();
     if (left) i.onPointerLeft();
   });
   if (input_.pointerDown()) forEach([](Instance& i) { i.onGlobalTapHeld(); });
@@ -247,6 +249,7 @@ void World::runMotion() {
     if (i.sprite && i.frameSpeed != 0) {
       i.frameIndex += i.frameSpeed;
       const double n = i.sprite->frames;
+      if (i.frameIndex >= n) i.frameIndex -= n;
       if (i.frameIndex >= n || i.frameIndex < 0) {
         i.frameIndex = std::fmod(i.frameIndex, n);
         if (i.frameIndex < 0) i.frameIndex += n;
@@ -256,20 +259,25 @@ void World::runMotion() {
 }
 
 void World::runCollisions() {
-  // Broad phase: every instance's bounding box into grid cells, once per frame.
-  for (auto& [key, list] : cells_) list.clear();
+  // Broad phase: every instance's bounding box into the cells of a flat grid over this frame's instances.
   const size_t n = order_.size();
-  masks_.assign(n, Mask{});
+  masks_.assign(n, CachedMask{});
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool any = false;
   for (size_t i = 0; i < n; ++i) {
     if (!order_[i]->alive()) continue;
-    masks_[i] = maskOf(*order_[i]);
-    const Mask& m = masks_[i];
+    masks_[i] = CachedMask{maskOf(*order_[i]), order_[i]->x, order_[i]->y};
+    const Mask& m = masks_[i].mask;
     if (!m.valid) continue;
-    for (std::int64_t cx = cellOf(m.left); cx <= cellOf(m.right); ++cx)
-      for (std::int64_t cy = cellOf(m.top); cy <= cellOf(m.bottom); ++cy)
-        cells_[cellKey(cx, cy)].push_back(static_cast<std::uint32_t>(i));
+    if (!any) {
+      minX = m.left, minY = m.top, maxX = m.right, maxY = m.bottom;
+      any = true;
+    }
+    minX = std::min(minX, m.left), minY = std::min(minY, m.top);
+    maxX = std::max(maxX, m.right), maxY = std::max(maxY, m.bottom);
   }
-
+  if (!any) return;
+  grid_.build(masks_, minX, minY, maxX, maxY);
   struct Pair {
     const CollisionEntry* entry;
     Instance* other;
@@ -285,11 +293,7 @@ void World::runCollisions() {
     if (!mine.valid) continue;
 
     candidates.clear();
-    for (std::int64_t cx = cellOf(mine.left); cx <= cellOf(mine.right); ++cx)
-      for (std::int64_t cy = cellOf(mine.top); cy <= cellOf(mine.bottom); ++cy) {
-        auto it = cells_.find(cellKey(cx, cy));
-        if (it != cells_.end()) candidates.insert(candidates.end(), it->second.begin(), it->second.end());
-      }
+    grid_.gather(mine, candidates);
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
@@ -300,7 +304,10 @@ void World::runCollisions() {
       for (std::uint32_t c : candidates) {
         Instance* other = order_[c];
         if (other == self || !other->alive() || !other->type().isA(partner)) continue;
-        if (!overlaps(mine, maskOf(*other))) continue;
+        // A partner moved by an earlier handler of this phase is measured where it stands now.
+        const CachedMask& cached = masks_[c];
+        const bool moved = cached.x != other->x || cached.y != other->y;
+        if (!overlaps(mine, moved ? maskOf(*other) : cached.mask)) continue;
         pairs.push_back(Pair{&e, other});
         metSolid = metSolid || other->solid;
       }
@@ -626,6 +633,60 @@ void World::bounceOffSolids(Instance& self) const {
   if (flipY) vs = -vs;
   self.speed = std::hypot(hs, vs);
   self.direction = pointDirection(0, 0, hs, vs);
+}
+
+}  // namespace rt
+
+namespace rt {
+
+void World::Grid::build(const std::vector<CachedMask>& masks, double minX, double minY, double maxX, double maxY) {
+  originX = minX;
+  originY = minY;
+  cell = 128;
+  // Few instances spread over a huge room would make a sparse grid: widen the cells instead.
+  for (;;) {
+    columns = static_cast<int>((maxX - minX) / cell) + 1;
+    rows = static_cast<int>((maxY - minY) / cell) + 1;
+    if (static_cast<double>(columns) * rows <= 4.0 * static_cast<double>(masks.size()) + 1024) break;
+    cell *= 2;
+  }
+  start.assign(static_cast<size_t>(columns) * rows + 1, 0);
+  auto span = [&](const Mask& m, int& c0, int& c1, int& r0, int& r1) {
+    c0 = std::clamp(static_cast<int>((m.left - originX) / cell), 0, columns - 1);
+    c1 = std::clamp(static_cast<int>((m.right - originX) / cell), 0, columns - 1);
+    r0 = std::clamp(static_cast<int>((m.top - originY) / cell), 0, rows - 1);
+    r1 = std::clamp(static_cast<int>((m.bottom - originY) / cell), 0, rows - 1);
+  };
+  // Counting sort of (cell, instance) into one flat array.
+  for (const CachedMask& cm : masks) {
+    if (!cm.mask.valid) continue;
+    int c0, c1, r0, r1;
+    span(cm.mask, c0, c1, r0, r1);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) ++start[static_cast<size_t>(r) * columns + c + 1];
+  }
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  items.resize(start.back());
+  std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+  for (size_t i = 0; i < masks.size(); ++i) {
+    if (!masks[i].mask.valid) continue;
+    int c0, c1, r0, r1;
+    span(masks[i].mask, c0, c1, r0, r1);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) items[fill[static_cast<size_t>(r) * columns + c]++] = static_cast<std::uint32_t>(i);
+  }
+}
+
+void World::Grid::gather(const Mask& m, std::vector<std::uint32_t>& out) const {
+  const int c0 = std::clamp(static_cast<int>(std::floor((m.left - originX) / cell)), 0, columns - 1);
+  const int c1 = std::clamp(static_cast<int>(std::floor((m.right - originX) / cell)), 0, columns - 1);
+  const int r0 = std::clamp(static_cast<int>(std::floor((m.top - originY) / cell)), 0, rows - 1);
+  const int r1 = std::clamp(static_cast<int>(std::floor((m.bottom - originY) / cell)), 0, rows - 1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      const size_t k = static_cast<size_t>(r) * columns + c;
+      out.insert(out.end(), items.begin() + start[k], items.begin() + start[k + 1]);
+    }
 }
 
 }  // namespace rt

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/Instance.h"
@@ -162,9 +161,21 @@ class World {
   double drawOffsetX_ = 0, drawOffsetY_ = 0;
   World* previousCurrent_ = nullptr;
 
-  // Broad phase for the collision phase: instances by grid cell.
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
-  std::vector<Mask> masks_;
+  // Broad phase of the collision phase: this frame's masks, and the instances by grid cell.
+  struct CachedMask {
+    Mask mask;
+    double x = 0, y = 0;
+  };
+  struct Grid {
+    double originX = 0, originY = 0, cell = 128;
+    int columns = 1, rows = 1;
+    std::vector<std::uint32_t> start;  // per cell, where its instances begin in `items`
+    std::vector<std::uint32_t> items;
+    void build(const std::vector<CachedMask>& masks, double minX, double minY, double maxX, double maxY);
+    void gather(const Mask& m, std::vector<std::uint32_t>& out) const;
+  };
+  std::vector<CachedMask> masks_;
+  Grid grid_;
 };
 
 // --- The world of handlers, typed ---

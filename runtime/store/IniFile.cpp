@@ -8,7 +8,6 @@ namespace rt {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr std::string_view kSpace = " \t\r\v\f";
 
 // The characters a value cannot hold as they are, and the letter that follows the backslash for each.
 struct Escape {
@@ -17,12 +16,18 @@ struct Escape {
 };
 constexpr Escape kEscapes[] = {{'\\', '\\'}, {'\n', 'n'}, {'\r', 'r'}};
 
-bool isSpace(char c) { return kSpace.find(c) != std::string_view::npos; }
+const Escape* findEscape(char Escape::*side, char c) {
+  for (const Escape& e : kEscapes)
+    if (e.*side == c) return &e;
+  return nullptr;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view trim(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  return s;
 }
 
 int hexDigit(char c) {
@@ -36,10 +41,7 @@ int hexDigit(char c) {
 void appendEscaped(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    const Escape* escape = nullptr;
-    for (const Escape& e : kEscapes)
-      if (e.plain == c) escape = &e;
-    if (escape) {
+    if (const Escape* escape = findEscape(&Escape::plain, c)) {
       out += '\\';
       out += escape->letter;
     } else if (isSpace(c) && (i == 0 || i + 1 == text.size())) {
@@ -64,10 +66,7 @@ std::string unescape(std::string_view text) {
       continue;
     }
     const char next = text[i + 1];
-    const Escape* escape = nullptr;
-    for (const Escape& e : kEscapes)
-      if (e.letter == next) escape = &e;
-    if (escape) {
+    if (const Escape* escape = findEscape(&Escape::letter, next)) {
       out += escape->plain;
       i += 1;
     } else if (next == 'x' && i + 3 < text.size() && hexDigit(text[i + 2]) >= 0 && hexDigit(text[i + 3]) >= 0) {
@@ -179,8 +178,10 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
 }
 
 bool IniFile::isValidName(std::string_view name) {
-  return !name.empty() && !isSpace(name.front()) && !isSpace(name.back()) &&
-         name.find_first_of(std::string_view("\n\r[]=\0", 6)) == std::string_view::npos;
+  if (name.empty() || isSpace(name.front()) || isSpace(name.back())) return false;
+  for (const char c : name)
+    if (c == '\n' || c == '\r' || c == '[' || c == ']' || c == '=' || c == '\0') return false;
+  return true;
 }
 
 std::optional<double> IniFile::parseNumber(std::string_view text) {

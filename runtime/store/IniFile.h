@@ -2,10 +2,11 @@
 // One INI file's content in memory. The lines stay in file order, blank and malformed ones included, so that a
 // hand-edited file is still recognisable when it is rewritten; an index finds the first line of every key.
 #include <cstddef>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -43,13 +44,21 @@ class IniFile {
     std::string name;
     std::vector<Line> lines;
   };
+  // Lets the indices be searched with a string_view, without making a string per read.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  template <typename T>
+  using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
   struct Place {
     std::size_t block;
     std::size_t line;
   };
   struct Section {
     std::size_t lastBlock;  // where new keys go: a section may appear more than once in a hand-edited file
-    std::map<std::string, Place, std::less<>> keys;
+    ByName<Place> keys;
   };
 
   void addLine(std::string_view line);
@@ -57,7 +66,7 @@ class IniFile {
   void append(Section& section, std::string_view key, std::string text);
 
   std::vector<Block> blocks_{1};
-  std::map<std::string, Section, std::less<>> sections_;
+  ByName<Section> sections_;
 };
 
 }  // namespace rt

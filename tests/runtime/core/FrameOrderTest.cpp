@@ -176,7 +176,7 @@ TEST_F(FrameOrder, ADestroyedInstanceRunsItsDestroyHandlerAtOnceAndNothingMore) 
 TEST_F(FrameOrder, ARoomChangeWaitsForTheEndOfTheFrame) {
   rt::RoomTable rooms;
   rooms.add(rt::RoomDef{0, "r_First", {}, {}});
-  rooms.add(rt::RoomDef{1, "r_Second", {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}}, "test"}},
+  rooms.add(rt::RoomDef{1, "r_Second", {{}, {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}}, "test"}}},
                         [] { trace().push_back("script"); }});
   rt::World& w = start(std::move(rooms));
   make("a", 100, 100, 0, "goto");
@@ -200,7 +200,7 @@ TEST_F(FrameOrder, ARoomChangeWaitsForTheEndOfTheFrame) {
 
 TEST_F(FrameOrder, RestartEntersTheSameRoomAgain) {
   rt::RoomTable rooms;
-  rooms.add(rt::RoomDef{0, "r_Only", {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}, {"act", "restart"}}, "test"}}, {}});
+  rooms.add(rt::RoomDef{0, "r_Only", {{}, {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}, {"act", "restart"}}, "test"}}}, {}});
   rt::World& w = start(std::move(rooms));
   Tracer* first = rt::first<Tracer>();
   const rt::Handle before = first->handle();

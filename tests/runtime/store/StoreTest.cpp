@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,17 @@ const std::string kSlot = "savegame1.ini";
 
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zudoz-store-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    folder_ = root_ / "slots";
-    fs::create_directories(folder_);
-  }
+  // Made in the constructor, so that fixtures built on this one may hand the folder to their members.
+  StoreTest() : root_(makeRoot()), folder_(root_ / "slots") { fs::create_directories(folder_); }
   void TearDown() override {
     std::error_code ec;
     fs::remove_all(root_, ec);
+  }
+
+  static fs::path makeRoot() {
+    std::string pattern = (fs::temp_directory_path() / "zudoz-store-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
   }
 
   void putFile(const std::string& name, const std::string& text) const {
@@ -65,6 +67,13 @@ class StoreTest : public ::testing::Test {
 };
 
 std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "k" + std::to_string(i).
+std::string numberedKey(std::size_t i) {
+  std::string key = "k";
+  key += std::to_string(i);
+  return key;
+}
 
 TEST_F(StoreTest, MissingFileReadsDefaultsAndIsNotCreated) {
   rt::Store store(folder_);
@@ -121,11 +130,11 @@ struct ReadCase {
   double expected;
 };
 
-class ReadFile : public StoreTest, public ::testing::WithParamInterface<ReadCase> {};
+class StoreReadFile : public StoreTest, public ::testing::WithParamInterface<ReadCase> {};
 
 // Each file is read, then rewritten because another key changes, then read again: whatever the store keeps of
 // a malformed line must not change what the other lines mean.
-TEST_P(ReadFile, ReadsTheSameBeforeAndAfterARewrite) {
+TEST_P(StoreReadFile, ReadsTheSameBeforeAndAfterARewrite) {
   const ReadCase& c = GetParam();
   putFile(kSlot, c.file);
   rt::Store store(folder_);
@@ -168,7 +177,7 @@ const ReadCase kReadCases[] = {
     {"KeepsBlankAndCommentLines", "; made by hand\n\n[STATS]\n\n# note\ncurHearts=5\n", "STATS", "curHearts", 5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, ReadFile, ::testing::ValuesIn(kReadCases),
+INSTANTIATE_TEST_SUITE_P(Lines, StoreReadFile, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BadNumber {
@@ -176,9 +185,9 @@ struct BadNumber {
   const char* text;
 };
 
-class BadNumberText : public StoreTest, public ::testing::WithParamInterface<BadNumber> {};
+class StoreBadNumber : public StoreTest, public ::testing::WithParamInterface<BadNumber> {};
 
-TEST_P(BadNumberText, ReadsAsDefaultButKeepsItsText) {
+TEST_P(StoreBadNumber, ReadsAsDefaultButKeepsItsText) {
   putFile(kSlot, std::string("[STATS]\nvalue=") + GetParam().text + "\n");
   rt::Store store(folder_);
   store.open(kSlot);
@@ -193,7 +202,7 @@ const BadNumber kBadNumbers[] = {
     {"Comma", "1,5"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Numbers, BadNumberText, ::testing::ValuesIn(kBadNumbers),
+INSTANTIATE_TEST_SUITE_P(Numbers, StoreBadNumber, ::testing::ValuesIn(kBadNumbers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, NumbersAndTextsShareKeys) {
@@ -218,7 +227,7 @@ TEST_F(StoreTest, NumbersAreWrittenInTheirShortestForm) {
   store.open(kSlot);
   std::string expected = "[STATS]\n";
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const std::string key = "k" + std::to_string(i);
+    const std::string key = numberedKey(i);
     store.writeReal("STATS", key, cases[i].first);
     expected += key + "=" + cases[i].second + "\n";
   }
@@ -244,13 +253,13 @@ TEST_F(StoreTest, AwkwardDoublesReadBackBitForBit) {
   {
     rt::Store store(folder_);
     store.open(kSlot);
-    for (std::size_t i = 0; i < std::size(values); ++i) store.writeReal("STATS", "k" + std::to_string(i), values[i]);
+    for (std::size_t i = 0; i < std::size(values); ++i) store.writeReal("STATS", numberedKey(i), values[i]);
     store.endFrame();
   }
   rt::Store restarted(folder_);
   restarted.open(kSlot);
   for (std::size_t i = 0; i < std::size(values); ++i) {
-    const double back = restarted.readReal("STATS", "k" + std::to_string(i), kFallback);
+    const double back = restarted.readReal("STATS", numberedKey(i), kFallback);
     EXPECT_EQ(bits(back), bits(values[i])) << "value " << values[i] << " read back as " << back;
   }
 }
@@ -272,11 +281,11 @@ TEST_F(StoreTest, NonFiniteWritesAreIgnored) {
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\n");
 }
 
-class TextValue : public StoreTest, public ::testing::WithParamInterface<std::string> {};
+class StoreTextValue : public StoreTest, public ::testing::WithParamInterface<std::string> {};
 
 // The text sits between two keys; after a restart both neighbours, the sections and the line count are as
 // written, and no text injected a section or key.
-TEST_P(TextValue, ReadsBackExactlyOnOneLine) {
+TEST_P(StoreTextValue, ReadsBackExactlyOnOneLine) {
   const std::string& text = GetParam();
   {
     rt::Store store(folder_);
@@ -298,7 +307,7 @@ TEST_P(TextValue, ReadsBackExactlyOnOneLine) {
   EXPECT_EQ(restarted.readReal("STATS", "Prince", kFallback), kFallback) << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Injections, TextValue,
+INSTANTIATE_TEST_SUITE_P(Injections, StoreTextValue,
                          ::testing::Values("line\nbreak", "cr\rhere", "crlf\r\n", "\n", "x\n[BOSS]\nPrince=9",
                                            "[BOSS]", "]", "Prince=9", "=", "back\\slash", "\\", "\\n", "\\x41",
                                            "end\\", " lead", "trail ", " ", "\t", " both\t", "", "mid dle",
@@ -310,7 +319,7 @@ TEST_F(StoreTest, OrdinaryTextsAreStoredVerbatim) {
   store.open(kSlot);
   std::string expected = "[STATS]\n";
   for (std::size_t i = 0; i < std::size(texts); ++i) {
-    const std::string key = "k" + std::to_string(i);
+    const std::string key = numberedKey(i);
     store.writeText("STATS", key, texts[i]);
     expected += key + "=" + texts[i] + "\n";
   }
@@ -356,7 +365,7 @@ TEST_F(StoreTest, WritingADuplicateKeyReplacesTheFirst) {
   EXPECT_EQ(fileText(kSlot), "[STATS]\nk=5\nk=2\n[LOC]\n[STATS]\nk=3\nn=6\n");
 }
 
-class WriteCount : public StoreTest {
+class StoreWriteCount : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
@@ -373,7 +382,7 @@ class WriteCount : public StoreTest {
   ino_t written_ = 0;
 };
 
-TEST_F(WriteCount, IdleFrameWritesNothing) {
+TEST_F(StoreWriteCount, IdleFrameWritesNothing) {
   store_.open(kSlot);
   EXPECT_EQ(store_.readReal("STATS", "curHearts", kFallback), 5);
   store_.close();
@@ -382,7 +391,7 @@ TEST_F(WriteCount, IdleFrameWritesNothing) {
   EXPECT_FALSE(rewritten());
 }
 
-TEST_F(WriteCount, SameValuesWriteNothing) {
+TEST_F(StoreWriteCount, SameValuesWriteNothing) {
   store_.open(kSlot);
   store_.writeReal("STATS", "curHearts", 5);
   store_.writeText("STATS", "equipOne", "sword");
@@ -393,7 +402,7 @@ TEST_F(WriteCount, SameValuesWriteNothing) {
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
 }
 
-TEST_F(WriteCount, ChangedAndRestoredWithinAFrameWritesNothing) {
+TEST_F(StoreWriteCount, ChangedAndRestoredWithinAFrameWritesNothing) {
   store_.open(kSlot);
   store_.writeReal("STATS", "curHearts", 6);
   store_.writeReal("STATS", "curHearts", 5);
@@ -402,7 +411,7 @@ TEST_F(WriteCount, ChangedAndRestoredWithinAFrameWritesNothing) {
   EXPECT_FALSE(rewritten());
 }
 
-TEST_F(WriteCount, AChangeWritesTheFileOnce) {
+TEST_F(StoreWriteCount, AChangeWritesTheFileOnce) {
   store_.open(kSlot);
   store_.writeReal("STATS", "curHearts", 6);
   store_.close();
@@ -416,7 +425,7 @@ TEST_F(WriteCount, AChangeWritesTheFileOnce) {
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
 }
 
-TEST_F(WriteCount, CacheOutlivesHandEditsUntilDropped) {
+TEST_F(StoreWriteCount, CacheOutlivesHandEditsUntilDropped) {
   putFile(kSlot, "[STATS]\ncurHearts=9\n");
   store_.open(kSlot);
   EXPECT_EQ(store_.readReal("STATS", "curHearts", kFallback), 5);
@@ -446,16 +455,19 @@ TEST_F(StoreTest, OneFileIsOpenAtATime) {
   EXPECT_EQ(fileText("savegame2.ini"), "[STATS]\nsound=0\n");
 }
 
-class BadFileName : public StoreTest, public ::testing::WithParamInterface<std::string> {};
+class StoreBadFileName : public StoreTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(BadFileName, OpensNothingAndWritesNothing) {
+// "{root}" stands for the test's own folder, so that an absolute name aims at a file the test watches.
+TEST_P(StoreBadFileName, OpensNothingAndWritesNothing) {
+  std::string name = GetParam();
+  if (name.starts_with("{root}")) name.replace(0, 6, root_.string());
   putFile(kSlot, "[STATS]\ncurHearts=5\n");
   putFile("escape.ini", "[STATS]\ncurHearts=5\n");
   std::ofstream(root_ / "escape.ini") << "[STATS]\ncurHearts=5\n";
   fs::create_directories(folder_ / "sub");
   rt::Store store(folder_);
   store.open(kSlot);
-  store.open(GetParam());
+  store.open(name);
   EXPECT_FALSE(store.isOpen());
   EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), kFallback);
   store.writeReal("STATS", "curHearts", 7);
@@ -477,9 +489,9 @@ TEST_P(BadFileName, OpensNothingAndWritesNothing) {
   EXPECT_EQ(sorted(entries(root_)), (std::vector<std::string>{"escape.ini", "slots"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, BadFileName,
+INSTANTIATE_TEST_SUITE_P(Names, StoreBadFileName,
                          ::testing::Values("", ".", "..", "../escape.ini", "sub/escape.ini", "sub\\escape.ini",
-                                           "/tmp/escape.ini", "./escape.ini", std::string("escape.ini\0x", 12)));
+                                           "{root}/escape.ini", "{root}/slots/escape.ini", "./escape.ini", std::string("escape.ini\0x", 12)));
 
 // Writes that would make a file larger than this fail as on a full disk.
 void limitFileSize(rlim_t bytes) {
@@ -523,7 +535,7 @@ const Failure kFailures[] = {
      [] { limitFileSize(RLIM_INFINITY); }},
 };
 
-class FailedWrite : public StoreTest, public ::testing::WithParamInterface<Failure> {
+class StoreFailedWrite : public StoreTest, public ::testing::WithParamInterface<Failure> {
  protected:
   void TearDown() override {
     GetParam().undo();
@@ -531,7 +543,7 @@ class FailedWrite : public StoreTest, public ::testing::WithParamInterface<Failu
   }
 };
 
-TEST_P(FailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
+TEST_P(StoreFailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
   const Failure& failure = GetParam();
   const std::string old = "[STATS]\ncurHearts=5\n";
   putFile(kSlot, old);
@@ -555,11 +567,15 @@ TEST_P(FailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
   EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 6);
   EXPECT_EQ(store.readText("STATS", "equipOne", ""), kLongText);
 
-  if (failure.oldFileStays) EXPECT_EQ(fileText(kSlot), old);
-  if (fs::is_directory(folder)) EXPECT_FALSE(fs::exists(folder / (kSlot + ".tmp")));
+  if (failure.oldFileStays) {
+    EXPECT_EQ(fileText(kSlot), old);
+  }
+  if (fs::is_directory(folder)) {
+    EXPECT_FALSE(fs::exists(folder / (kSlot + ".tmp")));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, FailedWrite, ::testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(Ways, StoreFailedWrite, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {

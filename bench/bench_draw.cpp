@@ -1,0 +1,97 @@
+// Sprites per frame into the 800 x 480 software target: through SdlVideo, and the same picture with bare SDL
+// calls, so the difference is what our layer costs.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/assets/Sprite.h"
+#include "runtime/video/SdlHandles.h"
+#include "runtime/video/SdlVideo.h"
+
+namespace {
+constexpr int kSize = 32;
+
+struct Placement {
+  float x, y, angle;
+};
+
+// Spread over the screen; every third one turned.
+std::vector<Placement> placements(int count) {
+  std::vector<Placement> at;
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>((seed >> 8) % static_cast<std::uint32_t>(range));
+  };
+  for (int i = 0; i < count; ++i)
+    at.push_back({next(rt::kScreenWidth), next(rt::kScreenHeight), i % 3 == 0 ? next(360) : 0.0f});
+  return at;
+}
+
+// A soft-edged disc, so blending has real work to do.
+const rt::Sprite& disc() {
+  if (const rt::Sprite* s = rt::Sprites::find("bench_draw_disc")) return *s;
+  rt::Sprite s;
+  s.name = "bench_draw_disc";
+  s.width = s.height = kSize;
+  s.xOrigin = s.yOrigin = kSize / 2.0;
+  s.paint = [](rt::Image& into, int) {
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const int dx = x - kSize / 2, dy = y - kSize / 2;
+        const int a = std::max(0, 255 - (dx * dx + dy * dy) * 255 / (kSize * kSize / 4));
+        into.at(x, y) = static_cast<std::uint32_t>(a) << 24 | 0x40C0FF;
+      }
+  };
+  return rt::Sprites::add(std::move(s));
+}
+
+void BM_DrawSprites(benchmark::State& state) {
+  std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::offscreen();
+  if (!video) {
+    state.SkipWithError("no offscreen target");
+    return;
+  }
+  const rt::Sprite& sprite = disc();
+  const std::vector<Placement> at = placements(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    video->beginFrame();
+    for (const Placement& p : at) video->sprite({.sprite = &sprite, .x = p.x, .y = p.y, .angle = p.angle});
+    video->endFrame();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawSprites)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_DrawSpritesBareSdl(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  rt::SdlPtr<SDL_Surface> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, rt::kScreenWidth, rt::kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  rt::SdlPtr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+  rt::SdlPtr<SDL_Texture> texture(
+      renderer ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize)
+               : nullptr);
+  if (!texture) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  SDL_UpdateTexture(texture.get(), nullptr, disc().image(0).pixels.data(), kSize * 4);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  const std::vector<Placement> at = placements(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    for (const Placement& p : at) {
+      const SDL_FRect dst{p.x - kSize / 2.0f, p.y - kSize / 2.0f, kSize, kSize};
+      SDL_RenderCopyExF(renderer.get(), texture.get(), nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_RenderPresent(renderer.get());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawSpritesBareSdl)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,13 @@
+# Writes OUT: a C++ source holding every room file's text, so the game needs no files beside its binary.
+file(GLOB room_files "${ROOMS_DIR}/*.tmj")
+list(SORT room_files)
+set(body "// Generated from rooms/*.tmj by cmake/EmbedRooms.cmake.\n#include \"rooms/RoomFiles.h\"\n\nnamespace rooms {\n\nconst std::vector<RoomFile>& roomFiles() {\n  static const std::vector<RoomFile> files = {\n")
+foreach(f ${room_files})
+  get_filename_component(name "${f}" NAME)
+  file(READ "${f}" text)
+  string(APPEND body "    {\"${name}\", R\"zudoz_room(${text})zudoz_room\"},\n")
+endforeach()
+string(APPEND body "  };\n  return files;\n}\n\n}  // namespace rooms\n")
+file(WRITE "${OUT}.new" "${body}")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")

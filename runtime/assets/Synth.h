@@ -1,0 +1,146 @@
+#pragma once
+// The synthesiser the game's sounds are made with, and the table of the game's sound recipes.
+//
+// How a sound comes to exist: its source file registers a recipe before main (an rt::RegisterSound at
+// namespace scope). Registering synthesises nothing, so the program starts without paying for audio until
+// rt::synthesiseAll(), which the game calls once before its first frame. That call renders every recipe not
+// made yet, spread over the machine's cores, and adds the results to rt::Sounds in the order the recipes were
+// registered. It is idempotent: calling it again only makes recipes registered since.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/assets/Sound.h"
+
+namespace rt {
+namespace synth {
+
+// Pluck is a plucked string (Karplus-Strong): it takes its pitch when the sound starts and ignores slides and
+// vibrato. Noise and PinkNoise have no pitch.
+enum class Wave { Sine, Square, Saw, Triangle, Noise, PinkNoise, Pluck };
+enum class Slide { Linear, Exponential };
+
+// Times in seconds. The level rises linearly over the attack, falls to `sustain` over the decay, stays there
+// while the gate is held, and falls from wherever it is to silence over the release.
+struct Envelope {
+  double attack = 0.005;
+  double decay = 0.1;
+  double sustain = 0.8;
+  double release = 0.1;
+
+  double level(double t, double gate) const;
+};
+
+struct Layer {
+  Wave wave = Wave::Sine;
+  double ratio = 1;   // frequency as a multiple of the effect's pitch
+  double gain = 1;
+  double duty = 0.5;  // Square: the share of each period spent high
+  double decay = 0;   // seconds for this layer alone to fall by 60 dB; 0: it keeps its level (a Pluck still rings down)
+};
+
+// A 12 dB/octave filter whose cutoff moves exponentially from `fromHz` to `toHz` over the sound.
+struct Filter {
+  double fromHz = 0;  // 0: no filter
+  double toHz = 0;    // 0: no sweep
+  double q = 0.707;
+};
+
+// One sound: its layers summed, saturated, filtered, then shaped by the envelope and the tremolo.
+struct Effect {
+  double duration = 0.5;  // seconds; the sound has exactly round(duration * kSampleRate) samples
+  double fromHz = 440;
+  double toHz = 0;  // 0: no slide
+  Slide slide = Slide::Exponential;
+  double vibratoHz = 0, vibratoSemitones = 0;
+  double tremoloHz = 0, tremoloDepth = 0;  // depth 0..1: how much of the level the tremolo takes at its trough
+  Envelope envelope;
+  std::vector<Layer> layers = {Layer{}};
+  Filter lowPass, highPass;
+  double drive = 0;  // saturation: 0 clean, around 1 warm, 5 and more harsh
+  std::uint32_t seed = 1;
+};
+
+std::size_t samplesOf(double seconds);
+
+// Unnormalised, at the level the layers give. Released so that the last sample is silent.
+std::vector<float> render(const Effect& effect);
+// With the envelope held for `gateSamples` before its release; a release that runs past the duration is cut.
+std::vector<float> render(const Effect& effect, std::size_t gateSamples);
+
+// Scaled so that the loudest sample is `peakDb` below full scale, then rounded; silence stays silence.
+std::vector<std::int16_t> toSamples(std::span<const float> sound, double peakDb = -1);
+// Adds `sound` times `gain` into `into` from sample `at` on, growing `into` as needed.
+void mix(std::vector<float>& into, std::span<const float> sound, std::size_t at, float gain = 1);
+// Adds into a loop: what runs past its end goes on from its start, so the loop plays on without a seam.
+void mixLooped(std::span<float> loop, std::span<const float> sound, std::size_t at, float gain = 1);
+
+// The building blocks, for the music and the voices too.
+
+// White noise in [-1, 1) from a generator of our own, the same on every machine.
+class Noise {
+ public:
+  explicit Noise(std::uint32_t seed);
+  float next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<float>(static_cast<std::int32_t>(state_)) * (1.0f / 2147483648.0f);
+  }
+
+ private:
+  std::uint32_t state_;
+};
+
+// A second-order state-variable filter (trapezoidal): low-, band- and high-pass of one input.
+class Svf {
+ public:
+  struct Out {
+    float low, band, high;  // band peaks at 1 at the centre
+  };
+  void tune(double hz, double q);
+  Out process(float in) {
+    const float v3 = in - ic2_;
+    const float v1 = a1_ * ic1_ + a2_ * v3;
+    const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+    ic1_ = 2 * v1 - ic1_;
+    ic2_ = 2 * v2 - ic2_;
+    return {v2, k_ * v1, in - k_ * v1 - v2};
+  }
+
+ private:
+  float a1_ = 1, a2_ = 0, a3_ = 0, k_ = 1.414f;
+  float ic1_ = 0, ic2_ = 0;
+};
+
+// A fast sine of `phase` in turns, phase in [0, 1); error below 1e-5.
+float sine(double phase);
+// A sawtooth from -1 to 1 whose step is smoothed (polyBLEP) so that high notes do not alias; `step` is the
+// phase increment per sample.
+float saw(double phase, double step);
+
+}  // namespace synth
+
+struct SoundRecipe {
+  std::string name;
+  int number = -1;
+  bool music = false;
+  double peakDb = -1;
+  std::function<std::vector<float>()> make;  // the unnormalised samples
+};
+
+// A registrar: `const rt::RegisterSound kSomething{{.name = "...", .make = [] { ... }}};` at namespace scope.
+struct RegisterSound {
+  explicit RegisterSound(SoundRecipe recipe);
+};
+
+const std::vector<SoundRecipe>& soundRecipes();
+Sound synthesise(const SoundRecipe& recipe);
+// Every recipe over the machine's cores; the sounds in the recipes' order.
+std::vector<Sound> synthesise(std::span<const SoundRecipe> recipes);
+void synthesiseAll();
+
+}  // namespace rt

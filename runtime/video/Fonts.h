@@ -1,0 +1,26 @@
+#pragma once
+// The game's font names and the system fonts that stand in for them.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+struct FontSpec {
+  std::string_view name;     // as the game calls it
+  std::string_view pattern;  // fontconfig family and style, e.g. "DejaVu Sans:bold"
+  int pixelSize = 16;
+};
+
+const FontSpec* findFont(std::string_view name);  // nullptr when the game never named it
+// Unknown names get the general UI font; each is reported once on stderr.
+const FontSpec& resolveFont(std::string_view name);
+
+struct FontFile {
+  std::string path;
+  int index = 0;  // face within a collection
+};
+// The installed font fontconfig picks for a pattern.
+std::optional<FontFile> locateFont(std::string_view pattern);
+
+}  // namespace rt

@@ -1,0 +1,80 @@
+#pragma once
+// The game's drawing on an SDL renderer: either a window showing the 800 x 480 screen scaled to fit, or an
+// offscreen software surface that needs no display (screenshots, benchmarks).
+//
+// The window draws each frame into an 800 x 480 texture and copies that onto the letterboxed window, so
+// capture() reads back exactly the last finished frame on either target.
+#include <SDL.h>
+
+#include <memory>
+
+#include "runtime/video/SdlHandles.h"
+#include "runtime/video/SdlText.h"
+#include "runtime/video/SpriteTextures.h"
+#include "runtime/video/Video.h"
+
+namespace rt {
+
+struct WindowSize {
+  int width = kScreenWidth, height = kScreenHeight;
+};
+// The screen's aspect at the largest size within 90% of the usable desktop, but no smaller than 800 x 480
+// where the desktop has room for that.
+WindowSize initialWindowSize(int usableWidth, int usableHeight);
+
+class SdlVideo final : public Video {
+ public:
+  // Both say why on stderr and return nullptr when they fail. window() needs SDL's video subsystem;
+  // offscreen() works without SDL_Init.
+  static std::unique_ptr<SdlVideo> window();
+  static std::unique_ptr<SdlVideo> offscreen();
+
+  void beginFrame() override;
+  void sprite(const SpriteDraw& d) override;
+  void spritePart(const SpritePartDraw& d) override;
+  void rect(const RectDraw& d) override;
+  void text(const TextDraw& d) override;
+  void endFrame() override;
+  Image capture() override;  // call between frames
+
+  void toggleFullscreen();                               // desktop fullscreen; nothing offscreen
+  SDL_Window* sdlWindow() const { return window_.get(); }  // nullptr offscreen
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  // False where the renderer has no custom blend modes (the software renderer). Subtraction is then
+  // emulated by multiplying: dst * (1 - src * alpha) instead of dst - src * alpha. Both agree on white and
+  // black screens and for full-strength sources; mid-grey darkens less than it should.
+  bool subtractsNatively() const { return nativeSubtract_; }
+
+ private:
+  // One textured rectangle as SDL draws it.
+  struct Quad {
+    const Sprite* sprite = nullptr;
+    int frame = 0;
+    SDL_Rect part{};  // within the sub-image
+    SDL_FRect dst{};
+    double clockwise = 0;
+    SDL_FPoint pivot{};  // relative to dst
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Color tint = kWhite;
+    std::uint8_t alpha = 255;
+    Blend blend = Blend::Normal;
+  };
+
+  SdlVideo(SdlPtr<SDL_Window> window, SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> renderer,
+           SdlPtr<SDL_Texture> canvas);
+  void draw(const Quad& q);
+  void copy(const Quad& q, SpriteTextures::Look look, SDL_BlendMode mode, Color colorMod);
+  void subtractByMultiplying(const Quad& q);
+
+  SdlPtr<SDL_Window> window_;
+  SdlPtr<SDL_Surface> surface_;  // the offscreen target
+  SdlPtr<SDL_Renderer> renderer_;
+  SdlPtr<SDL_Texture> canvas_;   // the window's frame; offscreen draws straight onto surface_
+  SdlPtr<SDL_Texture> scratch_;  // made on the first emulated subtraction
+  SDL_BlendMode subtract_;
+  bool nativeSubtract_ = false;
+  SpriteTextures sprites_;
+  SdlText text_;
+};
+
+}  // namespace rt

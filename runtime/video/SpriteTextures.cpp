@@ -1,0 +1,83 @@
+#include "runtime/video/SpriteTextures.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace rt {
+namespace {
+// Sub-images sit one pixel apart so smooth scaling never samples a neighbour.
+constexpr int kGutter = 1;
+constexpr int kLargestTexture = 4096;
+
+std::uint32_t invert(std::uint32_t argb) {
+  const std::uint32_t a = argb >> 24;
+  std::uint32_t out = 0xFF000000;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const std::uint32_t c = (argb >> shift) & 0xFF;
+    out |= (255 - (c * a + 127) / 255) << shift;
+  }
+  return out;
+}
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  maxWidth_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, kLargestTexture) : kLargestTexture;
+  maxHeight_ = info.max_texture_height > 0 ? std::min(info.max_texture_height, kLargestTexture) : kLargestTexture;
+}
+
+SpriteTextures::Cell SpriteTextures::cell(const Sprite& sprite, int frame, Look look) {
+  auto key = std::make_pair(&sprite, look);
+  auto it = sheets_.find(key);
+  if (it == sheets_.end()) it = sheets_.emplace(key, upload(sprite, look)).first;
+  const Sheets& sheets = it->second;
+  if (sheets.textures.empty()) return {};
+
+  frame = std::clamp(frame, 0, sprite.frames - 1);
+  const int index = frame % sheets.perTexture;
+  const int cellW = sprite.width + 2 * kGutter, cellH = sprite.height + 2 * kGutter;
+  return {sheets.textures[static_cast<size_t>(frame / sheets.perTexture)].get(),
+          SDL_Rect{index % sheets.columns * cellW + kGutter, index / sheets.columns * cellH + kGutter, sprite.width,
+                   sprite.height}};
+}
+
+SpriteTextures::Sheets SpriteTextures::upload(const Sprite& sprite, Look look) {
+  Sheets sheets;
+  const int cellW = sprite.width + 2 * kGutter, cellH = sprite.height + 2 * kGutter;
+  if (sprite.width < 1 || sprite.height < 1 || cellW > maxWidth_ || cellH > maxHeight_) {
+    std::fprintf(stderr, "sprite %s (%d x %d) does not fit a texture\n", sprite.name.c_str(), sprite.width,
+                 sprite.height);
+    return sheets;
+  }
+  sheets.columns = std::clamp(maxWidth_ / cellW, 1, sprite.frames);
+  const int rowsNeeded = (sprite.frames + sheets.columns - 1) / sheets.columns;
+  sheets.perTexture = sheets.columns * std::min(rowsNeeded, maxHeight_ / cellH);
+
+  const std::uint32_t background = look == Look::Plain ? 0x00000000 : 0xFFFFFFFF;
+  for (int first = 0; first < sprite.frames; first += sheets.perTexture) {
+    const int count = std::min(sheets.perTexture, sprite.frames - first);
+    const int w = std::min(count, sheets.columns) * cellW;
+    const int h = (count + sheets.columns - 1) / sheets.columns * cellH;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, background);
+    for (int i = 0; i < count; ++i) {
+      const Image& image = sprite.image(first + i);
+      const int left = i % sheets.columns * cellW + kGutter, top = i / sheets.columns * cellH + kGutter;
+      for (int y = 0; y < sprite.height; ++y)
+        for (int x = 0; x < sprite.width; ++x) {
+          const std::uint32_t p = image.at(x, y);
+          pixels[static_cast<size_t>(top + y) * w + left + x] = look == Look::Plain ? p : invert(p);
+        }
+    }
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), w * 4) != 0) {
+      std::fprintf(stderr, "cannot upload sprite %s: %s\n", sprite.name.c_str(), SDL_GetError());
+      return {};
+    }
+    sheets.textures.push_back(std::move(texture));
+  }
+  return sheets;
+}
+
+}  // namespace rt

@@ -1,0 +1,133 @@
+// The headless runner: its command line, its input scripts, and the real executable end to end.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "app/SimOptions.h"
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::vector<std::string> lines;
+};
+
+RunResult runSim(const std::string& args) {
+  RunResult r;
+  const std::string cmd = std::string(ZUDOZ_SIM_PATH) + " " + args + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::string out;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) r.lines.push_back(line);
+  return r;
+}
+
+std::filesystem::path tempDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("zudoz-simtest-" + name + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(SimOptions, ParsesEveryOption) {
+  app::SimOptions o;
+  ASSERT_EQ(app::parseSimOptions({"--room", "r_MainMenu", "--saves", "/tmp/x", "--seed", "9", "--frames", "50",
+                                  "--every", "5", "--watch", "GameMaster", "--watch", "Zudoz", "--set",
+                                  "3:Zudoz.curHearts=0.5", "--shot", "7:/tmp/a.png", "--input", "in.txt"},
+                                 o),
+            "");
+  EXPECT_EQ(*o.room, "r_MainMenu");
+  EXPECT_EQ(o.saves, "/tmp/x");
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_EQ(o.frames, 50u);
+  EXPECT_EQ(o.every, 5u);
+  EXPECT_EQ(o.watch, (std::vector<std::string>{"GameMaster", "Zudoz"}));
+  ASSERT_EQ(o.sets.size(), 1u);
+  EXPECT_EQ(o.sets[0].frame, 3u);
+  EXPECT_EQ(o.sets[0].type, "Zudoz");
+  EXPECT_EQ(o.sets[0].field, "curHearts");
+  EXPECT_EQ(o.sets[0].value, "0.5");
+  ASSERT_EQ(o.shots.size(), 1u);
+  EXPECT_EQ(o.shots[0].file, "/tmp/a.png");
+  EXPECT_EQ(o.inputFile, "in.txt");
+}
+
+TEST(SimOptions, RejectsWhatItCannotRun) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"},           {"--frames", "ten"},      {"--frames", "0"},        {"--every", "-1"},
+      {"--set", "Zudoz.x=1"}, {"--set", "0:Zudoz.x=1"}, {"--set", "1:Zudoz=1"},   {"--set", "1:.x=1"},
+      {"--shot", "5"},        {"--shot", "x:a.png"},    {"--bogus"},              {"--room", ""},
+  };
+  for (const auto& args : bad) {
+    app::SimOptions o;
+    EXPECT_NE(app::parseSimOptions(args, o), "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
+  }
+}
+
+TEST(SimOptions, InputScriptsGiveEventsByFrame) {
+  app::InputScript s;
+  ASSERT_EQ(app::parseInputScript("# walk right\n1 key down D\n\n4 key up D\r\n4 tap down 750.5 440\n6 tap up 750 440\n", s), "");
+  ASSERT_EQ(s.size(), 3u);
+  ASSERT_EQ(s[4].size(), 2u);
+  EXPECT_EQ(s[1][0].kind, rt::InputEvent::Kind::KeyDown);
+  EXPECT_EQ(s[1][0].key, rt::Key::D);
+  EXPECT_EQ(s[4][0].kind, rt::InputEvent::Kind::KeyUp);
+  EXPECT_EQ(s[4][1].kind, rt::InputEvent::Kind::PointerDown);
+  EXPECT_EQ(s[4][1].x, 750.5);
+  EXPECT_EQ(s[6][0].kind, rt::InputEvent::Kind::PointerUp);
+
+  for (const char* bad : {"0 key down D", "x key down D", "1 key press D", "1 key down Q", "1 tap down 5",
+                          "1 hop down D", "1 key down D extra"}) {
+    app::InputScript t;
+    const std::string err = app::parseInputScript(bad, t);
+    EXPECT_NE(err.find("input line 1"), std::string::npos) << bad;
+  }
+}
+
+TEST(Sim, RunsRoomZeroAndPrintsAJsonLineForEveryFrame) {
+  const auto saves = tempDir("every");
+  const RunResult r = runSim("--saves " + saves.string() + " --frames 100 --every 1");
+  ASSERT_EQ(r.exitCode, 0);
+  ASSERT_EQ(r.lines.size(), 100u);
+  for (size_t i = 0; i < r.lines.size(); ++i) {
+    const auto j = nlohmann::json::parse(r.lines[i]);
+    EXPECT_EQ(j["frame"], i + 1);
+    EXPECT_EQ(j["roomIndex"], 0);
+    EXPECT_EQ(j["room"], "r_MainMenu");
+    EXPECT_TRUE(j["instances"].is_array());
+  }
+}
+
+TEST(Sim, PrintsEveryKthFrameAndTheLast) {
+  const RunResult r = runSim("--frames 10 --every 4");
+  ASSERT_EQ(r.exitCode, 0);
+  std::vector<int> frames;
+  for (const auto& line : r.lines) frames.push_back(nlohmann::json::parse(line)["frame"]);
+  EXPECT_EQ(frames, (std::vector<int>{4, 8, 10}));
+}
+
+TEST(Sim, BadInputIsAClearError) {
+  const auto dir = tempDir("bad");
+  std::ofstream(dir / "in.txt") << "1 key down Nope\n";
+  EXPECT_EQ(runSim("--input " + (dir / "in.txt").string()).exitCode, 2);
+  EXPECT_EQ(runSim("--input " + (dir / "missing.txt").string()).exitCode, 2);
+  EXPECT_EQ(runSim("--watch NoSuchType").exitCode, 2);
+  EXPECT_EQ(runSim("--room r_NoSuchRoom").exitCode, 2);
+  EXPECT_EQ(runSim("--set 1:NoSuchType.x=1").exitCode, 2);
+  EXPECT_EQ(runSim("--set 1:Instance.noSuchField=1").exitCode, 2);
+  EXPECT_EQ(runSim("--watch Instance --frames 3").exitCode, 0);
+}
+
+}  // namespace
