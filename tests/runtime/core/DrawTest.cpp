@@ -1,0 +1,96 @@
+// The draw phase against the recording backend: depth order, the view, the overlay above the room, the pen.
+#include <gtest/gtest.h>
+
+#include "runtime/core/Draw.h"
+#include "runtime/core/World.h"
+#include "runtime/video/RecordingVideo.h"
+#include "tests/support/CoreFixture.h"
+
+namespace {
+
+class Plain : public rt::Instance {  // drawn by the default drawing
+  RT_OBJECT(Plain, rt::Instance)
+ public:
+  Plain() { sprite = testing_support::squareSprite("test_draw_square", 8, 3); }
+};
+RT_REGISTER(Plain)
+
+class Hud : public rt::Instance {  // draws itself in the room and over it
+  RT_OBJECT(Hud, rt::Instance)
+ public:
+  void onDraw() override { rt::fillRect(x, y, x + 4, y + 4, rt::kBlack, 2.0); }
+  void onDrawOverlay() override {
+    rt::setFont("font_Status");
+    rt::setHAlign(rt::HAlign::Right);
+    rt::drawText(790, 10, "12", rt::TextStyle{rt::kWhite, rt::Color::rgb(0xFF0000), 1, 100, 30});
+  }
+  void onDrawOverlayEnd() override { rt::drawSprite(rt::sprite("test_draw_square"), 1, 400, 240); }
+};
+RT_REGISTER(Hud)
+
+class Drawing : public testing_support::CoreFixture {};
+
+TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
+  rt::RecordingVideo video;
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Draw", {}, {}});
+  rt::World& w = start(std::move(rooms), &video);
+  w.view().x = 100;
+  w.view().y = 50;
+  Plain* front = rt::create<Plain>(300, 200);
+  front->depth = -2;
+  front->frameIndex = 2.7;
+  front->frameSpeed = 0;
+  front->opacity = 1.4;  // limited when drawn
+  front->tint = rt::Color::rgb(0x0080FF);
+  Plain* back = rt::create<Plain>(310, 210);
+  back->depth = 10;
+  back->frameSpeed = 0;
+  Plain* hidden = rt::create<Plain>(0, 0);
+  hidden->visible = false;
+  Hud* hud = rt::create<Hud>(120, 60);
+  hud->depth = 0;
+  step();
+
+  const auto& calls = video.calls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls.front().kind, rt::VideoCall::Kind::BeginFrame);
+  EXPECT_EQ(calls.back().kind, rt::VideoCall::Kind::EndFrame);
+  std::vector<rt::VideoCall::Kind> kinds;
+  for (const auto& c : calls) kinds.push_back(c.kind);
+  using K = rt::VideoCall::Kind;
+  EXPECT_EQ(kinds, (std::vector<K>{K::BeginFrame, K::Sprite, K::Rect, K::Sprite, K::Text, K::Sprite, K::EndFrame}));
+
+  const auto sprites = video.draws<rt::SpriteDraw>();
+  ASSERT_EQ(sprites.size(), 3u);
+  // Back to front: depth 10, then the HUD's rectangle at 0, then depth -2; room coordinates less the view.
+  EXPECT_EQ(sprites[0].x, 210);
+  EXPECT_EQ(sprites[0].y, 160);
+  EXPECT_EQ(sprites[1].x, 200);
+  EXPECT_EQ(sprites[1].frame, 2);
+  EXPECT_EQ(sprites[1].alpha, 1);
+  EXPECT_EQ(sprites[1].tint, rt::Color::rgb(0x0080FF));
+  // The overlay's last layer is in screen space, untouched by the view.
+  EXPECT_EQ(sprites[2].x, 400);
+  EXPECT_EQ(sprites[2].y, 240);
+
+  const auto rects = video.draws<rt::RectDraw>();
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].x1, 20);
+  EXPECT_EQ(rects[0].y1, 10);
+  EXPECT_EQ(rects[0].alpha, 1);
+
+  const auto texts = video.draws<rt::TextDraw>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font, "font_Status");
+  EXPECT_EQ(texts[0].halign, rt::HAlign::Right);
+  EXPECT_EQ(texts[0].x, 790);
+  EXPECT_EQ(texts[0].colorBottom, rt::Color::rgb(0xFF0000));
+  EXPECT_EQ(texts[0].wrapWidth, 100);
+  EXPECT_EQ(texts[0].lineSeparation, 30);
+
+  // The pen stays as it was left for the next drawer.
+  EXPECT_EQ(w.textState().font, "font_Status");
+}
+
+}  // namespace
