@@ -49,9 +49,11 @@ std::optional<Image> readPng(const std::string& path) {
     return std::nullopt;
   }
   Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-  for (size_t i = 0; i < image.pixels.size(); ++i)
-    image.pixels[i] = static_cast<std::uint32_t>(rgba[i * 4 + 3]) << 24 | static_cast<std::uint32_t>(rgba[i * 4]) << 16 |
-                      static_cast<std::uint32_t>(rgba[i * 4 + 1]) << 8 | rgba[i * 4 + 2];
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    const png_byte* p = &rgba[i * 4];
+    image.pixels[i] = static_cast<std::uint32_t>(p[3]) << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
+                      static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+  }
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "runtime/video/Alpha.h"
 
@@ -34,7 +35,7 @@ Span span(double pos, double origin, int size, double scale) {
 
 // The screen pixels a quad may touch, rotation and smoothing included.
 SDL_Rect bounds(const SDL_FRect& dst, SDL_FPoint pivot, double clockwise) {
-  const double rad = clockwise * M_PI / 180, c = std::cos(rad), s = std::sin(rad);
+  const double rad = clockwise * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
   const double px = dst.x + pivot.x, py = dst.y + pivot.y;
   double minX = px, maxX = px, minY = py, maxY = py;
   for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
@@ -102,12 +103,15 @@ SdlVideo::SdlVideo(SdlPtr<SDL_Window> window, SdlPtr<SDL_Surface> surface, SdlPt
       surface_(std::move(surface)),
       renderer_(std::move(renderer)),
       canvas_(std::move(canvas)),
+      // dst - src * alpha; alpha takes the same operation (with nothing to take away) because SDL's OpenGL
+      // renderer refuses modes whose colour and alpha operations differ.
       subtract_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
                                            SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
-                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)),
+                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT)),
       sprites_(renderer_.get()),
       text_(renderer_.get()) {
-  SdlPtr<SDL_Texture> probe(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  SdlPtr<SDL_Texture> probe(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
   nativeSubtract_ = probe && SDL_SetTextureBlendMode(probe.get(), subtract_) == 0;
 }
 

@@ -40,10 +40,6 @@ class SdlVideo final : public Video {
   void toggleFullscreen();                               // desktop fullscreen; nothing offscreen
   SDL_Window* sdlWindow() const { return window_.get(); }  // nullptr offscreen
   SDL_Renderer* renderer() const { return renderer_.get(); }
-  // False where the renderer has no custom blend modes (the software renderer). Subtraction is then
-  // emulated by multiplying: dst * (1 - src * alpha) instead of dst - src * alpha. Both agree on white and
-  // black screens and for full-strength sources; mid-grey darkens less than it should.
-  bool subtractsNatively() const { return nativeSubtract_; }
 
  private:
   // One textured rectangle as SDL draws it.
@@ -72,6 +68,9 @@ class SdlVideo final : public Video {
   SdlPtr<SDL_Texture> canvas_;   // the window's frame; offscreen draws straight onto surface_
   SdlPtr<SDL_Texture> scratch_;  // made on the first emulated subtraction
   SDL_BlendMode subtract_;
+  // False where the renderer has no custom blend modes (the software renderer). Subtraction is then
+  // emulated by multiplying: dst * (1 - src * alpha) instead of dst - src * alpha. Both agree on white and
+  // black screens and for full-strength sources; mid-grey darkens less than it should.
   bool nativeSubtract_ = false;
   SpriteTextures sprites_;
   SdlText text_;

@@ -101,6 +101,7 @@ struct AlignCase {
   rt::VAlign valign;
   // Where the ink of "HHH" drawn at (400, 240) must lie, inclusive.
   int leftMin, leftMax, rightMin, rightMax, topMin, topMax, bottomMin, bottomMax;
+  friend void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextAlignment : public SdlTextTest, public ::testing::WithParamInterface<AlignCase> {};

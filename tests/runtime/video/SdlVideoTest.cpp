@@ -31,6 +31,7 @@ struct PlacementCase {
   double xScale, yScale, angle;
   Box box;
   int markX, markY;  // a pixel inside the green band
+  friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SpritePlacement : public video_test::OffscreenTest, public ::testing::WithParamInterface<PlacementCase> {};
@@ -99,6 +100,7 @@ struct PartCase {
   Rgb first;
   int secondX;
   Rgb second;
+  friend void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SpritePart : public video_test::OffscreenTest, public ::testing::WithParamInterface<PartCase> {};
@@ -128,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct RectCase {
   double x1, y1, x2, y2;
   Box box;
+  friend void PrintTo(const RectCase& c, std::ostream* os) {
+    *os << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+  }
 };
 
 class FilledRect : public video_test::OffscreenTest, public ::testing::WithParamInterface<RectCase> {};
@@ -171,6 +176,7 @@ struct BlendCase {
   double alpha;
   rt::Blend blend;
   Rgb expected;
+  friend void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BlendModes : public video_test::OffscreenTest, public ::testing::WithParamInterface<BlendCase> {};
@@ -223,6 +229,7 @@ TEST_F(SdlVideoTest, RotatedSubtractionLeavesItsSurroundings) {
 struct SizeCase {
   int usableWidth, usableHeight;
   int width, height;
+  friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.usableWidth << " x " << c.usableHeight; }
 };
 
 class InitialWindowSize : public ::testing::TestWithParam<SizeCase> {};

@@ -21,6 +21,7 @@ struct LayoutCase {
   rt::HAlign halign = rt::HAlign::Left;
   rt::VAlign valign = rt::VAlign::Top;
   std::vector<Expected> lines;
+  friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextLayout : public ::testing::TestWithParam<LayoutCase> {};
