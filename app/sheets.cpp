@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "runtime/assets/SpriteSheet.h"
 
@@ -18,8 +19,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zudoz-sheets: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
     return 1;
   }
+  const std::vector<const rt::Sprite*> sprites = rt::Sprites::all();
+  if (sprites.empty()) {
+    std::fprintf(stderr, "zudoz-sheets: no sprites registered: the game's sprite files are not linked in\n");
+    return 1;
+  }
   int failed = 0;
-  for (const rt::Sprite* sprite : rt::Sprites::all()) {
+  for (const rt::Sprite* sprite : sprites) {
     const std::string path = (folder / (sprite->name + ".png")).string();
     if (!rt::writeSpriteSheet(*sprite, path)) {
       ++failed;

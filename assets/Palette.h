@@ -25,6 +25,7 @@ constexpr Colour kDuskLow = 0xFF8A4F6E;
 constexpr Colour kDuskGlow = 0xFFE9935E;
 
 // Dungeon stone: cold greys and blues, lit to unlit.
+constexpr Colour kStoneGlint = 0xFFB9C6DA;  // what cold light tints stone toward
 constexpr Colour kStoneLight = 0xFF7B8595;
 constexpr Colour kStone = 0xFF586273;
 constexpr Colour kStoneDark = 0xFF3C4454;

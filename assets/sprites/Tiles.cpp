@@ -2,19 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "assets/Palette.h"
+#include <numbers>
+#include <vector>
 
 namespace tiles {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
-float smooth(float e0, float e1, float v) {
-  const float t = std::clamp((v - e0) / (e1 - e0), 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
-}
+constexpr float kPi = std::numbers::pi_v<float>;
 
 int wrapped(float v) {
   const int i = static_cast<int>(std::floor(v));
@@ -36,11 +31,25 @@ rt::Shape roughOutline(const Stone& stone, const Block& b) {
       const float t = static_cast<float>(s) / static_cast<float>(steps);
       const rt::Point p{a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t};
       const float dx = cx - p.x, dy = cy - p.y, len = std::max(1e-3f, std::hypot(dx, dy));
-      const float in = stone.rough * rt::fractalNoise(p.x, p.y, 8, 2, b.seed, kSize) * 1.6f;
+      const float in = stone.rough * std::clamp(rt::fractalNoise(p.x, p.y, 8, 3, b.seed, kSize) * 2 - 0.3f, 0.0f, 1.0f);
       pts.push_back({p.x + dx / len * in, p.y + dy / len * in});
     }
   }
   return rt::Shape::polygon(std::move(pts));
+}
+
+// The colour of a block's face at a pixel: its own tone, blotches, layers if the stone has them, speckle, pits.
+rt::Argb stoneAt(const Stone& stone, float tone, std::uint32_t seed, float x, float y) {
+  float v = tone + (rt::fractalNoise(x, y, 8, 2, seed, kSize) - 0.5f) * stone.mottle;
+  if (stone.strata > 0) {
+    const float warp = rt::noise(x, y, 16, seed ^ 0x51u, kSize) - 0.5f;
+    v += stone.strata * std::sin((y + warp * 10) * 2 * kPi * 4 / kSize);
+  }
+  const std::uint32_t h =
+      rt::hash(static_cast<std::uint32_t>(wrapped(x)), static_cast<std::uint32_t>(wrapped(y)), seed);
+  v += stone.grain * (static_cast<float>(h & 0xFF) / 255.0f - 0.5f);
+  if (h % 61 == 0) v -= 0.18f;  // a pit
+  return rt::ramp(stone.tones, v);
 }
 
 }  // namespace
@@ -56,39 +65,15 @@ rt::Sprite tileSprite(const char* name, std::function<void(rt::Image&, int)> pai
 }
 
 float inland(float x, float y) {
-  auto along = [](float v) { return smooth(1, 10, std::min(v, static_cast<float>(kSize) - v)); };
+  auto along = [](float v) { return rt::smoothstep(1, 6, std::min(v, static_cast<float>(kSize) - v)); };
   return along(x) * along(y);
-}
-
-const Stone& sandstone() {
-  static const Stone s{{pal::kSandstoneDeep, pal::kSandstoneDark, pal::kSandstone, pal::kSandstoneLight},
-                       pal::kSandstoneDark,
-                       pal::kSandstoneDeep,
-                       0.10f,
-                       0.07f,
-                       0.0f,
-                       2.5f,
-                       {pal::kHighlight, pal::kShadow, 0.30f}};
-  return s;
-}
-
-const Stone& dungeonStone() {
-  static const Stone s{{pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight},
-                       pal::kStoneDeep,
-                       pal::kOutline,
-                       0.0f,
-                       0.09f,
-                       1.1f,
-                       3.0f,
-                       {pal::kStoneLight, pal::kOutline, 0.40f}};
-  return s;
 }
 
 void paintJoints(rt::Image& image, const Stone& stone, std::uint32_t seed) {
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
       const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-      image.at(x, y) = rt::mix(stone.jointDeep, stone.joint, rt::fractalNoise(fx, fy, 8, 2, seed, kSize));
+      image.at(x, y) = rt::mix(stone.jointDeep, stone.joint, rt::noise(fx, fy, 8, seed, kSize));
     }
 }
 
@@ -99,20 +84,11 @@ rt::Mask paintBlock(rt::Canvas& canvas, const Stone& stone, const Block& b, cons
   canvas.fill(shadow, rt::withAlpha(stone.jointDeep, 0.7f));
 
   rt::Dice dice(b.seed);
-  const float tone = dice.range(0.48f, 0.66f);
+  const float tone = dice.range(stone.tone - stone.spread, stone.tone + stone.spread);
   const std::uint32_t seed = b.seed;
   const rt::Mask mask = canvas.mask(outline);
-  canvas.fill(mask, rt::Paint::pattern([&stone, tone, seed](float x, float y) {
-    float v = tone + (rt::fractalNoise(x, y, 16, 3, seed, kSize) - 0.5f) * 0.45f;
-    if (stone.strata > 0) {
-      const float warp = rt::noise(x, y, 16, seed ^ 0x51u, kSize) - 0.5f;
-      v += stone.strata * std::sin((y + warp * 10) * 2 * kPi * 4 / kSize);
-    }
-    const std::uint32_t h = rt::hash(static_cast<std::uint32_t>(wrapped(x)), static_cast<std::uint32_t>(wrapped(y)), seed);
-    v += stone.grain * (static_cast<float>(h & 0xFF) / 255.0f - 0.5f);
-    if (h % 61 == 0) v -= 0.18f;  // a pit
-    return rt::ramp(stone.tones, v);
-  }));
+  canvas.fill(mask,
+              rt::Paint::pattern([&stone, tone, seed](float x, float y) { return stoneAt(stone, tone, seed, x, y); }));
   canvas.shade(mask, stone.light);
   return mask;
 }
@@ -120,18 +96,23 @@ rt::Mask paintBlock(rt::Canvas& canvas, const Stone& stone, const Block& b, cons
 void paintCrack(rt::Canvas& canvas, const Stone& stone, rt::Point from, float length, std::uint32_t seed,
                 const rt::Mask& within) {
   rt::Dice dice(seed);
-  std::vector<rt::Point> path{from};
-  float heading = dice.range(0, 2 * kPi);
-  for (float gone = 0; gone < length;) {
-    const float step = dice.range(2.5f, 4.5f);
-    heading += dice.range(-0.8f, 0.8f);
-    path.push_back({path.back().x + std::cos(heading) * step, path.back().y + std::sin(heading) * step});
-    gone += step;
-  }
+  auto wander = [&dice](rt::Point at, float heading, float length) {
+    std::vector<rt::Point> path{at};
+    for (float gone = 0; gone < length;) {
+      const float step = dice.range(1.5f, 3.5f);
+      heading += dice.range(-0.9f, 0.9f);
+      path.push_back({path.back().x + std::cos(heading) * step, path.back().y + std::sin(heading) * step});
+      gone += step;
+    }
+    return path;
+  };
+  const float heading = dice.range(0, 2 * kPi);
+  const std::vector<rt::Point> trunk = wander(from, heading, length);
+  rt::Shape crack = rt::Shape::polyline(trunk, 0.8f);
+  crack.add(rt::Shape::polyline(wander(trunk[trunk.size() / 2], heading + dice.range(0.6f, 1.2f), length / 2), 0.6f));
   // A groove: its lower-right wall catches the light, the crack itself is dark.
-  canvas.fill(canvas.mask(rt::Shape::polyline(path, 1.0f).moved(0.7f, 0.7f)).times(within),
-              rt::withAlpha(stone.tones.back(), 0.55f));
-  canvas.fill(canvas.mask(rt::Shape::polyline(path, 0.9f)).times(within), rt::withAlpha(stone.jointDeep, 0.9f));
+  canvas.fill(canvas.mask(crack.moved(0.8f, 0.8f)).times(within), rt::withAlpha(stone.tones.back(), 0.3f));
+  canvas.fill(canvas.mask(crack).times(within), rt::withAlpha(stone.jointDeep, 0.6f));
 }
 
 }  // namespace tiles

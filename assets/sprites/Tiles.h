@@ -4,9 +4,9 @@
 // Every variant of a tile has the same outermost ring of pixels and is periodic on its own, so variants can be
 // laid next to each other in any order without a seam: what crosses a tile's edge is painted from a seed common
 // to all variants, and what differs between variants keeps off the ring.
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
@@ -28,17 +28,17 @@ inline std::uint32_t variantSeed(std::uint32_t common, int variant) {
 }
 
 struct Stone {
-  std::vector<rt::Argb> tones;  // from shadowed to sunlit
-  rt::Argb joint, jointDeep;    // the gaps between blocks
-  float strata;                 // strength of layered bands, 0 for none
-  float grain;                  // strength of per-pixel speckle
-  float rough;                  // how far a block's edge wanders inward, in pixels
-  float corner;                 // block corner radius
+  std::array<rt::Argb, 4> tones;  // from shadowed to sunlit
+  rt::Argb joint, jointDeep;      // the gaps between blocks
+  float tone = 0.57f;             // a block's place along the tones, on average
+  float spread = 0.09f;           // how far blocks differ from that
+  float mottle = 0.45f;           // strength of the blotches within a block
+  float strata = 0;               // strength of layered bands
+  float grain = 0.07f;            // strength of per-pixel speckle
+  float rough = 0;                // how far a block's edge wanders inward, in pixels
+  float corner = 2;               // block corner radius
   rt::Light light;
 };
-
-const Stone& sandstone();
-const Stone& dungeonStone();
 
 struct Block {
   float x, y, w, h;

@@ -2,24 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <numbers>
 
 namespace rt {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 // Coverage is exact across a row and sampled this many times down each pixel.
 constexpr int kSubRows = 8;
 // How far a flattened curve may stray from the true one, in pixels.
 constexpr float kFlatness = 0.08f;
 
 float clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
-int channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
-float smoothstep(float e0, float e1, float v) {
-  const float t = clamp01((v - e0) / (e1 - e0));
-  return t * t * (3 - 2 * t);
-}
+int channel(float v) { return static_cast<int>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 int floorMod(int v, int m) { return ((v % m) + m) % m; }
+// std::floor is a library call without SSE4.1, and noise calls it for every sample.
+int floorInt(float v) {
+  const int i = static_cast<int>(v);
+  return static_cast<float>(i) > v ? i - 1 : i;
+}
 
 std::uint32_t lowbias(std::uint32_t h) {
   h ^= h >> 16;
@@ -59,6 +62,9 @@ int arcSegments(float radius, float angle) {
   return std::max(3, static_cast<int>(std::ceil(angle / step)));
 }
 
+// Chords cut inside an arc; pushing the points out by this factor gives the flattened arc the true area.
+float chordScale(float step) { return std::sqrt(step / std::sin(step)); }
+
 float signedArea(const std::vector<Point>& c) {
   float a = 0;
   for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) a += c[j].x * c[i].y - c[i].x * c[j].y;
@@ -69,30 +75,28 @@ float signedArea(const std::vector<Point>& c) {
 Mask blurred(const Mask& m, int radius) {
   if (radius <= 0 || m.w == 0) return m;
   Mask out = m;
-  for (int pass = 0; pass < 2; ++pass) {
+  const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+  // A running sum along a line of `n` values `stride` apart, into a line grown by `radius` at each end.
+  auto pass = [radius, norm](const float* in, int n, int stride, float* to, int toStride) {
+    float sum = 0;
+    for (int i = 0; i < n + 2 * radius; ++i) {
+      if (i < n) sum += in[static_cast<std::ptrdiff_t>(i) * stride];
+      if (i > 2 * radius) sum -= in[static_cast<std::ptrdiff_t>(i - 2 * radius - 1) * stride];
+      to[static_cast<std::ptrdiff_t>(i) * toStride] = sum * norm;
+    }
+  };
+  for (int round = 0; round < 2; ++round) {
     Mask grown;
     grown.x = out.x - radius;
     grown.y = out.y - radius;
     grown.w = out.w + 2 * radius;
     grown.h = out.h + 2 * radius;
     grown.cover.assign(static_cast<size_t>(grown.w) * grown.h, 0);
-    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
-    std::vector<float> row(static_cast<size_t>(grown.w) * grown.h, 0);
-    for (int y = 0; y < grown.h; ++y)
-      for (int x = 0; x < grown.w; ++x) {
-        float sum = 0;
-        for (int k = -radius; k <= radius; ++k) sum += out.at(grown.x + x + k, grown.y + y);
-        row[static_cast<size_t>(y) * grown.w + x] = sum * norm;
-      }
-    for (int y = 0; y < grown.h; ++y)
-      for (int x = 0; x < grown.w; ++x) {
-        float sum = 0;
-        for (int k = -radius; k <= radius; ++k) {
-          const int yy = y + k;
-          if (yy >= 0 && yy < grown.h) sum += row[static_cast<size_t>(yy) * grown.w + x];
-        }
-        grown.cover[static_cast<size_t>(y) * grown.w + x] = sum * norm;
-      }
+    std::vector<float> rows(static_cast<size_t>(grown.w) * out.h);
+    for (int y = 0; y < out.h; ++y)
+      pass(&out.cover[static_cast<size_t>(y) * out.w], out.w, 1, &rows[static_cast<size_t>(y) * grown.w], 1);
+    for (int x = 0; x < grown.w; ++x)
+      pass(&rows[static_cast<size_t>(x)], out.h, grown.w, &grown.cover[static_cast<size_t>(x)], grown.w);
     out = std::move(grown);
   }
   return out;
@@ -121,8 +125,7 @@ Bounds boundsOf(const Mask& m) {
 Argb mix(Argb a, Argb b, float t) {
   t = clamp01(t);
   auto ch = [t](int ca, int cb) { return channel(static_cast<float>(ca) + static_cast<float>(cb - ca) * t); };
-  return argb(ch(alphaOf(a), alphaOf(b)), ch(redOf(a), redOf(b)), ch(greenOf(a), greenOf(b)),
-              ch(blueOf(a), blueOf(b)));
+  return argb(ch(alphaOf(a), alphaOf(b)), ch(redOf(a), redOf(b)), ch(greenOf(a), greenOf(b)), ch(blueOf(a), blueOf(b)));
 }
 
 Argb withAlpha(Argb c, float alpha) {
@@ -131,7 +134,12 @@ Argb withAlpha(Argb c, float alpha) {
 
 Argb over(Argb src, Argb dst) { return blend(src, 1, dst); }
 
-Argb ramp(const std::vector<Argb>& stops, float t) {
+float smoothstep(float e0, float e1, float v) {
+  const float t = clamp01((v - e0) / (e1 - e0));
+  return t * t * (3 - 2 * t);
+}
+
+Argb ramp(std::span<const Argb> stops, float t) {
   if (stops.size() == 1) return stops[0];
   const float at = clamp01(t) * static_cast<float>(stops.size() - 1);
   const size_t i = std::min(static_cast<size_t>(at), stops.size() - 2);
@@ -148,6 +156,7 @@ float Dice::real() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0
 float Dice::range(float a, float b) { return a + (b - a) * real(); }
 
 int Dice::whole(int lo, int hi) {
+  if (hi <= lo) return lo;
   return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1));
 }
 
@@ -156,25 +165,37 @@ std::uint32_t hash(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }
 
 float noise(float x, float y, float cell, std::uint32_t seed, int period) {
-  static constexpr float kDirections[8][2] = {{1, 0},       {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
-                                              {-1, 0},      {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
-  const float fx = x / cell, fy = y / cell;
-  const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+  static constexpr float kDirections[8][2] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
+                                              {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+  const float scale = 1 / cell, fx = x * scale, fy = y * scale;
+  const int ix = floorInt(fx), iy = floorInt(fy);
   const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
-  const int cells = period > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(period) / cell))) : 0;
-  auto corner = [&](int gx, int gy, float dx, float dy) {
-    if (cells) {
-      gx = floorMod(gx, cells);
-      gy = floorMod(gy, cells);
-    }
-    const float* g = kDirections[hash(static_cast<std::uint32_t>(gx), static_cast<std::uint32_t>(gy), seed) & 7];
+  const int cells = period > 0 ? std::max(1, static_cast<int>(static_cast<float>(period) * scale + 0.5f)) : 0;
+  int x0 = ix, y0 = iy, x1 = ix + 1, y1 = iy + 1;
+  if (cells && (cells & (cells - 1)) == 0) {  // the usual case on tiles, and much cheaper than a division
+    x0 = ix & (cells - 1);
+    y0 = iy & (cells - 1);
+    x1 = (ix + 1) & (cells - 1);
+    y1 = (iy + 1) & (cells - 1);
+  } else if (cells) {
+    x0 = floorMod(ix, cells);
+    y0 = floorMod(iy, cells);
+    x1 = x0 + 1 == cells ? 0 : x0 + 1;
+    y1 = y0 + 1 == cells ? 0 : y0 + 1;
+  }
+  // One round of mixing is plenty for picking one of eight directions.
+  const std::uint32_t salt = seed * 0xcb1ab31fU;
+  auto corner = [salt](int gx, int gy, float dx, float dy) {
+    const std::uint32_t h =
+        lowbias(static_cast<std::uint32_t>(gx) * 0x8da6b343U ^ static_cast<std::uint32_t>(gy) * 0xd8163841U ^ salt);
+    const float* g = kDirections[h >> 29];
     return g[0] * dx + g[1] * dy;
   };
   auto fade = [](float t) { return t * t * t * (t * (t * 6 - 15) + 10); };
   const float u = fade(tx), v = fade(ty);
-  const float top = corner(ix, iy, tx, ty) + (corner(ix + 1, iy, tx - 1, ty) - corner(ix, iy, tx, ty)) * u;
-  const float bottom =
-      corner(ix, iy + 1, tx, ty - 1) + (corner(ix + 1, iy + 1, tx - 1, ty - 1) - corner(ix, iy + 1, tx, ty - 1)) * u;
+  const float c00 = corner(x0, y0, tx, ty), c10 = corner(x1, y0, tx - 1, ty);
+  const float c01 = corner(x0, y1, tx, ty - 1), c11 = corner(x1, y1, tx - 1, ty - 1);
+  const float top = c00 + (c10 - c00) * u, bottom = c01 + (c11 - c01) * u;
   return clamp01(0.5f + 0.7071f * (top + (bottom - top) * v));
 }
 
@@ -189,19 +210,25 @@ float fractalNoise(float x, float y, float cell, int octaves, std::uint32_t seed
   return weight > 0 ? sum / weight : 0.5f;
 }
 
-Shape Shape::rect(float x, float y, float w, float h) { return polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}); }
+Shape Shape::rect(float x, float y, float w, float h) {
+  return polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
 
 Shape Shape::roundRect(float x, float y, float w, float h, float radius) {
   radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
   if (radius <= 0) return rect(x, y, w, h);
   const int n = arcSegments(radius, kPi / 2);
-  const Point centres[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
-                            {x + radius, y + h - radius}, {x + radius, y + radius}};
+  const float r = radius * chordScale(kPi / 2 / static_cast<float>(n));
+  const Point centres[4] = {{x + w - radius, y + radius},
+                            {x + w - radius, y + h - radius},
+                            {x + radius, y + h - radius},
+                            {x + radius, y + radius}};
   std::vector<Point> pts;
   for (int corner = 0; corner < 4; ++corner)
     for (int i = 0; i <= n; ++i) {
       const float a = -kPi / 2 + static_cast<float>(corner) * kPi / 2 + static_cast<float>(i) * (kPi / 2) / n;
-      pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+      const float ri = i == 0 || i == n ? radius : r;  // the ends stay on the straight sides: no spilling out
+      pts.push_back({centres[corner].x + ri * std::cos(a), centres[corner].y + ri * std::sin(a)});
     }
   return polygon(std::move(pts));
 }
@@ -210,10 +237,11 @@ Shape Shape::circle(float cx, float cy, float r) { return ellipse(cx, cy, r, r);
 
 Shape Shape::ellipse(float cx, float cy, float rx, float ry) {
   const int n = arcSegments(std::max(rx, ry), 2 * kPi);
+  const float k = chordScale(2 * kPi / static_cast<float>(n));
   std::vector<Point> pts(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-    pts[static_cast<size_t>(i)] = {cx + rx * std::cos(a), cy + ry * std::sin(a)};
+    pts[static_cast<size_t>(i)] = {cx + k * rx * std::cos(a), cy + k * ry * std::sin(a)};
   }
   return polygon(std::move(pts));
 }
@@ -372,7 +400,8 @@ Mask Canvas::mask(const Shape& shape) const {
       const float sy = static_cast<float>(py) + (static_cast<float>(s) + 0.5f) / kSubRows;
       crossings.clear();
       for (const Edge* e : active)
-        if (e->y0 <= sy && sy < e->y1) crossings.push_back({e->x0 + (sy - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->dir});
+        if (e->y0 <= sy && sy < e->y1)
+          crossings.push_back({e->x0 + (sy - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->dir});
       std::sort(crossings.begin(), crossings.end());
       int winding = 0;
       float start = 0;
@@ -453,7 +482,7 @@ void Canvas::shade(const Mask& within, const Light& light) {
   const float hw = std::max(1.0f, static_cast<float>(b.x1 - b.x0) / 2);
   const float hh = std::max(1.0f, static_cast<float>(b.y1 - b.y0) / 2);
   // The rim comes from the slope of the blurred mask: its downhill direction is the outward normal.
-  const int radius = std::clamp(static_cast<int>(std::min(hw, hh) * 0.5f), 1, 6);
+  const int radius = light.rim > 0 ? light.rim : std::clamp(static_cast<int>(std::min(hw, hh) * 0.5f), 1, 6);
   const Mask soft = blurred(within, radius);
   const float rimScale = static_cast<float>(2 * radius + 1) / 2;
   for (int y = b.y0; y < b.y1; ++y)
@@ -461,10 +490,11 @@ void Canvas::shade(const Mask& within, const Light& light) {
       const float m = within.at(x, y);
       int px = x, py = y;
       if (m <= 0 || !place(px, py)) continue;
-      const float across = ((static_cast<float>(x) + 0.5f - cx) / hw + (static_cast<float>(y) + 0.5f - cy) / hh) * 0.7071f;
+      const float along =
+          ((static_cast<float>(x) + 0.5f - cx) / hw + (static_cast<float>(y) + 0.5f - cy) / hh) * 0.7071f;
       const float gx = soft.at(x + 1, y) - soft.at(x - 1, y), gy = soft.at(x, y + 1) - soft.at(x, y - 1);
       const float rim = std::clamp((gx + gy) * 0.7071f * rimScale, -1.0f, 1.0f);
-      const float v = std::clamp(-0.6f * across + 0.7f * rim, -1.0f, 1.0f);
+      const float v = std::clamp(-light.across * along + 0.7f * rim, -1.0f, 1.0f);
       Argb& d = image_.at(px, py);
       d = tint(d, v > 0 ? light.lit : light.dark, std::abs(v) * light.strength * m);
     }
@@ -484,8 +514,12 @@ void Canvas::highlight(const Mask& within, Point at, float radius, float strengt
     }
 }
 
-void Canvas::softShadow(const Shape& shape, float blur, Argb colour) {
-  fill(blurred(mask(shape), static_cast<int>(std::lround(blur))), colour);
+void Canvas::softShadow(const Shape& shape, float blur, Argb colour, Layer layer) {
+  const Mask m = blurred(mask(shape), static_cast<int>(std::lround(blur)));
+  if (layer == Layer::Behind)
+    behind(m, colour);
+  else
+    fill(m, colour);
 }
 
 void Canvas::dropShadow(float dx, float dy, float blur, Argb colour) {
@@ -505,7 +539,8 @@ void Canvas::outline(int width, Argb colour) {
   std::vector<std::pair<Point, float>> offsets;
   for (int oy = -reach; oy <= reach; ++oy)
     for (int ox = -reach; ox <= reach; ++ox) {
-      const float weight = clamp01(static_cast<float>(reach) - std::hypot(static_cast<float>(ox), static_cast<float>(oy)));
+      const float weight =
+          clamp01(static_cast<float>(reach) - std::hypot(static_cast<float>(ox), static_cast<float>(oy)));
       if (weight > 0) offsets.push_back({{static_cast<float>(ox), static_cast<float>(oy)}, weight});
     }
   for (int y = 0; y < ring.h; ++y)

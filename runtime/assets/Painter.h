@@ -3,6 +3,8 @@
 // shadows and seeded noise, all deterministic so the same code paints the same pixels on every machine.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "runtime/assets/Image.h"
@@ -19,20 +21,23 @@ constexpr int redOf(Argb c) { return static_cast<int>(c >> 16 & 0xFF); }
 constexpr int greenOf(Argb c) { return static_cast<int>(c >> 8 & 0xFF); }
 constexpr int blueOf(Argb c) { return static_cast<int>(c & 0xFF); }
 
-Argb mix(Argb a, Argb b, float t);     // every channel from a (t = 0) to b (t = 1)
-Argb withAlpha(Argb c, float alpha);   // c's colour, its alpha times `alpha`
-Argb over(Argb src, Argb dst);         // source-over with straight alpha
+Argb mix(Argb a, Argb b, float t);    // every channel from a (t = 0) to b (t = 1)
+Argb withAlpha(Argb c, float alpha);  // c's colour, its alpha times `alpha`
+Argb over(Argb src, Argb dst);        // source-over with straight alpha
+// 0 up to e0, 1 from e1, an S-curve between: soft thresholds for masks and textures.
+float smoothstep(float e0, float e1, float v);
 // Along colour stops spread evenly over t in [0, 1].
-Argb ramp(const std::vector<Argb>& stops, float t);
+Argb ramp(std::span<const Argb> stops, float t);
+inline Argb ramp(std::initializer_list<Argb> stops, float t) { return ramp(std::span(stops.begin(), stops.size()), t); }
 
 // A tiny seeded generator of our own; no std:: distributions, so art is the same with every library.
 class Dice {
  public:
   explicit Dice(std::uint32_t seed) : state_(seed) {}
   std::uint32_t next();
-  float real();                    // [0, 1)
-  float range(float a, float b);   // [a, b)
-  int whole(int lo, int hi);       // [lo, hi]
+  float real();                   // [0, 1)
+  float range(float a, float b);  // [a, b)
+  int whole(int lo, int hi);      // [lo, hi]
 
  private:
   std::uint32_t state_;
@@ -108,19 +113,19 @@ struct Light {
   Argb lit = 0xFFFFF1D2;
   Argb dark = 0xFF2A1F35;
   float strength = 0.35f;
+  int rim = 0;          // how deep the lit and shaded rim reaches in, in pixels; 0 picks one from the shape's size
+  float across = 0.6f;  // how much the light also falls off over the whole shape, beside the rim
 };
 
 class Canvas {
  public:
   explicit Canvas(Image& image) : image_(image) {}
-  Image& image() { return image_; }
 
   // On a tile, shapes that leave one edge come back in at the opposite one, so the tile repeats seamlessly.
   // A wrapped shape should be no larger than the image.
   void setWrap(bool wrap) { wrap_ = wrap; }
 
   Mask mask(const Shape& shape) const;
-  Mask alphaMask() const;  // everything drawn so far
 
   void fill(const Shape& shape, const Paint& paint);
   void fill(const Mask& mask, const Paint& paint);
@@ -131,14 +136,17 @@ class Canvas {
   void shade(const Mask& within, const Light& light = {});
   // A soft glint of light at `at`, kept inside `within`.
   void highlight(const Mask& within, Point at, float radius, float strength, Argb colour = 0xFFFFFBEF);
-  // A blurred shape in `colour` (ground shadows under characters and objects).
-  void softShadow(const Shape& shape, float blur, Argb colour);
+  // A blurred shape in `colour`: a ground shadow. Over what is drawn (draw it first, as under a pebble on a
+  // tile), or behind it (draw it last, under an outlined character, so the outline leaves it alone).
+  enum class Layer { Over, Behind };
+  void softShadow(const Shape& shape, float blur, Argb colour, Layer layer = Layer::Over);
   // A shadow of everything drawn so far, offset and blurred, put behind it.
   void dropShadow(float dx, float dy, float blur, Argb colour);
   // Grows what is drawn by `width` pixels and fills that ring with `colour`, behind the drawing.
   void outline(int width, Argb colour);
 
  private:
+  Mask alphaMask() const;              // everything drawn so far
   bool place(int& px, int& py) const;  // folds onto the tile when wrapping; false when off the image
   void behind(const Mask& mask, Argb colour);
   Image& image_;

@@ -57,9 +57,9 @@ struct Effect {
   Slide slide = Slide::Exponential;
   double vibratoHz = 0, vibratoSemitones = 0;
   double tremoloHz = 0, tremoloDepth = 0;  // depth 0..1: how much of the level the tremolo takes at its trough
-  Envelope envelope;
+  Envelope envelope{};
   std::vector<Layer> layers = {Layer{}};
-  Filter lowPass, highPass;
+  Filter lowPass{}, highPass{};
   double drive = 0;  // saturation: 0 clean, around 1 warm, 5 and more harsh
   std::uint32_t seed = 1;
 };
@@ -70,6 +70,19 @@ std::size_t samplesOf(double seconds);
 std::vector<float> render(const Effect& effect);
 // With the envelope held for `gateSamples` before its release; a release that runs past the duration is cut.
 std::vector<float> render(const Effect& effect, std::size_t gateSamples);
+
+// A sound with a low-pass is made at a half or a quarter of the sample rate, when the cutoff leaves nothing
+// above that rate's Nyquist frequency to lose (it must be 2.5 times the cutoff), and interpolated up.
+// That is most of the cost of a pad or a drone saved.
+constexpr std::size_t kSlowestDivisor = 4;
+struct Rendered {
+  std::vector<float> samples;  // at kSampleRate / divisor
+  std::size_t divisor = 1;
+};
+Rendered renderAtOwnRate(const Effect& effect, std::size_t gateSamples);
+// Adds `slow`, at kSampleRate / divisor, into `out` at the full rate, interpolating linearly; a loop's last
+// samples lead into its first.
+void upsample(std::span<const float> slow, std::size_t divisor, std::span<float> out, bool loop);
 
 // Scaled so that the loudest sample is `peakDb` below full scale, then rounded; silence stays silence.
 std::vector<std::int16_t> toSamples(std::span<const float> sound, double peakDb = -1);
@@ -101,7 +114,7 @@ class Svf {
   struct Out {
     float low, band, high;  // band peaks at 1 at the centre
   };
-  void tune(double hz, double q);
+  void tune(double hz, double q, double rate = kSampleRate);
   Out process(float in) {
     const float v3 = in - ic2_;
     const float v1 = a1_ * ic1_ + a2_ * v3;
@@ -110,8 +123,14 @@ class Svf {
     ic2_ = 2 * v2 - ic2_;
     return {v2, k_ * v1, in - k_ * v1 - v2};
   }
+  void lowPass(std::span<float> samples);  // in place
+  void highPass(std::span<float> samples);
 
  private:
+  template <class Take>
+  void run(std::span<float> samples, Take take);
+
+
   float a1_ = 1, a2_ = 0, a3_ = 0, k_ = 1.414f;
   float ic1_ = 0, ic2_ = 0;
 };
@@ -125,11 +144,11 @@ float saw(double phase, double step);
 }  // namespace synth
 
 struct SoundRecipe {
-  std::string name;
+  std::string name{};
   int number = -1;
   bool music = false;
   double peakDb = -1;
-  std::function<std::vector<float>()> make;  // the unnormalised samples
+  std::function<std::vector<float>()> make{};  // the unnormalised samples
 };
 
 // A registrar: `const rt::RegisterSound kSomething{{.name = "...", .make = [] { ... }}};` at namespace scope.
