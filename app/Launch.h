@@ -9,7 +9,10 @@ namespace app {
 
 constexpr int kFirstRoom = 0;
 
-// Makes the world on the given services and enters `room`.
+// Paints every sprite and synthesises every sound, once, before the first frame.
+void prepareContent();
+
+// Makes the world on the given services (content prepared) and enters `room`.
 std::unique_ptr<rt::World> startGame(rt::Services services, std::uint64_t seed, int room = kFirstRoom);
 
 }  // namespace app

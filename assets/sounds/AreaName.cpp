@@ -13,7 +13,7 @@ const rt::RegisterSound kAreaName{{
               .bpm = 120,
               .stepsPerBeat = 2,
               .loop = false,
-              .instruments = {sounds::bell(0.6, 1.6, 0)},
+              .instruments = {sounds::bell(0.6, 1.6, 4400)},
               .tracks = {{"bell", "E5+B5:6 . E6:4"}},
           });
         },

@@ -16,19 +16,6 @@ constexpr double kPi = 3.14159265358979323846;
 // Pitch, level and filters follow their curves in steps this long: far finer than the ear follows.
 constexpr std::size_t kBlock = 64;
 
-// The correction that takes the corner off a jump of 2 at phase 0.
-double polyBlep(double t, double dt) {
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1;
-  }
-  if (t > 1 - dt) {
-    t = (t - 1) / dt;
-    return t * t + t + t + 1;
-  }
-  return 0;
-}
-
 // Like tanh, cheaper; exactly +-1 from |x| = 3 on.
 float softClip(float x) {
   if (x >= 3) return 1;
@@ -209,11 +196,13 @@ Noise::Noise(std::uint32_t seed) {
 void Svf::tune(double hz, double q, double rate) {
   const double g = std::tan(kPi * std::clamp(hz, 10.0, 0.45 * rate) / rate);
   const double k = 1 / std::max(q, 0.05);
-  const double a1 = 1 / (1 + g * (g + k));
-  a1_ = static_cast<float>(a1);
-  a2_ = static_cast<float>(g * a1);
-  a3_ = static_cast<float>(g * g * a1);
-  k_ = static_cast<float>(k);
+  const double a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
+  // From v1 = a1 s1 + a2 (in - s2), v2 = s2 + a2 s1 + a3 (in - s2), s1' = 2 v1 - s1, s2' = 2 v2 - s2.
+  const auto f = [](double x) { return static_cast<float>(x); };
+  low1_ = f(a2), low2_ = f(1 - a3), lowIn_ = f(a3);
+  band1_ = f(k * a1), band2_ = f(-k * a2), bandIn_ = f(k * a2);
+  next11_ = f(2 * a1 - 1), next12_ = f(-2 * a2), next1In_ = f(2 * a2);
+  next21_ = f(2 * a2), next22_ = f(1 - 2 * a3), next2In_ = f(2 * a3);
 }
 
 template <class Take>
@@ -231,17 +220,6 @@ void Svf::lowPass(std::span<float> samples) {
 void Svf::highPass(std::span<float> samples) {
   run(samples, [](Out o) { return o.high; });
 }
-
-float sine(double phase) {
-  // Folded onto a quarter wave, where a short odd series is accurate; branchless, for the layers' loops.
-  const float x = static_cast<float>(phase) - 0.5f;
-  const float y = std::min(std::abs(x), 0.5f - std::abs(x));
-  const float t = 6.28318531f * y, t2 = t * t;
-  const float s = t * (1 + t2 * (-1.0f / 6 + t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880)))));
-  return x < 0 ? s : -s;
-}
-
-float saw(double phase, double step) { return static_cast<float>(2 * phase - 1 - polyBlep(phase, step)); }
 
 std::size_t samplesOf(double seconds) {
   return seconds > 0 ? static_cast<std::size_t>(std::lround(seconds * kSampleRate)) : 0;

@@ -6,6 +6,8 @@
 // rt::synthesiseAll(), which the game calls once before its first frame. That call renders every recipe not
 // made yet, spread over the machine's cores, and adds the results to rt::Sounds in the order the recipes were
 // registered. It is idempotent: calling it again only makes recipes registered since.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -108,7 +110,8 @@ class Noise {
   std::uint32_t state_;
 };
 
-// A second-order state-variable filter (trapezoidal): low-, band- and high-pass of one input.
+// A second-order state-variable filter (trapezoidal): low-, band- and high-pass of one input. Written as a
+// state-space update, which is the same filter with a shorter chain of operations from sample to sample.
 class Svf {
  public:
   struct Out {
@@ -116,12 +119,12 @@ class Svf {
   };
   void tune(double hz, double q, double rate = kSampleRate);
   Out process(float in) {
-    const float v3 = in - ic2_;
-    const float v1 = a1_ * ic1_ + a2_ * v3;
-    const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2 * v1 - ic1_;
-    ic2_ = 2 * v2 - ic2_;
-    return {v2, k_ * v1, in - k_ * v1 - v2};
+    const float low = low1_ * s1_ + low2_ * s2_ + lowIn_ * in;
+    const float band = band1_ * s1_ + band2_ * s2_ + bandIn_ * in;
+    const float s1 = next11_ * s1_ + next12_ * s2_ + next1In_ * in;
+    s2_ = next21_ * s1_ + next22_ * s2_ + next2In_ * in;
+    s1_ = s1;
+    return {low, band, in - band - low};
   }
   void lowPass(std::span<float> samples);  // in place
   void highPass(std::span<float> samples);
@@ -130,16 +133,36 @@ class Svf {
   template <class Take>
   void run(std::span<float> samples, Take take);
 
-
-  float a1_ = 1, a2_ = 0, a3_ = 0, k_ = 1.414f;
-  float ic1_ = 0, ic2_ = 0;
+  float low1_ = 0, low2_ = 0, lowIn_ = 0, band1_ = 0, band2_ = 0, bandIn_ = 0;
+  float next11_ = 0, next12_ = 0, next1In_ = 0, next21_ = 0, next22_ = 0, next2In_ = 0;
+  float s1_ = 0, s2_ = 0;
 };
 
-// A fast sine of `phase` in turns, phase in [0, 1); error below 1e-5.
-float sine(double phase);
-// A sawtooth from -1 to 1 whose step is smoothed (polyBLEP) so that high notes do not alias; `step` is the
-// phase increment per sample.
-float saw(double phase, double step);
+// A fast sine of `phase` in turns, phase in [0, 1); error below 1e-5. Folded onto a quarter wave, where a
+// short odd series is accurate, without branches.
+inline float sine(double phase) {
+  const float x = static_cast<float>(phase) - 0.5f;
+  const float y = std::min(std::abs(x), 0.5f - std::abs(x));
+  const float t = 6.28318531f * y, t2 = t * t;
+  const float s = t * (1 + t2 * (-1.0f / 6 + t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880)))));
+  return x < 0 ? s : -s;
+}
+
+// The correction that takes the corner off a jump of 2 at phase 0, for a phase moving by `step` a sample.
+inline double polyBlep(double phase, double step) {
+  if (phase < step) {
+    const double t = phase / step;
+    return t + t - t * t - 1;
+  }
+  if (phase > 1 - step) {
+    const double t = (phase - 1) / step;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+// A sawtooth from -1 to 1 whose jump is smoothed so that high notes do not alias.
+inline float saw(double phase, double step) { return static_cast<float>(2 * phase - 1 - polyBlep(phase, step)); }
 
 }  // namespace synth
 

@@ -350,14 +350,13 @@ std::vector<float> render(const Line& line) {
   synth::Svf formant[3], hiss;
   std::size_t total = 0;
   for (const Segment& s : plan) total += synth::samplesOf(s.seconds);
-  std::vector<float> out;
-  out.reserve(total);
+  std::vector<float> out(total);
   std::size_t n = 0;
   for (const Segment& s : plan) {
     if (s.formants.f1 > 0) target = s.formants;
     hiss.tune(s.noiseHz, s.noiseQ);
-    const std::size_t length = synth::samplesOf(s.seconds);
-    for (std::size_t i = 0; i < length; ++i, ++n) {
+    const std::size_t end = n + synth::samplesOf(s.seconds);
+    while (n < end) {
       if (n % kBlock == 0) {
         now.f1 += (target.f1 - now.f1) * formantGlide;
         now.f2 += (target.f2 - now.f2) * formantGlide;
@@ -369,15 +368,20 @@ std::vector<float> render(const Line& line) {
         vibrato += 5.5 * kBlock / kSampleRate;
         vibrato -= std::floor(vibrato);
       }
-      voice += (s.voice - voice) * levelGlide;
-      hissLevel += (s.noise - hissLevel) * levelGlide;
-      const float buzz = synth::saw(phase, step) * voice;
-      phase += step;
-      if (phase >= 1) phase -= 1;
-      float y = 0;
-      for (int k = 0; k < 3; ++k) y += kGain[k] * formant[k].process(buzz).band;
-      y += hiss.process(noise.next()).band * hissLevel;
-      out.push_back(y);
+      // Copies for the block, so that the filters' state stays in registers.
+      synth::Svf f0 = formant[0], f1 = formant[1], f2 = formant[2], h = hiss;
+      synth::Noise white = noise;
+      for (const std::size_t blockEnd = std::min(end, (n / kBlock + 1) * kBlock); n < blockEnd; ++n) {
+        voice += (s.voice - voice) * levelGlide;
+        hissLevel += (s.noise - hissLevel) * levelGlide;
+        const float buzz = synth::saw(phase, step) * voice;
+        phase += step;
+        if (phase >= 1) phase -= 1;
+        out[n] = kGain[0] * f0.process(buzz).band + kGain[1] * f1.process(buzz).band +
+                 kGain[2] * f2.process(buzz).band + h.process(white.next()).band * hissLevel;
+      }
+      formant[0] = f0, formant[1] = f1, formant[2] = f2, hiss = h;
+      noise = white;
     }
   }
   // The filters ring on a little; the very end is faded so that the line stops on silence.

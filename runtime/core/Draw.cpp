@@ -71,6 +71,7 @@ void fillRect(double x1, double y1, double x2, double y2, Color color, double op
 void setFont(const std::string& font) { World::current().textState().font = font; }
 void setHAlign(HAlign h) { World::current().textState().halign = h; }
 void setVAlign(VAlign v) { World::current().textState().valign = v; }
+void setColor(Color c) { World::current().textState().color = c; }
 
 void drawText(double x, double y, const std::string& text, const TextStyle& style) {
   World& w = World::current();
@@ -82,8 +83,8 @@ void drawText(double x, double y, const std::string& text, const TextStyle& styl
   d.y = y - w.drawOffsetY();
   d.halign = w.textState().halign;
   d.valign = w.textState().valign;
-  d.colorTop = style.top;
-  d.colorBottom = style.bottom;
+  d.colorTop = style.top.value_or(w.textState().color);
+  d.colorBottom = style.bottom.value_or(d.colorTop);
   d.alpha = clamp01(style.opacity);
   d.wrapWidth = style.wrapWidth;
   d.lineSeparation = style.lineSeparation;

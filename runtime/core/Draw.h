@@ -1,6 +1,7 @@
 #pragma once
 // Drawing from handlers. In onDraw, coordinates are room coordinates (the view is subtracted); in the overlay
 // handlers they are 800 x 480 screen coordinates. Opacity is limited to 0..1 here.
+#include <optional>
 #include <string>
 
 #include "runtime/assets/Sprite.h"
@@ -16,8 +17,9 @@ struct SpriteStyle {
   Blend blend = Blend::Normal;
 };
 
+// Colours left unset take the pen's colour (setColor), which stays set until changed.
 struct TextStyle {
-  Color top = kWhite, bottom = kWhite;  // a vertical gradient when they differ
+  std::optional<Color> top, bottom;  // a vertical gradient when they differ
   double opacity = 1;
   double wrapWidth = -1;       // wrap lines at this width when positive
   double lineSeparation = -1;  // distance between line tops when positive
@@ -29,10 +31,12 @@ void drawSpritePart(const Sprite* sprite, double frame, double left, double top,
                     double x, double y, const SpriteStyle& style = {});
 void fillRect(double x1, double y1, double x2, double y2, Color color, double opacity = 1);
 
-// Text in the current font and alignment, which stay set until changed (like a pen).
+// Text in the pen's font, alignment and colour, which stay set until changed: a drawer that sets none of
+// its own writes in what the drawers before it in the frame left.
 void setFont(const std::string& font);
 void setHAlign(HAlign h);
 void setVAlign(VAlign v);
+void setColor(Color c);
 void drawText(double x, double y, const std::string& text, const TextStyle& style = {});
 
 // Sprite by asset name (aborts with a clear message when unknown).

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "runtime/audio/Audio.h"
+#include "runtime/audio/NullAudio.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/TileLayer.h"
 #include "runtime/store/Store.h"
@@ -55,6 +56,10 @@ void copyBuiltins(const Instance& from, Instance& to) {
 
 World::World(const RoomTable& rooms, Services services, std::uint64_t seed)
     : rooms_(rooms), services_(services), random_(seed) {
+  if (!services_.audio) {
+    silentAudio_ = std::make_unique<NullAudio>();
+    services_.audio = silentAudio_.get();
+  }
   previousCurrent_ = gCurrent;
   gCurrent = this;
   byType_.resize(static_cast<size_t>(TypeInfo::typeCount()));
@@ -73,6 +78,17 @@ World& World::current() {
 }
 
 World* World::currentOrNull() { return gCurrent; }
+
+Audio& audio() { return *World::current().audio(); }
+
+Store& store() {
+  Store* s = World::current().store();
+  if (!s) {
+    std::fprintf(stderr, "this world has no slot store\n");
+    std::abort();
+  }
+  return *s;
+}
 
 const std::string& World::roomName() const {
   static const std::string none;
@@ -375,7 +391,7 @@ void World::finishFrame() {
     if (next) enterRoom(*next);
   }
   if (services_.store) services_.store->endFrame();
-  if (services_.audio) services_.audio->frameDone();
+  services_.audio->frameDone();
 }
 
 // ---------------------------------------------------------------- instances

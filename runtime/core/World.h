@@ -104,7 +104,7 @@ class World {
   InputState& input() { return input_; }
   Random& random() { return random_; }
   Video* video() const { return services_.video; }
-  Audio* audio() const { return services_.audio; }
+  Audio* audio() const { return services_.audio; }  // never null: a world made without one gets a silent one
   Store* store() const { return services_.store; }
 
   // Draw phase state: room-layer drawing subtracts the view; overlay drawing does not.
@@ -114,6 +114,7 @@ class World {
     std::string font = "font3";
     HAlign halign = HAlign::Left;
     VAlign valign = VAlign::Top;
+    Color color = kWhite;
   };
   TextState& textState() { return text_; }
 
@@ -160,6 +161,7 @@ class World {
   const RoomDef* pendingRoom_ = nullptr;
   double drawOffsetX_ = 0, drawOffsetY_ = 0;
   World* previousCurrent_ = nullptr;
+  std::unique_ptr<Audio> silentAudio_;
 
   // Broad phase of the collision phase: this frame's masks, and the instances by grid cell.
   struct CachedMask {
@@ -180,6 +182,9 @@ class World {
 
 // --- The world of handlers, typed ---
 inline World& world() { return World::current(); }
+// The world's sound (silent when it runs without one) and its slot store (a world used by game code has one).
+Audio& audio();
+Store& store();
 
 template <class T>
 T* create(double x, double y) {

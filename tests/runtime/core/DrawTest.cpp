@@ -24,7 +24,11 @@ class Hud : public rt::Instance {  // draws itself in the room and over it
     rt::setHAlign(rt::HAlign::Right);
     rt::drawText(790, 10, "12", rt::TextStyle{rt::kWhite, rt::Color::rgb(0xFF0000), 1, 100, 30});
   }
-  void onDrawOverlayEnd() override { rt::drawSprite(rt::sprite("test_draw_square"), 1, 400, 240); }
+  void onDrawOverlayEnd() override {
+    rt::drawSprite(rt::sprite("test_draw_square"), 1, 400, 240);
+    rt::setColor(rt::Color::rgb(0x00FF00));
+    rt::drawText(10, 10, "pen");  // in the pen's font, alignment and colour
+  }
 };
 RT_REGISTER(Hud)
 
@@ -59,7 +63,8 @@ TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
   std::vector<rt::VideoCall::Kind> kinds;
   for (const auto& c : calls) kinds.push_back(c.kind);
   using K = rt::VideoCall::Kind;
-  EXPECT_EQ(kinds, (std::vector<K>{K::BeginFrame, K::Sprite, K::Rect, K::Sprite, K::Text, K::Sprite, K::EndFrame}));
+  EXPECT_EQ(kinds,
+            (std::vector<K>{K::BeginFrame, K::Sprite, K::Rect, K::Sprite, K::Text, K::Sprite, K::Text, K::EndFrame}));
 
   const auto sprites = video.draws<rt::SpriteDraw>();
   ASSERT_EQ(sprites.size(), 3u);
@@ -81,7 +86,11 @@ TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
   EXPECT_EQ(rects[0].alpha, 1);
 
   const auto texts = video.draws<rt::TextDraw>();
-  ASSERT_EQ(texts.size(), 1u);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1].font, "font_Status");
+  EXPECT_EQ(texts[1].halign, rt::HAlign::Right);
+  EXPECT_EQ(texts[1].colorTop, rt::Color::rgb(0x00FF00));
+  EXPECT_EQ(texts[1].colorBottom, rt::Color::rgb(0x00FF00));
   EXPECT_EQ(texts[0].font, "font_Status");
   EXPECT_EQ(texts[0].halign, rt::HAlign::Right);
   EXPECT_EQ(texts[0].x, 790);
