@@ -1,12 +1,15 @@
 // zudoz-sim: the game headless, for tests and checks. It starts the game as the game executable does, on
 // null video and audio, runs a number of frames with scripted input and prints the state of chosen
 // instances as JSON lines.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/Launch.h"
@@ -95,9 +98,26 @@ int main(int argc, char** argv) {
     if (!shotVideo) return fail("cannot make the offscreen target for screenshots");
   }
   rt::Video* video = shotVideo ? static_cast<rt::Video*>(shotVideo.get()) : &nullVideo;
+  // A slot is chosen in the menu as its key does it, down in frame 1 and up in frame 2, before the script's
+  // input; a room asked for as well follows once the choice has left the menu.
+  std::optional<int> roomAfterSlot;
+  if (opt.slot) {
+    if (opt.room) roomAfterSlot = room;
+    room = app::kFirstRoom;
+    const rt::Key key = std::array{rt::Key::Num1, rt::Key::Num2, rt::Key::Num3}[static_cast<size_t>(*opt.slot - 1)];
+    auto& down = script[1];
+    down.insert(down.begin(), rt::InputEvent{rt::InputEvent::Kind::KeyDown, key});
+    auto& up = script[2];
+    up.insert(up.begin(), rt::InputEvent{rt::InputEvent::Kind::KeyUp, key});
+  }
+
   auto world = app::startGame(rt::Services{video, &audio, &store}, opt.seed, room);
 
   for (std::uint64_t frame = 1; frame <= opt.frames && !world->ended(); ++frame) {
+    if (roomAfterSlot && world->roomIndex() != app::kFirstRoom) {
+      world->gotoRoom(*roomAfterSlot);
+      roomAfterSlot.reset();
+    }
     for (const app::FieldSet& s : opt.sets) {
       if (s.frame != frame) continue;
       const std::vector<rt::Instance*> list = world->listOf(*rt::Types::find(s.type));
@@ -120,9 +140,10 @@ int main(int argc, char** argv) {
       line["room"] = world->roomName();
       line["roomIndex"] = world->roomIndex();
       nlohmann::ordered_json list = nlohmann::ordered_json::array();
+      std::set<std::uint64_t> printed;  // a type and its parent may both be watched
       for (const rt::TypeInfo* t : watched)
         for (const rt::Instance* inst : world->listOf(*t))
-          if (inst->alive()) list.push_back(describe(*inst));
+          if (inst->alive() && printed.insert(inst->id()).second) list.push_back(describe(*inst));
       line["instances"] = list;
       std::cout << line.dump() << "\n";
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "rooms/RoomFiles.h"
+#include "rooms/RoomScripts.h"
 #include "runtime/core/RoomFile.h"
 
 namespace rooms {
@@ -19,7 +20,9 @@ struct Entry {
 // The room table: index (the number saves and exits use), name, set-up script. Each room's layout is
 // rooms/<name>.tmj.
 const Entry kRooms[] = {
-    {0, "r_MainMenu", {}},
+    {0, "r_MainMenu", mainMenu},
+    {1, "r_Intro", {}},
+    {2, "r_Desert", {}},
 };
 
 rt::RoomLayout layoutOf(const std::string& name) {

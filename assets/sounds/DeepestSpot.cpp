@@ -19,9 +19,8 @@ const rt::RegisterSound kDeepestSpot{{
               .instruments = {drone, sounds::bell(0.35, 3.0, 2200)},
               .tracks =
                   {
-                      {"drone", "C2 - - - - - - - - - - - - - - - - - - -"},
-                      {"bell",
-                       "Eb5 . . . . . . . | . . . . G4 . . . | . . . . . . . . | C5 . . . . . Ab4 . | . . . . . . . ."},
+                      {"drone", "C2 - - - - - - - | - - - - - - - -"},
+                      {"bell", "Eb5 . . . . . . . | . . . . G4 . . . | . . . . . . . . | C5 . . . . . Ab4 ."},
                   },
           });
         },

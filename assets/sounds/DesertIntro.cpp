@@ -23,9 +23,7 @@ const rt::RegisterSound kDesertIntro{{
                       {"pluck",
                        "D4 A4 F#4 A4 D5 A4 F#4 A4 | G3 D4 B3 D4 G4 D4 B3 D4 | B3 F#4 D4 F#4 B4 F#4 D4 F#4 | "
                        "A3 E4 C#4 E4 A4 E4 C#4 E4"},
-                      {"flute",
-                       "F#5 - - - E5 - D5 - | B4 - - - D5 - - - | F#5 - - - A5 - G5 - | E5 - - - - - . . | "
-                       "F#5 - - - E5 - D5 - | G5 - - - F#5 - E5 - | D5 - - - C#5 - E5 - | D5 - - - - - - ."},
+                      {"flute", "F#5 - - - E5 - D5 - | B4 - - - D5 - - - | D5 - - - C#5 - B4 - | A4 - - - C#5 - E5 -"},
                       {"shaker", ". x:5 . x:7 . x:5 . x:8"},
                   },
           });

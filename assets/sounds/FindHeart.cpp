@@ -14,10 +14,9 @@ std::vector<float> findHeart() {
       .envelope = {.attack = 0.004, .decay = 0.1, .sustain = 0.6, .release = 0.15},
       .layers = {{.wave = Wave::Square, .gain = 0.4, .duty = 0.25}, {.wave = Wave::Triangle, .ratio = 2, .gain = 0.4}},
       .lowPass = {.fromHz = 7000},
+      .highPass = {.fromHz = 300},  // the narrow square's offset
   });
-  static constexpr struct {
-    double at, hz;
-  } kTwinkles[] = {{0.09, 2637}, {0.16, 3136}, {0.23, 4186}};
+  static constexpr struct { double at, hz; } kTwinkles[] = {{0.09, 2637}, {0.16, 3136}, {0.23, 4186}};
   for (const auto& twinkle : kTwinkles)
     rt::synth::mix(sound,
                    rt::synth::render({.duration = 0.12,

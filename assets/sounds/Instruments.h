@@ -11,6 +11,6 @@ rt::music::Instrument drone(double volume);   // low, dark, breathing slowly; wi
 rt::music::Instrument drum(double volume);    // a frame drum: a thump falling in pitch and a slap of noise
 rt::music::Instrument shaker(double volume);  // a short hiss
 rt::music::Instrument bell(double volume, double ringSeconds, double brightHz);  // brightHz 0: unfiltered
-rt::music::Instrument brass(double volume);   // bright, for fanfares
+rt::music::Instrument brass(double volume);                                      // bright, for fanfares
 
 }  // namespace sounds

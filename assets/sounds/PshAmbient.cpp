@@ -20,22 +20,21 @@ std::vector<float> soupHall() {
     float gain;
   };
   static constexpr Talk kTalk[] = {
-      {"Did you taste the soup today? It is better than yesterday.", rt::voice::Language::English, 0.9, 0.3, 0.5f},
-      {"Die Suppe ist heute wirklich gut, findest du nicht?", rt::voice::Language::German, 0.8, 2.1, 0.45f},
-      {"Pass me the bread, please. Thank you, friend.", rt::voice::Language::English, 1.25, 5.2, 0.35f},
-      {"Noch eine Schale, bitte. Ja, mit Brot.", rt::voice::Language::German, 1.1, 7.4, 0.4f},
-      {"They say the fortress gate is closed again.", rt::voice::Language::English, 0.75, 9.0, 0.45f},
+      {"Did you taste the soup today? Better than yesterday.", rt::voice::Language::English, 0.9, 0.4, 0.5f},
+      {"Die Suppe ist heute wirklich gut, findest du nicht?", rt::voice::Language::German, 0.8, 4.2, 0.45f},
+      {"They say the fortress gate is closed again.", rt::voice::Language::English, 1.2, 8.1, 0.4f},
   };
-  rt::synth::Svf muffle;
-  muffle.tune(900, 0.6);
   for (const Talk& talk : kTalk) {
     std::vector<float> words = rt::voice::render({.text = talk.text, .language = talk.language, .pitch = talk.pitch});
+    rt::synth::Svf muffle;
+    muffle.tune(900, 0.6);
     muffle.lowPass(words);
     rt::synth::mixLooped(loop, words, rt::synth::samplesOf(talk.startSeconds), 0.25f * talk.gain);
   }
   return loop;
 }
 
-const rt::RegisterSound kPshAmbient{{.name = "snd_PSH_Ambient", .number = 9, .music = true, .peakDb = -4, .make = soupHall}};
+const rt::RegisterSound kPshAmbient{
+    {.name = "snd_PSH_Ambient", .number = 9, .music = true, .peakDb = -4, .make = soupHall}};
 
 }  // namespace

@@ -53,9 +53,12 @@ bool readNote(std::string_view text, Pitch& pitch) {
   if (text.size() < 2 || text.size() > 3 || text[0] < 'A' || text[0] > 'G') return false;
   int semitone = kSemitone[text[0] - 'A'];
   if (text.size() == 3) {
-    if (text[1] == '#') ++semitone;
-    else if (text[1] == 'b') --semitone;
-    else return false;
+    if (text[1] == '#')
+      ++semitone;
+    else if (text[1] == 'b')
+      --semitone;
+    else
+      return false;
   }
   const char octave = text.back();
   if (octave < '0' || octave > '9') return false;
@@ -70,7 +73,8 @@ Part readPart(std::string_view text) {
   const auto endBar = [&](std::size_t offset) {
     if (barSteps == 0) return;
     ++bar;
-    if (firstBarSteps == 0) firstBarSteps = barSteps;
+    if (firstBarSteps == 0)
+      firstBarSteps = barSteps;
     else if (barSteps != firstBarSteps)
       part.error = position(text, offset, part.steps) + ": bar " + std::to_string(bar) + " has " +
                    std::to_string(barSteps) + " steps, bar 1 has " + std::to_string(firstBarSteps);
@@ -90,8 +94,10 @@ Part readPart(std::string_view text) {
     } else if (token == ".") {
       sounding = false;
     } else if (token == "-") {
-      if (!sounding) part.error = where + ": '-' holds nothing, no note sounds before it";
-      else ++part.strikes.back().held;
+      if (!sounding)
+        part.error = where + ": '-' holds nothing, no note sounds before it";
+      else
+        ++part.strikes.back().held;
     } else {
       Strike strike{.step = part.steps, .pitches = {}};
       for (std::size_t from = 0; from <= token.size() && part.error.empty();) {
@@ -246,8 +252,10 @@ std::vector<float> render(const Song& song) {
         if (bus.empty()) bus.resize(length / sound.divisor);
         const std::size_t at = (start + strike.step) * step / sound.divisor;
         const float gain = volume * StrikeCache::loudestOf(strike);
-        if (song.loop) synth::mixLooped(bus, sound.samples, at, gain);
-        else synth::mix(bus, sound.samples, at, gain);
+        if (song.loop)
+          synth::mixLooped(bus, sound.samples, at, gain);
+        else
+          synth::mix(bus, sound.samples, at, gain);
       }
     }
   }

@@ -9,9 +9,9 @@
 //   -              the notes of the step before go on for one step more
 //   .              a rest
 //   |              a bar line; takes no time, but every bar of a track must have as many steps
-// A step lasts 1/stepsPerBeat of a beat, rounded to a multiple of 4 samples. The song is as long as its longest track;
-// shorter tracks repeat, so their lengths must divide it. In a loop, whatever rings past the end (a release, a
-// string still sounding) is heard again from the start.
+// A step lasts 1/stepsPerBeat of a beat, rounded to a multiple of 4 samples (the slowest rate instruments are
+// made at). The song is as long as its longest track; shorter tracks repeat, so their lengths must divide it.
+// In a loop, whatever rings past the end (a release, a string still sounding) is heard again from the start.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -84,7 +84,9 @@ class LayerVoice {
     const double stepChange = (std::min(endHz * layer_.ratio / rate_, 0.5) - step) / static_cast<double>(count);
     Noise white = noise;
     switch (layer_.wave) {
-      case Wave::Sine: run(into, count, step, stepChange, [](double phase, double) { return sine(phase); }); break;
+      case Wave::Sine:
+        run(into, count, step, stepChange, [](double phase, double) { return sine(phase); });
+        break;
       case Wave::Square: {
         const double duty = layer_.duty;
         run(into, count, step, stepChange, [duty](double phase, double dt) {
@@ -93,13 +95,17 @@ class LayerVoice {
         });
         break;
       }
-      case Wave::Saw: run(into, count, step, stepChange, saw); break;
+      case Wave::Saw:
+        run(into, count, step, stepChange, saw);
+        break;
       case Wave::Triangle:
         run(into, count, step, stepChange, [](double p, double) {
           return static_cast<float>(p < 0.25 ? 4 * p : p < 0.75 ? 2 - 4 * p : 4 * p - 4);
         });
         break;
-      case Wave::Noise: run(into, count, 0, 0, [&white](double, double) { return white.next(); }); break;
+      case Wave::Noise:
+        run(into, count, 0, 0, [&white](double, double) { return white.next(); });
+        break;
       case Wave::PinkNoise: {
         // Three leaky integrators of white noise give roughly -3 dB per octave over the audible range.
         float b0 = pink_[0], b1 = pink_[1], b2 = pink_[2];
@@ -113,7 +119,9 @@ class LayerVoice {
         pink_[0] = b0, pink_[1] = b1, pink_[2] = b2;
         break;
       }
-      case Wave::Pluck: string_->add(into, count, level_, fall_); break;
+      case Wave::Pluck:
+        string_->add(into, count, level_, fall_);
+        break;
     }
     noise = white;
   }
@@ -146,7 +154,10 @@ class LayerVoice {
 class SweptFilter {
  public:
   SweptFilter(const Filter& filter, std::size_t length, double rate)
-      : filter_(filter), on_(filter.fromHz > 0), sweeps_(on_ && filter.toHz > 0 && filter.toHz != filter.fromHz), rate_(rate) {
+      : filter_(filter),
+        on_(filter.fromHz > 0),
+        sweeps_(on_ && filter.toHz > 0 && filter.toHz != filter.fromHz),
+        rate_(rate) {
     if (!on_) return;
     const double last = static_cast<double>(std::max<std::size_t>(length, 2) - 1);
     if (sweeps_) octavesPerSample_ = std::log2(filter.toHz / filter.fromHz) / last;
@@ -303,7 +314,8 @@ void shape(const Effect& effect, std::size_t gateSamples, std::span<float> out, 
 
 Rendered renderAtOwnRate(const Effect& effect, std::size_t gateSamples) {
   const std::size_t divisor = divisorFor(effect);
-  Rendered rendered{.samples = std::vector<float>((samplesOf(effect.duration) + divisor - 1) / divisor), .divisor = divisor};
+  Rendered rendered{.samples = std::vector<float>((samplesOf(effect.duration) + divisor - 1) / divisor),
+                    .divisor = divisor};
   if (rendered.samples.empty()) return rendered;
   sound(effect, rendered.samples, divisor);
   shape(effect, gateSamples, rendered.samples, divisor);
@@ -320,12 +332,43 @@ std::vector<float> render(const Effect& effect, std::size_t gateSamples) {
 
 namespace {
 
-// Whole segments between two slow samples, with the divisor known to the compiler.
+// A cubic B-spline through the slow samples: smoother than a straight line, so that far less of the slow
+// rate's mirror images is left above its Nyquist frequency. Its weights for each position between two samples.
 template <std::size_t kDivisor>
-void interpolate(const float* slow, std::size_t segments, float* out) {
+struct Spline {
+  float weights[kDivisor][4];
+  Spline() {
+    for (std::size_t i = 0; i < kDivisor; ++i) {
+      const float t = static_cast<float>(i) / kDivisor, u = 1 - t;
+      weights[i][0] = u * u * u / 6;
+      weights[i][1] = (3 * t * t * t - 6 * t * t + 4) / 6;
+      weights[i][2] = (-3 * t * t * t + 3 * t * t + 3 * t + 1) / 6;
+      weights[i][3] = t * t * t / 6;
+    }
+  }
+  // The samples of segment m, between slow samples m and m + 1, given samples m - 1 to m + 2.
+  void segment(float p0, float p1, float p2, float p3, float* out, std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i)
+      out[i] += weights[i][0] * p0 + weights[i][1] * p1 + weights[i][2] * p2 + weights[i][3] * p3;
+  }
+};
+
+template <std::size_t kDivisor>
+void upsampleBy(std::span<const float> slow, std::span<float> out, bool loop) {
+  static const Spline<kDivisor> spline;
+  const std::size_t size = slow.size(), segments = (out.size() + kDivisor - 1) / kDivisor;
+  const auto at = [&](std::size_t m, std::ptrdiff_t offset) {
+    const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(m) + offset, n = static_cast<std::ptrdiff_t>(size);
+    if (k >= 0 && k < n) return slow[static_cast<std::size_t>(k)];
+    return loop ? slow[static_cast<std::size_t>((k % n + n) % n)] : 0.0f;
+  };
   for (std::size_t m = 0; m < segments; ++m) {
-    const float from = slow[m], change = (slow[m + 1] - from) * (1.0f / kDivisor);
-    for (std::size_t i = 0; i < kDivisor; ++i) out[m * kDivisor + i] += from + change * static_cast<float>(i);
+    float* to = out.data() + m * kDivisor;
+    const std::size_t count = std::min(kDivisor, out.size() - m * kDivisor);
+    if (m >= 1 && m + 2 < size)
+      spline.segment(slow[m - 1], slow[m], slow[m + 1], slow[m + 2], to, count);
+    else
+      spline.segment(at(m, -1), at(m, 0), at(m, 1), at(m, 2), to, count);
   }
 }
 
@@ -333,30 +376,30 @@ void interpolate(const float* slow, std::size_t segments, float* out) {
 
 void upsample(std::span<const float> slow, std::size_t divisor, std::span<float> out, bool loop) {
   if (slow.empty()) return;
-  std::size_t segments = std::min(slow.size() - 1, out.size() / divisor);
-  switch (divisor) {
-    case 2: interpolate<2>(slow.data(), segments, out.data()); break;
-    case 4: interpolate<4>(slow.data(), segments, out.data()); break;
-    default: segments = 0;
-  }
-  // The rest, up to the end of `out`: towards the loop's start, or towards silence.
-  const float fraction = 1.0f / static_cast<float>(divisor);
-  for (std::size_t m = segments, n = segments * divisor; n < out.size(); ++m) {
-    const float from = m < slow.size() ? slow[m] : 0;
-    const float to = m + 1 < slow.size() ? slow[m + 1] : loop && m + 1 == slow.size() ? slow[0] : 0;
-    const float change = (to - from) * fraction;
-    for (std::size_t i = 0; i < divisor && n < out.size(); ++i, ++n) out[n] += from + change * static_cast<float>(i);
-  }
+  if (divisor == 2)
+    upsampleBy<2>(slow, out, loop);
+  else if (divisor == 4)
+    upsampleBy<4>(slow, out, loop);
+  else
+    for (std::size_t n = 0; n < std::min(slow.size(), out.size()); ++n) out[n] += slow[n];
 }
 
 std::vector<std::int16_t> toSamples(std::span<const float> sound, double peakDb) {
   std::vector<std::int16_t> out(sound.size());
-  float peak = 0;
-  for (float s : sound) peak = std::max(peak, std::abs(s));
+  // Eight running peaks side by side, which the compiler turns into vector instructions.
+  constexpr std::size_t kLanes = 8;
+  float peaks[kLanes] = {};
+  std::size_t i = 0;
+  for (; i + kLanes <= sound.size(); i += kLanes)
+    for (std::size_t lane = 0; lane < kLanes; ++lane) peaks[lane] = std::max(peaks[lane], std::abs(sound[i + lane]));
+  for (; i < sound.size(); ++i) peaks[0] = std::max(peaks[0], std::abs(sound[i]));
+  const float peak = *std::max_element(std::begin(peaks), std::end(peaks));
   if (peak == 0) return out;
-  const double scale = 32767 * std::pow(10.0, peakDb / 20) / peak;
-  for (std::size_t i = 0; i < sound.size(); ++i)
-    out[i] = static_cast<std::int16_t>(std::clamp<long>(std::lrint(sound[i] * scale), -32767, 32767));
+  const float scale = static_cast<float>(32767 * std::pow(10.0, peakDb / 20)) / peak;
+  for (std::size_t n = 0; n < sound.size(); ++n) {
+    const float s = std::clamp(sound[n] * scale, -32767.0f, 32767.0f);
+    out[n] = static_cast<std::int16_t>(static_cast<int>(s + std::copysign(0.5f, s)));
+  }
   return out;
 }
 

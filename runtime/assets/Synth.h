@@ -38,7 +38,7 @@ struct Envelope {
 
 struct Layer {
   Wave wave = Wave::Sine;
-  double ratio = 1;   // frequency as a multiple of the effect's pitch
+  double ratio = 1;  // frequency as a multiple of the effect's pitch
   double gain = 1;
   double duty = 0.5;  // Square: the share of each period spent high
   double decay = 0;   // seconds for this layer alone to fall by 60 dB; 0: it keeps its level (a Pluck still rings down)
@@ -82,8 +82,7 @@ struct Rendered {
   std::size_t divisor = 1;
 };
 Rendered renderAtOwnRate(const Effect& effect, std::size_t gateSamples);
-// Adds `slow`, at kSampleRate / divisor, into `out` at the full rate, interpolating linearly; a loop's last
-// samples lead into its first.
+// Adds `slow`, at kSampleRate / divisor, into `out` at the full rate; a loop's last samples lead into its first.
 void upsample(std::span<const float> slow, std::size_t divisor, std::span<float> out, bool loop);
 
 // Scaled so that the loudest sample is `peakDb` below full scale, then rounded; silence stays silence.
@@ -145,7 +144,7 @@ inline float sine(double phase) {
   const float y = std::min(std::abs(x), 0.5f - std::abs(x));
   const float t = 6.28318531f * y, t2 = t * t;
   const float s = t * (1 + t2 * (-1.0f / 6 + t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880)))));
-  return x < 0 ? s : -s;
+  return std::copysign(s, -x);
 }
 
 // The correction that takes the corner off a jump of 2 at phase 0, for a phase moving by `step` a sample.

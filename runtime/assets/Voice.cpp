@@ -37,14 +37,22 @@ struct Formants {
 // '1' '2' '3' stand for ä ö ü.
 Formants vowelFormants(char vowel) {
   switch (vowel) {
-    case 'a': return {730, 1090, 2440};
-    case 'e': return {530, 1840, 2480};
-    case 'i': return {270, 2290, 3010};
-    case 'o': return {570, 840, 2410};
-    case 'u': return {300, 870, 2240};
-    case '1': return {660, 1700, 2400};
-    case '2': return {400, 1600, 2300};
-    default: return {280, 1700, 2200};
+    case 'a':
+      return {730, 1090, 2440};
+    case 'e':
+      return {530, 1840, 2480};
+    case 'i':
+      return {270, 2290, 3010};
+    case 'o':
+      return {570, 840, 2410};
+    case 'u':
+      return {300, 870, 2240};
+    case '1':
+      return {660, 1700, 2400};
+    case '2':
+      return {400, 1600, 2300};
+    default:
+      return {280, 1700, 2200};
   }
 }
 
@@ -104,18 +112,35 @@ std::string lettersOf(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 'A' && c <= 'Z') out += static_cast<char>(c - 'A' + 'a');
-    else if (c >= 'a' && c <= 'z') out += static_cast<char>(c);
-    else if (c == ',' || c == '.' || c == '!' || c == '?') out += static_cast<char>(c);
-    else if (c == ';' || c == ':') out += ',';
-    else if (c == '\'') continue;  // don't, it's
+    if (c >= 'A' && c <= 'Z')
+      out += static_cast<char>(c - 'A' + 'a');
+    else if (c >= 'a' && c <= 'z')
+      out += static_cast<char>(c);
+    else if (c == ',' || c == '.' || c == '!' || c == '?')
+      out += static_cast<char>(c);
+    else if (c == ';' || c == ':')
+      out += ',';
+    else if (c == '\'')
+      continue;  // don't, it's
     else if (c == 0xC3 && i + 1 < text.size()) {
       switch (static_cast<unsigned char>(text[++i])) {
-        case 0xA4: case 0x84: out += '1'; break;
-        case 0xB6: case 0x96: out += '2'; break;
-        case 0xBC: case 0x9C: out += '3'; break;
-        case 0x9F: out += "ss"; break;
-        default: out += ' ';
+        case 0xA4:
+        case 0x84:
+          out += '1';
+          break;
+        case 0xB6:
+        case 0x96:
+          out += '2';
+          break;
+        case 0xBC:
+        case 0x9C:
+          out += '3';
+          break;
+        case 0x9F:
+          out += "ss";
+          break;
+        default:
+          out += ' ';
       }
     } else {
       out += ' ';
@@ -158,8 +183,10 @@ std::vector<Syllable> syllablesOf(std::string_view word) {
     pending.clear();
     i = end;
   }
-  if (out.empty()) out.push_back({.onset = pending});  // hmm, psst
-  else out.back().coda += pending;
+  if (out.empty())
+    out.push_back({.onset = pending});  // hmm, psst
+  else
+    out.back().coda += pending;
   out.front().wordStart = true;
   out.front().stressed = out.size() > 1 || word.size() >= 4;
   return out;
@@ -184,7 +211,7 @@ struct Spelling {
   std::string_view letters, english, german;
 };
 constexpr Spelling kSpellings[] = {
-    {"sch", "S", "S"}, {"sh", "S", "S"}, {"ch", "tS", "X"}, {"th", "T", "t"}, {"ph", "f", "f"}, {"ck", "k", "k"},
+    {"sch", "S", "S"}, {"sh", "S", "S"}, {"ch", "tS", "X"}, {"th", "T", "t"},  {"ph", "f", "f"}, {"ck", "k", "k"},
     {"ng", "n", "n"},  {"c", "k", "k"},  {"q", "k", "k"},   {"x", "ks", "ks"}, {"z", "z", "ts"}, {"v", "v", "f"},
     {"w", "w", "v"},   {"j", "dZ", "j"}, {"y", "j", "j"},   {"r", "r", "R"},
 };
@@ -286,18 +313,28 @@ class Planner {
     switch (c.manner) {
       case Manner::Plosive:
         add({.seconds = c.seconds, .voice = c.voiced ? 0.12f : 0.0f, .semitones = pitch});
-        add({.seconds = 0.012, .voice = c.voiced ? 0.3f : 0.0f, .noise = c.noise * static_cast<float>(prosody_.burst),
-             .noiseHz = c.noiseHz, .noiseQ = c.noiseQ, .semitones = pitch});
+        add({.seconds = 0.012,
+             .voice = c.voiced ? 0.3f : 0.0f,
+             .noise = c.noise * static_cast<float>(prosody_.burst),
+             .noiseHz = c.noiseHz,
+             .noiseQ = c.noiseQ,
+             .semitones = pitch});
         if (!c.voiced)
           add({.seconds = prosody_.aspiration, .noise = 0.2f, .noiseHz = 1500, .noiseQ = 0.6f, .semitones = pitch});
         break;
       case Manner::Fricative:
-        add({.seconds = c.seconds, .voice = c.voiced ? 0.3f : 0.0f, .noise = c.noise, .noiseHz = c.noiseHz,
-             .noiseQ = c.noiseQ, .semitones = pitch});
+        add({.seconds = c.seconds,
+             .voice = c.voiced ? 0.3f : 0.0f,
+             .noise = c.noise,
+             .noiseHz = c.noiseHz,
+             .noiseQ = c.noiseQ,
+             .semitones = pitch});
         break;
       case Manner::Nasal:
       case Manner::Liquid:
-        add({.seconds = c.seconds, .voice = c.manner == Manner::Nasal ? 0.5f : 0.75f, .formants = c.formants,
+        add({.seconds = c.seconds,
+             .voice = c.manner == Manner::Nasal ? 0.5f : 0.75f,
+             .formants = c.formants,
              .semitones = pitch});
         break;
     }
@@ -329,8 +366,8 @@ std::vector<float> render(const Line& line) {
   const double baseHz = prosody.hz * line.pitch;
   // Smaller speakers have smaller throats, but far less than their pitch says.
   const float formantScale = static_cast<float>(std::pow(line.pitch, 0.25));
-  constexpr float kBandwidth[3] = {90, 110, 160};
-  constexpr float kGain[3] = {1.0f, 0.6f, 0.3f};
+  constexpr float kBandwidth[3] = {100, 180, 260};
+  constexpr float kGain[3] = {1.0f, 0.8f, 0.45f};
   constexpr std::size_t kBlock = 32;
   const float levelGlide = static_cast<float>(1 - std::exp(-1 / (0.004 * kSampleRate)));
   const float formantGlide = static_cast<float>(1 - std::exp(-double(kBlock) / (0.02 * kSampleRate)));

@@ -107,14 +107,19 @@ void World::start(int roomIndex) {
   if (services_.store) services_.store->endFrame();
 }
 
+void World::requestRoom(const RoomDef* room, Pending how) {
+  if (reservedRoom_ && room != reservedRoom_) return;
+  pending_ = how;
+  pendingRoom_ = room;
+}
+
 void World::gotoRoom(int index) {
   const RoomDef* room = rooms_.byIndex(index);
   if (!room) {
     std::fprintf(stderr, "ignored a change to the unknown room index %d\n", index);
     return;
   }
-  pending_ = Pending::Goto;
-  pendingRoom_ = room;
+  requestRoom(room, Pending::Goto);
 }
 
 void World::gotoRoom(const std::string& name) {
@@ -123,13 +128,21 @@ void World::gotoRoom(const std::string& name) {
     std::fprintf(stderr, "ignored a change to the unknown room %s\n", name.c_str());
     return;
   }
-  pending_ = Pending::Goto;
-  pendingRoom_ = room;
+  requestRoom(room, Pending::Goto);
 }
 
 void World::restartRoom() {
-  pending_ = Pending::Restart;
-  pendingRoom_ = room_;
+  if (!reservedRoom_) requestRoom(room_, Pending::Restart);
+}
+
+void World::reserveRoomChange(const std::string& name) {
+  const RoomDef* room = rooms_.byName(name);
+  if (!room) return;
+  reservedRoom_ = room;
+  if (pending_ != Pending::None && pendingRoom_ != room) {
+    pending_ = Pending::None;
+    pendingRoom_ = nullptr;
+  }
 }
 
 void World::endGame() { ended_ = true; }
@@ -145,6 +158,7 @@ void World::enterRoom(const RoomDef& room) {
   freeDead();
   if (!get(view_.follow)) view_.follow = Handle{};
   room_ = &room;
+  reservedRoom_ = nullptr;
   for (const TileGrid& floor : room.layout.floors) {
     auto* layer = static_cast<TileLayer*>(create(TileLayer::typeInfo(), floor.x, floor.y));
     layer->grid = floor;

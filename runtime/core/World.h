@@ -54,6 +54,9 @@ class World {
   void gotoRoom(int index);   // takes effect at the end of the frame
   void gotoRoom(const std::string& name);
   void restartRoom();
+  // From now until `name` is entered, room changes to anywhere else (restarts included) are ignored, and one
+  // already asked for this frame is dropped: the reserved change wins whoever asks for another.
+  void reserveRoomChange(const std::string& name);
   void endGame();
   int roomIndex() const { return room_ ? room_->index : -1; }
   const std::string& roomName() const;
@@ -124,7 +127,9 @@ class World {
     std::uint32_t generation = 1;
   };
 
+  enum class Pending { None, Goto, Restart };
   void enterRoom(const RoomDef& room);
+  void requestRoom(const RoomDef* room, Pending how);
   void place(Instance* inst, double x, double y);
   void link(Instance* inst);
   void linkTypes(Instance* inst);
@@ -157,8 +162,9 @@ class World {
   std::uint64_t frame_ = 0;
   bool anyDead_ = false;
   bool ended_ = false;
-  enum class Pending { None, Goto, Restart } pending_ = Pending::None;
+  Pending pending_ = Pending::None;
   const RoomDef* pendingRoom_ = nullptr;
+  const RoomDef* reservedRoom_ = nullptr;
   double drawOffsetX_ = 0, drawOffsetY_ = 0;
   World* previousCurrent_ = nullptr;
   std::unique_ptr<Audio> silentAudio_;

@@ -12,7 +12,7 @@ constexpr std::string_view kFallback = "font3";
 
 // Debian's fonts-dejavu-core has no serif italic; fontconfig then settles on the upright serif.
 constexpr FontSpec kFonts[] = {
-    {"f_StageName", "DejaVu Serif:bold", 40},
+    {"f_StageName", "DejaVu Serif:bold", 26},
     {"font_Damamge", "DejaVu Sans:bold", 18},
     {"font_Damage_Out", "DejaVu Sans:bold", 18},
     {"font_Intro", "DejaVu Serif", 20},

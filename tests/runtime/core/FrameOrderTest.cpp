@@ -218,3 +218,29 @@ TEST_F(FrameOrder, EndingTheGameStopsAfterTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameOrder, AReservedRoomChangeWinsOverEveryOther) {
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Home", {}, {}});
+  rooms.add(rt::RoomDef{1, "r_Away", {}, {}});
+  rooms.add(rt::RoomDef{2, "r_Elsewhere", {}, {}});
+  rt::World& w = start(std::move(rooms));
+  w.gotoRoom(2);                  // asked before the reservation: dropped
+  w.reserveRoomChange("r_Away");
+  w.gotoRoom(0);                  // asked after: ignored
+  w.restartRoom();                // ignored too
+  step();
+  EXPECT_EQ(w.roomName(), "r_Home");  // nothing pending: the reserving code asks for its room when it is ready
+  w.gotoRoom(2);
+  w.gotoRoom("r_Away");
+  w.gotoRoom(0);
+  step();
+  EXPECT_EQ(w.roomName(), "r_Away");
+  w.gotoRoom(2);  // the reservation ended with the room's entry
+  step();
+  EXPECT_EQ(w.roomName(), "r_Elsewhere");
+}
+
+}  // namespace

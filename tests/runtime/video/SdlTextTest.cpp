@@ -35,7 +35,7 @@ TEST_F(SdlTextTest, GradientRunsFromTopColourToBottomColour) {
   const rt::Image image = drawText({.font = "f_StageName", .text = "HHHH", .x = 100, .y = 100,
                                     .colorTop = rt::Color{255, 0, 0}, .colorBottom = rt::Color{0, 0, 255}});
   const Box box = litBox(image);
-  ASSERT_GT(box.bottom - box.top, 20);
+  ASSERT_GT(box.bottom - box.top, 14);
   // A bar of the H, well inside the glyph, at the top and at the bottom.
   int x = box.left;
   while (rgbAt(image, x, box.top + 2) == (Rgb{0, 0, 0})) ++x;
@@ -89,7 +89,7 @@ TEST_F(SdlTextTest, FontsKeepTheirSizes) {
   };
   const int stage = capHeight("f_StageName"), intro = capHeight("font_Intro"), ui = capHeight("font3"),
             status = capHeight("font_Status");
-  EXPECT_NEAR(stage, 29, 2);  // a capital is about 0.73 of the pixel size
+  EXPECT_NEAR(stage, 19, 2);  // a capital is about 0.73 of the pixel size
   EXPECT_GT(stage, intro);
   EXPECT_GT(intro, ui);
   EXPECT_GT(ui, status);

@@ -1,0 +1,54 @@
+#pragma once
+// The player character. For now its record alone: every field with its start value, by name, so that the
+// controller's quit save and the rest of the game can read and write it.
+#include <string>
+
+#include "runtime/core/Instance.h"
+
+class Zudoz : public rt::Instance {
+  RT_OBJECT(Zudoz, rt::Instance)
+ public:
+  // Hearts, level and counters.
+  double curHearts = 3, storedHearts = 0, mySoullevel = 1, myHeartsToLevel = 3, myDeaths = 0, myPlaythrough = 0;
+  double playTimer = 0, mySoulfireHearts = 0, used = 0;
+  // Stats.
+  double maxAttackPower = 1, myProtection = 1, armorAddProtection = 0, maxStamina = 100, myCleverness = 1;
+  // Element addictions and oath flags.
+  double myFireAddiction = 1, myWaterAddiction = 1, myEarthAddiction = 1, myAirAddiction = 1, myLifeAddiction = 1;
+  double oathFire = 0, oathWater = 0, oathSalt = 0, oathBolt = 0, oathLife = 0;
+  // Places.
+  double mySoulfireRoom = 0, mySoulfirex = 0, mySoulfirey = 0, mySoulx = 0, mySouly = 0, myRoom = 0;
+  double myActivatedGates = 0;
+  // Found things: the map pieces, the unused piece flag and the garden key.
+  double dS = 0, psH = 0, cC = 0, oR = 0, roO = 0, uSP = 0, oVG = 0, mW = 0, sC = 0, iH = 0, mV = 0, cO = 0;
+  double gardenKey = 0;
+  // Hands and owned items.
+  std::string equipOne = "nothing", equipTwo = "nothing";
+  double sword = 0, zippo = 0, bell = 0, bow = 0, bomerang = 0, fuel = 0, hammer = 0, spear = 0, cbomb = 0;
+  double pistol = 0, staff = 0, dogtoy = 0, egg = 0, choco = 0, cigs = 0, axe = 0, chain = 0, boots = 0;
+  // Derived and fixed values.
+  double curStamina = 100, staminaRegen = 0.625, weaponAdd = 0, curAttackPower = 1, hitTimerMax = 50, hitTimer = 0;
+  double damageP = 0, doBlock = 0, dead = 0, deadCounterMax = 100, deadCounter = 100;
+  double bullets = 0, reloader = 0, reload = 0, keys = 0;
+  // Movement, facing and position.
+  double saveX = 0, saveY = 0, faceDirection = 0, keyboardmove = 0, step = 0, ispeed = 0, i = 0;
+  double rebound = 0, reboundy = 0, reboundDir = 0, fall = 0, countStuck = 0, waterEffectTimer = 0;
+  // Status channels and protectors.
+  double fireHits = 0, firePower = 0, fireCounter = 0, iceHits = 0, icePower = 0, iceCounter = 0;
+  double saltHits = 0, saltPower = 0, saltCounter = 0, saltStop = 0, boltHits = 0, boltPower = 0, boltCounter = 0;
+  double poisonHits = 0, poisonPower = 0, poisonCounter = 0, tempoHits = 0, tempoPower = 0, tempoCounter = 0;
+  double deathHits = 0;
+  double flameProtector = 0, fireResistence = 0, iceResistence = 0, saltProtector = 0, waterProtector = 0;
+  double boltProtector = 0, poisonProtector = 0;
+  // Values nothing else in the game acts on.
+  double bellSound = 0;
+  std::string mode = "dungeon";
+  double maxDrawHearts = 20, curPower = 100, mySpeedMax = 8, speedReducer = 0, canMove = 1, jump = 0;
+  double bowloader = -2, bowloaderMax = 10;
+  double bowloaderAdd = 0.15 + 1.0 / 50 + 1.0 / 100;  // 0.15 + myCleverness / 50 + maxAttackPower / 100
+  double canJump = 0, canClimb = 0, canSwim = 0, attackTimerMax = 30, attackTimer = 0, itemActivated = 0, o = 0;
+  double deathPower = 0, deathCounter = 0, deathProtector = 0, poisonImage = 0;
+  double madnessValue = 0, madnessMax = 0, mad = 0, madnessCureRate = 0, madnessTimer = 0, madnessTimerMax = 0;
+
+  static void describe(rt::TypeBuilder<Zudoz>& t);
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The rooms' set-up scripts: each runs once its room's placed instances are made and set up.
+namespace rooms {
+
+void mainMenu();
+
+}  // namespace rooms

@@ -1,0 +1,23 @@
+#include "shell/Erase_SG.h"
+
+#include "runtime/core/Draw.h"
+#include "runtime/core/Reals.h"
+#include "shell/SaveG_Button.h"
+#include "shell/SlotFile.h"
+#include "shell/SlotRecords.h"
+
+RT_REGISTER(Erase_SG)
+
+void Erase_SG::onCreate() { sprite = rt::sprite("spr_Erase_SG"); }
+
+void Erase_SG::onFrame() {
+  // Once a choice has removed its slot button, it stays until the room changes.
+  const SlotButton* button = shell::slotButton(place);
+  if (button && rt::realEq(button->used, 0)) destroy();
+}
+
+void Erase_SG::onTapReleased() {
+  shell::SlotFile file(place);
+  shell::writeEraseRecord(file);
+  shell::eachSlotButton(place, [](SlotButton& b) { b.used = 0; });
+}

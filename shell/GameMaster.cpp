@@ -1,0 +1,101 @@
+#include "shell/GameMaster.h"
+
+#include "player/Stopper_Parent.h"
+#include "player/Zudoz.h"
+#include "runtime/assets/Sound.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
+#include "shell/RoomChange.h"
+#include "shell/SaveG_Button.h"
+#include "shell/SlotFile.h"
+#include "world/DangerZone.h"
+
+RT_REGISTER(GameMaster)
+
+namespace {
+constexpr double kQuitFrames = 3;
+constexpr double kDangerRadius = 30;
+}  // namespace
+
+void GameMaster::describe(rt::TypeBuilder<GameMaster>& t) {
+  t.field("activeSavegame", &GameMaster::activeSavegame)
+      .field("myPlaythrough", &GameMaster::myPlaythrough)
+      .field("language", &GameMaster::language)
+      .field("sound", &GameMaster::sound)
+      .field("vibration", &GameMaster::vibration)
+      .field("letterRead", &GameMaster::letterRead)
+      .field("bellTimer", &GameMaster::bellTimer)
+      .field("timerActive", &GameMaster::timerActive)
+      .field("timer", &GameMaster::timer);
+}
+
+void GameMaster::onCreate() {
+  {
+    shell::SlotFile settings(1);
+    language = settings.read("STATS", "language", 0);
+    sound = settings.read("STATS", "sound", 1);
+    vibration = settings.read("STATS", "vibration", 0);
+  }
+  // The menu stops all sound before it makes a controller, so every new one is heard.
+  if (rt::realEq(sound, 1)) rt::audio().play(rt::Sounds::get("snd_introFanfare"), false);
+}
+
+void GameMaster::onEndFrame() {
+  if (bellTimer > 0) bellTimer -= 0.5;
+  if (rt::realEq(timerActive, 1)) timer += 1;
+  if (timer >= kQuitFrames) {
+    rt::audio().stopAll();
+    rt::world().gotoRoom(shell::kMenuRoomName);
+    destroy();
+  }
+}
+
+void GameMaster::onKeyReleased(rt::Key key) {
+  if (key != rt::Key::Escape && key != rt::Key::Backspace) return;
+  // A return already under way stands as it is: its quit save is the one kept.
+  const Zudoz* zudoz = rt::first<Zudoz>();
+  if (!rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 &&
+      !rt::inCircle<DangerZone>(zudoz->x, zudoz->y, kDangerRadius, rt::Shape::Bounds)) {
+    // Every GateKeeper goes here too, once the gate keeper exists.
+    rt::each<Stopper_Parent>([](Stopper_Parent& s) { s.destroy(); });
+    if (!shell::inMenu()) {
+      writeQuitSave(*zudoz);
+      shell::destroySlotButtons();
+    }
+    timerActive = 1;
+    // Whoever asks for another room until the menu starts, the quit's change wins.
+    rt::world().reserveRoomChange(shell::kMenuRoomName);
+  }
+  if (shell::inMenu()) {
+    {
+      shell::SlotFile settings(1);
+      settings.write("STATS", "language", language);
+      settings.write("STATS", "sound", sound);
+      settings.write("STATS", "vibration", vibration);
+    }
+    rt::world().endGame();
+  }
+}
+
+void GameMaster::writeQuitSave(const Zudoz& zudoz) const {
+  const SlotButton* live = shell::liveSlotCopy();
+  shell::SlotFile file(activeSavegame);
+  file.write("STATS", "myDeaths", zudoz.myDeaths);
+  if (live) file.write("STATS", "mySoulfireHearts", live->mySoulfireHearts);
+  file.write("STATS", "mySoullevel", zudoz.mySoullevel);
+  file.write("STATS", "myHeartsToLevel", zudoz.myHeartsToLevel);
+  file.write("STATS", "myStoredHearts", zudoz.storedHearts);
+  file.write("LOC", "myRoom", rt::world().roomIndex());
+  file.write("LOC", "mySoulx", zudoz.x);
+  file.write("LOC", "mySouly", zudoz.y);
+  file.writeText("STATS", "equipOne", zudoz.equipOne);
+  file.writeText("STATS", "equipTwo", zudoz.equipTwo);
+  if (!live) return;
+  file.write("STATS", "sword", live->sword);
+  file.write("STATS", "bomerang", live->bomerang);
+  file.write("STATS", "zippo", live->zippo);
+  file.write("STATS", "dogtoy", live->dogtoy);
+  file.write("STATS", "fuel", live->fuel);
+}
+

@@ -1,0 +1,34 @@
+#pragma once
+// The game controller: which slot is played, the playthrough, the settings, the return bell's cool-down, and
+// the two ways out. Escape or Back in play writes the quit save and returns to the menu three frames later
+// (the frame of the release counts as the first); in the menu they store the settings and end the game.
+#include "runtime/core/Instance.h"
+
+class Zudoz;
+
+class GameMaster : public rt::Instance {
+  RT_OBJECT(GameMaster, rt::Instance)
+ public:
+  double activeSavegame = 0;
+  double myPlaythrough = 0;
+  double language = 0;
+  double sound = 1;
+  double vibration = 0;
+  double letterRead = 0;
+  double bellTimer = 0;
+  double timerActive = 0;
+  double timer = 0;
+
+  static void describe(rt::TypeBuilder<GameMaster>& t);
+
+  GameMaster() { persistent = true; }
+  void onCreate() override;
+  void onKeyReleased(rt::Key key) override;
+  void onEndFrame() override;
+
+  // From the accepted release until the menu starts, including the rest of the frame in which the
+  // controller asks for the menu and ends itself.
+
+ private:
+  void writeQuitSave(const Zudoz& zudoz) const;
+};

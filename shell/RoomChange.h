@@ -1,0 +1,17 @@
+#pragma once
+// The rooms the shell names.
+
+
+namespace shell {
+
+constexpr int kMenuRoom = 0;
+constexpr const char* kMenuRoomName = "r_MainMenu";
+constexpr const char* kIntroRoomName = "r_Intro";
+constexpr int kDesertRoom = 2;  // where a journey starts, and where a slot with a broken room goes on
+
+bool inMenu();
+
+// Whether `index` is a whole room index of a room that is played in: neither the menu nor the intro.
+bool isPlayRoom(double index);
+
+}  // namespace shell

@@ -1,0 +1,48 @@
+#include "shell/SettingSwitch.h"
+
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Draw.h"
+#include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
+#include "shell/GameMaster.h"
+#include "shell/SlotFile.h"
+
+RT_REGISTER(LanguageSwitch)
+RT_REGISTER(SoundSwitch)
+
+namespace {
+const SwitchConstants kLanguage{"language", 0, "spr_LanguageSwitch", &GameMaster::language, false};
+const SwitchConstants kSound{"sound", 1, "spr_SoundSwitch", &GameMaster::sound, true};
+}  // namespace
+
+LanguageSwitch::LanguageSwitch() : SettingSwitch(kLanguage) {}
+SoundSwitch::SoundSwitch() : SettingSwitch(kSound) {}
+
+void SettingSwitch::onCreate() {
+  sprite = rt::sprite(k_.sprite);
+  {
+    shell::SlotFile settings(1);
+    value = settings.read("STATS", k_.key, k_.fallback);
+  }
+  // A value other than 0 or 1 (an edited file) leaves frame 0, and taps change nothing.
+  if (rt::realEq(value, 1)) frameIndex = 1;
+  frameSpeed = 0;
+}
+
+void SettingSwitch::onTapReleased() {
+  if (rt::realEq(value, 0))
+    set(1);
+  else if (rt::realEq(value, 1))
+    set(0);
+}
+
+void SettingSwitch::set(double to) {
+  value = to;
+  for (int slot = 1; slot <= shell::kSlotCount; ++slot) {
+    shell::SlotFile file(slot);
+    file.write("STATS", k_.key, to);
+  }
+  if (GameMaster* master = rt::first<GameMaster>()) master->*k_.setting = to;
+  frameIndex = to;
+  if (to == 0 && k_.stopsSoundWhenOff) rt::audio().stopAll();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The two records that rebuild a slot: the new-game record, written when an empty slot is chosen, and the
+// erase record, written by the slot's erase button. Keys a record does not name keep their stored values;
+// neither touches the settings.
+#include "shell/SlotFile.h"
+
+namespace shell {
+
+void writeNewGameRecord(SlotFile& file);
+void writeEraseRecord(SlotFile& file);
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+#include "shell/Title.h"
+
+#include "runtime/core/Draw.h"
+
+RT_REGISTER(Title)
+
+void Title::onCreate() { sprite = rt::sprite("spr_Title"); }
+
+void Title::onDraw() {
+  drawSelf();
+  rt::drawText(x + 20, y + 90, "V1.1.11");
+}

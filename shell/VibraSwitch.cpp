@@ -1,0 +1,3 @@
+#include "shell/VibraSwitch.h"
+
+RT_REGISTER(VibraSwitch)

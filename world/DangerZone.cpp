@@ -1,0 +1,3 @@
+#include "world/DangerZone.h"
+
+RT_REGISTER(DangerZone)
