@@ -10,29 +10,11 @@
 #include <sys/wait.h>
 
 #include "app/SimOptions.h"
+#include "tests/support/RunSim.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::vector<std::string> lines;
-};
-
-RunResult runSim(const std::string& args) {
-  RunResult r;
-  const std::string cmd = std::string(ZUDOZ_SIM_PATH) + " " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) r.lines.push_back(line);
-  return r;
-}
+using testing_support::runSim;
 
 std::filesystem::path tempDir(const std::string& name) {
   auto dir = std::filesystem::temp_directory_path() / ("zudoz-simtest-" + name + "-" + std::to_string(getpid()));
@@ -98,7 +80,7 @@ TEST(SimOptions, InputScriptsGiveEventsByFrame) {
 
 TEST(Sim, RunsRoomZeroAndPrintsAJsonLineForEveryFrame) {
   const auto saves = tempDir("every");
-  const RunResult r = runSim("--saves " + saves.string() + " --frames 100 --every 1");
+  const testing_support::SimResult r = runSim("--saves " + saves.string() + " --frames 100 --every 1");
   ASSERT_EQ(r.exitCode, 0);
   ASSERT_EQ(r.lines.size(), 100u);
   for (size_t i = 0; i < r.lines.size(); ++i) {
@@ -111,7 +93,7 @@ TEST(Sim, RunsRoomZeroAndPrintsAJsonLineForEveryFrame) {
 }
 
 TEST(Sim, PrintsEveryKthFrameAndTheLast) {
-  const RunResult r = runSim("--frames 10 --every 4");
+  const testing_support::SimResult r = runSim("--frames 10 --every 4");
   ASSERT_EQ(r.exitCode, 0);
   std::vector<int> frames;
   for (const auto& line : r.lines) frames.push_back(nlohmann::json::parse(line)["frame"]);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "tests/shell/GameFixture.h"
+#include "tests/support/RunSim.h"
 
 namespace {
 
@@ -24,18 +25,9 @@ struct SimRun {
 };
 
 SimRun sim(const std::string& args) {
-  SimRun r;
-  const std::string cmd = std::string(ZUDOZ_SIM_PATH) + " " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::string out;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) r.lines.push_back(json::parse(line));
+  const testing_support::SimResult raw = testing_support::runSim(args);
+  SimRun r{raw.exitCode, {}};
+  for (const std::string& line : raw.lines) r.lines.push_back(json::parse(line));
   return r;
 }
 
