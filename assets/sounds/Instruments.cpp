@@ -88,7 +88,7 @@ rt::music::Instrument brass(double volume) {
                    .vibratoSemitones = 0.08,
                    .envelope = {.attack = 0.03, .decay = 0.2, .sustain = 0.7, .release = 0.2},
                    .layers = {{.wave = Wave::Saw, .gain = 0.5}, {.wave = Wave::Saw, .ratio = 1.003, .gain = 0.5}},
-                   .lowPass = {.fromHz = 1500, .toHz = 4400, .q = 1.2},
+                   .lowPass = {.fromHz = 2000, .toHz = 7000, .q = 1.2},
                    .drive = 1.2,
                    .seed = 18},
           .volume = volume};

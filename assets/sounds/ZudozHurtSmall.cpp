@@ -6,7 +6,7 @@ namespace {
 
 const rt::RegisterSound kZudozHurtSmall{{
     .name = "snd_ZudozHurtSmall",
-    .make = [] { return rt::voice::render({.text = "Uh!", .pitch = 1.35, .speed = 1.3}); },
+    .make = [] { return rt::voice::render({.text = "Uhhh!", .pitch = 1.35, .speed = 1.2}); },
 }};
 
 }  // namespace

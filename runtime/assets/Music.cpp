@@ -88,14 +88,14 @@ Part readPart(std::string_view text) {
     std::size_t end = at;
     while (end < text.size() && !isSpace(text[end])) ++end;
     const std::string_view token = text.substr(at, end - at);
-    const std::string where = position(text, at, part.steps + 1);
+    const auto where = [&] { return position(text, at, part.steps + 1); };
     if (token == "|") {
       endBar(at);
     } else if (token == ".") {
       sounding = false;
     } else if (token == "-") {
       if (!sounding)
-        part.error = where + ": '-' holds nothing, no note sounds before it";
+        part.error = where() + ": '-' holds nothing, no note sounds before it";
       else
         ++part.strikes.back().held;
     } else {
@@ -104,7 +104,7 @@ Part readPart(std::string_view text) {
         const std::size_t plus = std::min(token.find('+', from), token.size());
         Pitch pitch;
         if (!readNote(token.substr(from, plus - from), pitch))
-          part.error = where + ": \"" + std::string(token) +
+          part.error = where() + ": \"" + std::string(token) +
                        "\" is not a note (a letter A-G, an optional # or b, an octave 0-9; or x; then :1-9 for "
                        "velocity)";
         strike.pitches.push_back(pitch);
@@ -140,6 +140,7 @@ Score read(const Song& song) {
   };
   if (!(song.bpm > 0)) return fail("the tempo must be above 0 bpm");
   if (song.stepsPerBeat < 1) return fail("a beat must have at least one step");
+  if (stepSamples(song) == 0) return fail("the tempo is too fast to make steps of whole samples");
   if (song.tracks.empty()) return fail("no tracks");
   for (std::size_t i = 0; i < song.instruments.size(); ++i) {
     const Instrument& instrument = song.instruments[i];

@@ -85,31 +85,35 @@ class LayerVoice {
     Noise white = noise;
     switch (layer_.wave) {
       case Wave::Sine:
-        run(into, count, step, stepChange, [](double phase, double) { return sine(phase); });
+        periodic(into, count, step, stepChange, [](float phase, float) { return sine(phase); });
         break;
       case Wave::Square: {
-        const double duty = layer_.duty;
-        run(into, count, step, stepChange, [duty](double phase, double dt) {
-          const double falling = phase < duty ? phase - duty + 1 : phase - duty;
-          return static_cast<float>((phase < duty ? 1.0 : -1.0) + polyBlep(phase, dt) - polyBlep(falling, dt));
+        const float duty = static_cast<float>(layer_.duty);
+        // Truncation to a whole number where a comparison would keep the loop from becoming vector code.
+        periodic(into, count, step, stepChange, [duty](float phase, float dt) {
+          const float shifted = phase - duty + 1;
+          const float low = static_cast<float>(static_cast<int>(shifted));  // 1 from the duty on
+          return 1 - 2 * low + polyBlep(phase, dt) - polyBlep(shifted - low, dt);
         });
         break;
       }
       case Wave::Saw:
-        run(into, count, step, stepChange, saw);
+        periodic(into, count, step, stepChange, saw);
         break;
       case Wave::Triangle:
-        run(into, count, step, stepChange, [](double p, double) {
-          return static_cast<float>(p < 0.25 ? 4 * p : p < 0.75 ? 2 - 4 * p : 4 * p - 4);
+        periodic(into, count, step, stepChange, [](float phase, float) {
+          float quarterOn = phase + 0.25f;
+          quarterOn -= static_cast<float>(static_cast<int>(quarterOn));
+          return 1 - std::abs(4 * quarterOn - 2);
         });
         break;
       case Wave::Noise:
-        run(into, count, 0, 0, [&white](double, double) { return white.next(); });
+        noisy(into, count, [&white] { return white.next(); });
         break;
       case Wave::PinkNoise: {
         // Three leaky integrators of white noise give roughly -3 dB per octave over the audible range.
         float b0 = pink_[0], b1 = pink_[1], b2 = pink_[2];
-        run(into, count, 0, 0, [&](double, double) {
+        noisy(into, count, [&] {
           const float w = white.next();
           b0 = 0.99765f * b0 + w * 0.0990460f;
           b1 = 0.96300f * b1 + w * 0.2965164f;
@@ -127,19 +131,34 @@ class LayerVoice {
   }
 
  private:
-  template <class Generate>
-  void run(float* into, std::size_t count, double step, double stepChange, Generate generate) {
-    double phase = phase_;
-    float level = level_;
+  // The level falls by `fall_` a sample; within a block it moves in a straight line, which is as good.
+  float levelAfter(std::size_t count) const {
+    return fall_ == 1 ? level_ : level_ * std::pow(fall_, static_cast<float>(count));
+  }
+
+  // Each sample's phase and level come straight from the block's start, with no chain from one sample to the
+  // next, so that the compiler makes vector code of the loop.
+  template <class Shape>
+  void periodic(float* into, std::size_t count, double step, double stepChange, Shape shape) {
+    const float start = static_cast<float>(phase_), s = static_cast<float>(step), c = static_cast<float>(stepChange);
+    const float endLevel = levelAfter(count), levelStep = (endLevel - level_) / static_cast<float>(count);
     for (std::size_t i = 0; i < count; ++i) {
-      into[i] += generate(phase, step) * level;
-      level *= fall_;
-      phase += step;
-      if (phase >= 1) phase -= 1;
-      step += stepChange;
+      const float n = static_cast<float>(static_cast<int>(i));
+      float phase = start + n * (s + 0.5f * (n - 1) * c);
+      phase -= static_cast<float>(static_cast<int>(phase));
+      into[i] += shape(phase, s + n * c) * (level_ + n * levelStep);
     }
-    phase_ = phase;
-    level_ = level;
+    const double n = static_cast<double>(count), advanced = phase_ + n * step + 0.5 * n * (n - 1) * stepChange;
+    phase_ = advanced - std::floor(advanced);
+    level_ = endLevel;
+  }
+
+  template <class Generate>
+  void noisy(float* into, std::size_t count, Generate generate) {
+    const float endLevel = levelAfter(count), levelStep = (endLevel - level_) / static_cast<float>(count);
+    for (std::size_t i = 0; i < count; ++i)
+      into[i] += generate() * (level_ + static_cast<float>(static_cast<int>(i)) * levelStep);
+    level_ = endLevel;
   }
 
   const Layer& layer_;
@@ -236,13 +255,6 @@ std::size_t samplesOf(double seconds) {
   return seconds > 0 ? static_cast<std::size_t>(std::lround(seconds * kSampleRate)) : 0;
 }
 
-std::vector<float> render(const Effect& effect) {
-  const std::size_t length = samplesOf(effect.duration);
-  const std::size_t release = samplesOf(effect.envelope.release);
-  // The release ends on the last sample rather than one after it.
-  return render(effect, length > release ? length - 1 - release : 0);
-}
-
 namespace {
 
 std::size_t divisorFor(const Effect& effect) {
@@ -264,7 +276,7 @@ void sound(const Effect& effect, std::span<float> out, std::size_t divisor) {
                                               : effect.fromHz * std::exp2(std::log2(toHz / effect.fromHz) * x);
     if (effect.vibratoSemitones != 0) {
       const double turns = effect.vibratoHz * static_cast<double>(n) / rate;
-      hz *= std::exp2(effect.vibratoSemitones / 12 * sine(turns - std::floor(turns)));
+      hz *= std::exp2(effect.vibratoSemitones / 12 * sine(static_cast<float>(turns - std::floor(turns))));
     }
     return hz;
   };
@@ -297,7 +309,7 @@ void shape(const Effect& effect, std::size_t gateSamples, std::span<float> out, 
     double level = effect.envelope.level(static_cast<double>(n) / rate, gate);
     if (effect.tremoloDepth > 0) {
       const double turns = effect.tremoloHz * static_cast<double>(n) / rate;
-      level *= 1 - effect.tremoloDepth * (0.5 + 0.5 * sine(turns - std::floor(turns)));
+      level *= 1 - effect.tremoloDepth * (0.5 + 0.5 * sine(static_cast<float>(turns - std::floor(turns))));
     }
     return static_cast<float>(level);
   };
@@ -328,6 +340,13 @@ std::vector<float> render(const Effect& effect, std::size_t gateSamples) {
   std::vector<float> out(samplesOf(effect.duration));
   upsample(rendered.samples, rendered.divisor, out, false);
   return out;
+}
+
+std::vector<float> render(const Effect& effect) {
+  const std::size_t length = samplesOf(effect.duration);
+  const std::size_t release = samplesOf(effect.envelope.release);
+  // The release ends on the last sample rather than one after it.
+  return render(effect, length > release ? length - 1 - release : 0);
 }
 
 namespace {
@@ -386,7 +405,7 @@ void upsample(std::span<const float> slow, std::size_t divisor, std::span<float>
 
 std::vector<std::int16_t> toSamples(std::span<const float> sound, double peakDb) {
   std::vector<std::int16_t> out(sound.size());
-  // Eight running peaks side by side, which the compiler turns into vector instructions.
+  // Eight running peaks side by side: one alone would wait on each comparison before the next.
   constexpr std::size_t kLanes = 8;
   float peaks[kLanes] = {};
   std::size_t i = 0;
@@ -395,9 +414,10 @@ std::vector<std::int16_t> toSamples(std::span<const float> sound, double peakDb)
   for (; i < sound.size(); ++i) peaks[0] = std::max(peaks[0], std::abs(sound[i]));
   const float peak = *std::max_element(std::begin(peaks), std::end(peaks));
   if (peak == 0) return out;
-  const float scale = static_cast<float>(32767 * std::pow(10.0, peakDb / 20)) / peak;
+  // At most full scale, so that no sample needs clamping.
+  const float scale = static_cast<float>(32767 * std::pow(10.0, std::min(peakDb, 0.0) / 20)) / peak;
   for (std::size_t n = 0; n < sound.size(); ++n) {
-    const float s = std::clamp(sound[n] * scale, -32767.0f, 32767.0f);
+    const float s = sound[n] * scale;
     out[n] = static_cast<std::int16_t>(static_cast<int>(s + std::copysign(0.5f, s)));
   }
   return out;

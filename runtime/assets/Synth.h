@@ -73,9 +73,8 @@ std::vector<float> render(const Effect& effect);
 // With the envelope held for `gateSamples` before its release; a release that runs past the duration is cut.
 std::vector<float> render(const Effect& effect, std::size_t gateSamples);
 
-// A sound with a low-pass is made at a half or a quarter of the sample rate, when the cutoff leaves nothing
-// above that rate's Nyquist frequency to lose (it must be 2.5 times the cutoff), and interpolated up.
-// That is most of the cost of a pad or a drone saved.
+// A sound with a low-pass is made at a half or a quarter of the sample rate, as long as that rate's Nyquist
+// frequency stays 2.5 times above the cutoff, and interpolated up: most of the cost of a pad or a drone saved.
 constexpr std::size_t kSlowestDivisor = 4;
 struct Rendered {
   std::vector<float> samples;  // at kSampleRate / divisor
@@ -85,7 +84,7 @@ Rendered renderAtOwnRate(const Effect& effect, std::size_t gateSamples);
 // Adds `slow`, at kSampleRate / divisor, into `out` at the full rate; a loop's last samples lead into its first.
 void upsample(std::span<const float> slow, std::size_t divisor, std::span<float> out, bool loop);
 
-// Scaled so that the loudest sample is `peakDb` below full scale, then rounded; silence stays silence.
+// Scaled so that the loudest sample is `peakDb` below full scale (0 at most), then rounded; silence stays silence.
 std::vector<std::int16_t> toSamples(std::span<const float> sound, double peakDb = -1);
 // Adds `sound` times `gain` into `into` from sample `at` on, growing `into` as needed.
 void mix(std::vector<float>& into, std::span<const float> sound, std::size_t at, float gain = 1);
@@ -138,30 +137,26 @@ class Svf {
 };
 
 // A fast sine of `phase` in turns, phase in [0, 1); error below 1e-5. Folded onto a quarter wave, where a
-// short odd series is accurate, without branches.
-inline float sine(double phase) {
-  const float x = static_cast<float>(phase) - 0.5f;
+// short odd series is accurate, and without branches, so that loops of it become vector code.
+inline float sine(float phase) {
+  const float x = phase - 0.5f;
   const float y = std::min(std::abs(x), 0.5f - std::abs(x));
   const float t = 6.28318531f * y, t2 = t * t;
   const float s = t * (1 + t2 * (-1.0f / 6 + t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880)))));
   return std::copysign(s, -x);
 }
 
-// The correction that takes the corner off a jump of 2 at phase 0, for a phase moving by `step` a sample.
-inline double polyBlep(double phase, double step) {
-  if (phase < step) {
-    const double t = phase / step;
-    return t + t - t * t - 1;
-  }
-  if (phase > 1 - step) {
-    const double t = (phase - 1) / step;
-    return t * t + t + t + 1;
-  }
-  return 0;
+// The correction that takes the corner off a jump of 2 at phase 0, for a phase moving by `step` a sample:
+// -(1 - phase / step)^2 just after the jump, (1 + (phase - 1) / step)^2 just before it, 0 elsewhere. The
+// positive part of x is taken as (x + |x|) / 2, without a comparison, which keeps loops of this vector code.
+inline float polyBlep(float phase, float step) {
+  const float after = 1 - phase / step, before = 1 + (phase - 1) / step;
+  const float afterPart = 0.5f * (after + std::abs(after)), beforePart = 0.5f * (before + std::abs(before));
+  return beforePart * beforePart - afterPart * afterPart;
 }
 
 // A sawtooth from -1 to 1 whose jump is smoothed so that high notes do not alias.
-inline float saw(double phase, double step) { return static_cast<float>(2 * phase - 1 - polyBlep(phase, step)); }
+inline float saw(float phase, float step) { return 2 * phase - 1 - polyBlep(phase, step); }
 
 }  // namespace synth
 

@@ -34,26 +34,20 @@ struct Formants {
   float f1 = 0, f2 = 0, f3 = 0;  // f1 of 0: no formants of its own
 };
 
-// '1' '2' '3' stand for ä ö ü.
-Formants vowelFormants(char vowel) {
-  switch (vowel) {
-    case 'a':
-      return {730, 1090, 2440};
-    case 'e':
-      return {530, 1840, 2480};
-    case 'i':
-      return {270, 2290, 3010};
-    case 'o':
-      return {570, 840, 2410};
-    case 'u':
-      return {300, 870, 2240};
-    case '1':
-      return {660, 1700, 2400};
-    case '2':
-      return {400, 1600, 2300};
-    default:
-      return {280, 1700, 2200};
-  }
+struct Vowel {
+  char letter;  // '1' '2' '3' stand for ä ö ü
+  Formants formants;
+};
+
+constexpr Vowel kVowels[] = {
+    {'a', {730, 1090, 2440}}, {'e', {530, 1840, 2480}}, {'i', {270, 2290, 3010}}, {'o', {570, 840, 2410}},
+    {'u', {300, 870, 2240}},  {'1', {660, 1700, 2400}}, {'2', {400, 1600, 2300}}, {'3', {280, 1700, 2200}},
+};
+
+Formants vowelFormants(char letter) {
+  for (const Vowel& v : kVowels)
+    if (v.letter == letter) return v.formants;
+  return kVowels[0].formants;
 }
 
 enum class Manner { Plosive, Fricative, Nasal, Liquid };
@@ -83,7 +77,7 @@ constexpr Consonant kConsonants[] = {
     {'Z', Manner::Fricative, true, 3000, 1.5f, 0.35f, {}, 0.07f},
     {'X', Manner::Fricative, false, 2200, 1.2f, 0.40f, {}, 0.08f},
     {'T', Manner::Fricative, false, 6500, 0.5f, 0.20f, {}, 0.07f},
-    {'h', Manner::Fricative, false, 1500, 0.5f, 0.25f, {}, 0.06f},
+    {'h', Manner::Fricative, false, 1200, 0.5f, 0.12f, {}, 0.06f},
     {'R', Manner::Fricative, true, 900, 1.5f, 0.25f, {}, 0.06f},
     {'m', Manner::Nasal, true, 0, 0, 0, {250, 1100, 2300}, 0.07f},
     {'n', Manner::Nasal, true, 0, 0, 0, {250, 1500, 2500}, 0.065f},
@@ -107,42 +101,31 @@ struct Segment {
   float semitones = 0;
 };
 
+// What follows 0xC3 in UTF-8 for ä ö ü ß and Ä Ö Ü; the umlauts become 1 2 3.
+struct Umlaut {
+  unsigned char second;
+  std::string_view letters;
+};
+constexpr Umlaut kUmlauts[] = {{0xA4, "1"}, {0x84, "1"}, {0xB6, "2"}, {0x96, "2"},
+                               {0xBC, "3"}, {0x9C, "3"}, {0x9F, "ss"}};
+
 // Lower-case letters, ä ö ü as 1 2 3, and the marks that shape the melody; everything else is a word break.
 std::string lettersOf(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 'A' && c <= 'Z')
+    const char c = text[i];
+    if (c >= 'A' && c <= 'Z') {
       out += static_cast<char>(c - 'A' + 'a');
-    else if (c >= 'a' && c <= 'z')
-      out += static_cast<char>(c);
-    else if (c == ',' || c == '.' || c == '!' || c == '?')
-      out += static_cast<char>(c);
-    else if (c == ';' || c == ':')
+    } else if ((c >= 'a' && c <= 'z') || c == ',' || c == '.' || c == '!' || c == '?') {
+      out += c;
+    } else if (c == ';' || c == ':') {
       out += ',';
-    else if (c == '\'')
-      continue;  // don't, it's
-    else if (c == 0xC3 && i + 1 < text.size()) {
-      switch (static_cast<unsigned char>(text[++i])) {
-        case 0xA4:
-        case 0x84:
-          out += '1';
-          break;
-        case 0xB6:
-        case 0x96:
-          out += '2';
-          break;
-        case 0xBC:
-        case 0x9C:
-          out += '3';
-          break;
-        case 0x9F:
-          out += "ss";
-          break;
-        default:
-          out += ' ';
-      }
-    } else {
+    } else if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < text.size()) {
+      const unsigned char second = static_cast<unsigned char>(text[++i]);
+      const auto found = std::find_if(std::begin(kUmlauts), std::end(kUmlauts),
+                                      [second](const Umlaut& u) { return u.second == second; });
+      out += found != std::end(kUmlauts) ? found->letters : " ";
+    } else if (c != '\'') {  // don't, it's
       out += ' ';
     }
   }
@@ -184,7 +167,7 @@ std::vector<Syllable> syllablesOf(std::string_view word) {
     i = end;
   }
   if (out.empty())
-    out.push_back({.onset = pending});  // hmm, psst
+    out.push_back({.onset = pending});  // a word without vowels: hmm, psst
   else
     out.back().coda += pending;
   out.front().wordStart = true;
@@ -401,7 +384,7 @@ std::vector<float> render(const Line& line) {
         semitones += (s.semitones - semitones) * pitchGlide;
         const float hz[3] = {now.f1, now.f2, now.f3};
         for (int k = 0; k < 3; ++k) formant[k].tune(hz[k] * formantScale, hz[k] / kBandwidth[k]);
-        step = baseHz * std::exp2((semitones + 0.12 * synth::sine(vibrato)) / 12) / kSampleRate;
+        step = baseHz * std::exp2((semitones + 0.12 * synth::sine(static_cast<float>(vibrato))) / 12) / kSampleRate;
         vibrato += 5.5 * kBlock / kSampleRate;
         vibrato -= std::floor(vibrato);
       }
@@ -411,7 +394,7 @@ std::vector<float> render(const Line& line) {
       for (const std::size_t blockEnd = std::min(end, (n / kBlock + 1) * kBlock); n < blockEnd; ++n) {
         voice += (s.voice - voice) * levelGlide;
         hissLevel += (s.noise - hissLevel) * levelGlide;
-        const float buzz = synth::saw(phase, step) * voice;
+        const float buzz = synth::saw(static_cast<float>(phase), static_cast<float>(step)) * voice;
         phase += step;
         if (phase >= 1) phase -= 1;
         out[n] = kGain[0] * f0.process(buzz).band + kGain[1] * f1.process(buzz).band +

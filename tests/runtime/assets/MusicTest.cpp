@@ -1,10 +1,12 @@
+#include "runtime/assets/Music.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "runtime/assets/Music.h"
 #include "tests/runtime/assets/SynthAnalysis.h"
 
 namespace rt::music {

@@ -50,7 +50,9 @@ TEST(SynthRecipes, TheGamesSoundsAreMadeWithTheirNamesNumbersAndLevels) {
     const SoundRecipe* recipe = recipeOf(g.name);
     ASSERT_NE(recipe, nullptr);
     EXPECT_EQ(sound->number, g.number);
-    if (g.number >= 0) EXPECT_EQ(Sounds::byNumber(g.number), sound);
+    if (g.number >= 0) {
+      EXPECT_EQ(Sounds::byNumber(g.number), sound);
+    }
     EXPECT_EQ(sound->music, g.music);
     const double seconds = static_cast<double>(sound->samples.size()) / kSampleRate;
     EXPECT_GE(seconds, g.shortest);

@@ -1,11 +1,13 @@
+#include "runtime/assets/Synth.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numeric>
+#include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "runtime/assets/Synth.h"
 #include "tests/runtime/assets/SynthAnalysis.h"
 
 namespace rt::synth {
@@ -29,6 +31,8 @@ struct LengthCase {
   const char* what;
   Effect effect;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.what; }
 
 class SynthLength : public testing::TestWithParam<LengthCase> {};
 
@@ -185,6 +189,8 @@ struct PitchCase {
   double hz;
 };
 
+void PrintTo(const PitchCase& c, std::ostream* os) { *os << c.what; }
+
 class SynthPitch : public testing::TestWithParam<PitchCase> {};
 
 TEST_P(SynthPitch, ZeroCrossingsCountTheFrequency) {
@@ -206,9 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SynthPitch, PlainSineIsPure) {
   const std::vector<float> s = render(tone(Wave::Sine, 440));
-  const std::vector<float> window441(s.begin() + 4410, s.begin() + 4410 + 441);
-  for (std::size_t i = 0; i < window441.size(); ++i)
-    ASSERT_NEAR(window441[i], std::sin(2 * M_PI * 440 * (4410 + i) / kSampleRate), 2e-3) << i;
+  // A tenth of a second in, past the attack, for a tenth of a second.
+  for (std::size_t n = 4410; n < 8820; ++n)
+    ASSERT_NEAR(s[n], std::sin(2 * std::numbers::pi * 440 * static_cast<double>(n) / kSampleRate), 2e-3) << n;
 }
 
 TEST(SynthPitch, SlidesFromStartToEndAlongTheirCurve) {
@@ -363,9 +369,11 @@ TEST(SynthUpsample, KeepsALevelAndLeadsALoopBackToItsStart) {
 
 TEST(SynthUpsample, FollowsASlowSineClosely) {
   std::vector<float> slow(1000), full(4000, 0.0f);
-  for (std::size_t m = 0; m < slow.size(); ++m) slow[m] = static_cast<float>(std::sin(2 * M_PI * m / 100.0));
+  for (std::size_t m = 0; m < slow.size(); ++m)
+    slow[m] = static_cast<float>(std::sin(2 * std::numbers::pi * m / 100.0));
   upsample(slow, 4, full, true);
-  for (std::size_t n = 0; n < full.size(); ++n) ASSERT_NEAR(full[n], std::sin(2 * M_PI * n / 400.0), 0.01) << n;
+  for (std::size_t n = 0; n < full.size(); ++n)
+    ASSERT_NEAR(full[n], std::sin(2 * std::numbers::pi * n / 400.0), 0.01) << n;
 }
 
 }  // namespace

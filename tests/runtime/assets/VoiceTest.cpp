@@ -1,3 +1,5 @@
+#include "runtime/assets/Voice.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "runtime/assets/Sound.h"
 #include "runtime/assets/Synth.h"
-#include "runtime/assets/Voice.h"
 #include "tests/runtime/assets/SynthAnalysis.h"
 
 namespace rt::voice {
