@@ -1,9 +1,12 @@
 #pragma once
-// The player character. For now its record alone: every field with its start value, by name, so that the
-// controller's quit save and the rest of the game can read and write it.
+// The player character, a young dog on his way across the desert. Not persistent: every room, death and
+// level-up builds a fresh one from the active slot file, and while he lives his end handler keeps part of the
+// record and the file in step every frame. Every other type reads and writes his fields directly.
 #include <string>
 
 #include "runtime/core/Instance.h"
+
+class Wall_Parent;
 
 class Zudoz : public rt::Instance {
   RT_OBJECT(Zudoz, rt::Instance)
@@ -32,6 +35,7 @@ class Zudoz : public rt::Instance {
   double bullets = 0, reloader = 0, reload = 0, keys = 0;
   // Movement, facing and position.
   double saveX = 0, saveY = 0, faceDirection = 0, keyboardmove = 0, step = 0, ispeed = 0, i = 0;
+  double steeringDistance = 0;
   double rebound = 0, reboundy = 0, reboundDir = 0, fall = 0, countStuck = 0, waterEffectTimer = 0;
   // Status channels and protectors.
   double fireHits = 0, firePower = 0, fireCounter = 0, iceHits = 0, icePower = 0, iceCounter = 0;
@@ -51,4 +55,40 @@ class Zudoz : public rt::Instance {
   double madnessValue = 0, madnessMax = 0, mad = 0, madnessCureRate = 0, madnessTimer = 0, madnessTimerMax = 0;
 
   static void describe(rt::TypeBuilder<Zudoz>& t);
+
+  Zudoz();
+  void onCreate() override;
+  void onBeginFrame() override;
+  void onKeyHeld(rt::Key key) override;
+  void onKeyReleased(rt::Key key) override;
+  void onFrame() override;
+  void onEndFrame() override;
+  void onDraw() override;
+
+  // The joystick as touch steering reads it: the base, the knob and whether a finger holds the knob.
+  struct Knob {
+    bool held = false;
+    double baseX = 0, baseY = 0;
+    double x = 0, y = 0;
+    double minOff = 10;
+  };
+  // One frame of touch steering by the knob, as onFrame runs it once the knock-back is done.
+  void steer(const Knob& knob);
+
+ private:
+  void hitWall(Wall_Parent& wall);
+
+  void loadRecord();
+  void syncSlotFile();
+  void checkDeath();
+  void runDeath();
+  void respawn();
+  void slideAlongWalls();
 };
+
+namespace player {
+
+// The facing of a direction in degrees: 1 right, 2 up, 3 left, 4 down; 0 for a value outside 0 to 360.
+int facingOf(double direction);
+
+}  // namespace player

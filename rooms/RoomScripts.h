@@ -3,5 +3,7 @@
 namespace rooms {
 
 void mainMenu();
+void desertClimb();
+void end();
 
 }  // namespace rooms

@@ -23,6 +23,8 @@ const Entry kRooms[] = {
     {0, "r_MainMenu", mainMenu},
     {1, "r_Intro", {}},
     {2, "r_Desert", {}},
+    {3, "r_Desert_Climb", desertClimb},
+    {11, "r_End", end},
 };
 
 rt::RoomLayout layoutOf(const std::string& name) {

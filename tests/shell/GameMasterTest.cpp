@@ -45,7 +45,8 @@ RT_REGISTER(RoomAsker)
 constexpr double kZx = 300, kZy = 200;
 
 const std::string kSlotOne =
-    "[STATS]\nused=1\nmyDeaths=1\nsword=1\nzippo=1\nfuel=1\nmySoulfireHearts=4\n[LOC]\nmyRoom=2\n";
+    "[STATS]\nused=1\nmyDeaths=1\nsword=1\nzippo=1\nfuel=1\nmySoulfireHearts=4\nmySoullevel=2\n[LOC]\nmyRoom=2\n"
+    "LETTERREAD=1\n";  // the family letter is read: no key of these tests is taken for dismissing it
 
 class Quit : public GameFixture {
  protected:
@@ -71,9 +72,10 @@ class Quit : public GameFixture {
   std::uint64_t controllerId() { return rt::first<GameMaster>() ? rt::first<GameMaster>()->id() : 0; }
 };
 
-// The quit save on top of what the file held.
+// The quit save on top of what the file held, with the keys the player's own save sync writes in every frame.
 std::map<std::string, std::string> quitSaved() {
   auto e = testing_support::iniEntries(kSlotOne);
+  e["STATS/curHearts"] = "3";
   e["STATS/myDeaths"] = "3";
   e["STATS/mySoulfireHearts"] = "4";
   e["STATS/mySoullevel"] = "2";
@@ -149,6 +151,7 @@ TEST_P(QuitRule, NeedsExactlyOnePlayerAndNoDangerWithin30Px) {
   // The marker's box is 32 px wide around its position.
   if (r.dangerGap) rt::create<DangerZone>(kZx + 16 + *r.dangerGap, kZy);
   rt::create<TestStopper>(0, 0);
+  step();  // the players' save sync has written what it writes in every frame
   const std::string before = fileText("savegame1.ini");
   pressAndRelease(rt::Key::Escape);
   steps(2);
@@ -213,6 +216,7 @@ TEST_F(Quit, RoomChangesOutsideAReturnGoThrough) {
 }
 
 TEST_F(Quit, WithoutALiveSlotCopyTheQuitSaveHoldsThePlayersKeysOnly) {
+  writeFile("savegame1.ini", "[STATS]\nmySoullevel=2\n[LOC]\nLETTERREAD=1\n");
   start(2);
   GameMaster& gm = *rt::create<GameMaster>(0, 0);
   gm.activeSavegame = 1;

@@ -224,7 +224,8 @@ TEST_F(SlotMenu, ContinuingGoesToTheSavedRoomAndWritesNothing) {
 }
 
 TEST_F(SlotMenu, ASlotKeyOutsideTheMenuDoesNothing) {
-  writeFile("savegame1.ini", "[STATS]\nused=1\n[LOC]\nmyRoom=2\n");
+  // The family letter is read already, so no key of this test is taken for dismissing it.
+  writeFile("savegame1.ini", "[STATS]\nused=1\n[LOC]\nmyRoom=2\nLETTERREAD=1\n");
   start();
   pressAndRelease(rt::Key::Num1);
   ASSERT_EQ(world_->roomIndex(), 2);

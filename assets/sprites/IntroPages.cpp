@@ -1,0 +1,331 @@
+// The intro's five pictures, one per page, and the skip area below them.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "assets/Palette.h"
+#include "assets/sprites/Story.h"
+#include "runtime/assets/Painter.h"
+#include "runtime/assets/Sprite.h"
+
+namespace {
+
+constexpr int kSize = 340;
+constexpr float kCorner = 16;
+const rt::Argb kFrame = rt::mix(pal::kSandstoneDeep, pal::kOutline, 0.35f);
+
+rt::Argb shaded(rt::Argb c, float t) { return rt::mix(c, pal::kShadow, t); }
+rt::Argb lit(rt::Argb c, float t) { return rt::mix(c, pal::kHighlight, t); }
+
+void stars(rt::Canvas& canvas, float below, std::uint32_t seed) {
+  rt::Dice dice(seed);
+  for (int i = 0; i < 40; ++i) {
+    const float x = dice.range(6, kSize - 6), y = dice.range(6, below), r = dice.range(0.5f, 1.2f);
+    canvas.fill(rt::Shape::circle(x, y, r), rt::withAlpha(pal::kFlameWhite, dice.range(0.3f, 0.9f)));
+  }
+}
+
+// Grass in the evening light: stripes of blades that darken with depth.
+rt::Argb grassAt(float x, float y, float depth, float light) {
+  const float blades = rt::noise(x * 3, y * 0.35f, 4, 0x6A1);
+  const float patch = rt::fractalNoise(x, y, 40, 2, 0x6A2);
+  rt::Argb c = rt::ramp({pal::kGrassLight, pal::kGrass, pal::kGrassDark}, 0.2f + 0.5f * patch + 0.3f * blades);
+  c = rt::mix(c, pal::kDuskGlow, light * (1 - rt::smoothstep(0, 30, depth)));
+  return shaded(c, 0.25f + 0.35f * rt::smoothstep(20, 120, depth));
+}
+
+// Dunes of the open desert under a high sun.
+const story::DuneTones kNoonDunes{pal::kSandLight, pal::kSandMid, pal::kSandDark, rt::mix(pal::kHighlight, pal::kSandLight, 0.5f)};
+
+// A palm frond: a leaf that rises from the crown and droops, ragged with its leaflets.
+rt::Shape frond(rt::Point crown, float degrees, float length, float droop) {
+  const float a = degrees * story::kPi / 180, dx = std::cos(a), dy = -std::sin(a);
+  auto spine = [&](float t) { return rt::Point{crown.x + dx * length * t, crown.y + dy * length * t + droop * t * t}; };
+  constexpr int kSteps = 14;
+  std::vector<rt::Point> upper, lower;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float t = static_cast<float>(i) / kSteps;
+    const rt::Point p = spine(t), q = spine(std::min(1.0f, t + 0.01f));
+    float nx = -(q.y - p.y), ny = q.x - p.x;
+    const float len = std::max(1e-4f, std::hypot(nx, ny));
+    nx /= len, ny /= len;
+    const float w = length * 0.13f * std::sin(story::kPi * std::min(1.0f, t * 1.1f)) * (i % 2 ? 1.0f : 0.55f);
+    upper.push_back({p.x + nx * w * 0.6f, p.y + ny * w * 0.6f});
+    lower.push_back({p.x - nx * w, p.y - ny * w});
+  }
+  upper.insert(upper.end(), lower.rbegin(), lower.rend());
+  return rt::Shape::polygon(std::move(upper));
+}
+
+void palm(rt::Canvas& canvas, rt::Point foot, float height, float lean) {
+  const rt::Point crown{foot.x + lean, foot.y - height};
+  const rt::Mask trunk = canvas.mask(rt::Shape::polyline({foot, {foot.x + lean * 0.3f, foot.y - height * 0.5f}, crown}, 6));
+  canvas.fill(trunk, rt::Paint::pattern([](float x, float y) {
+                const float ring = 0.5f + 0.5f * std::sin(y * 1.4f + x * 0.3f);
+                return rt::mix(pal::kEarth, pal::kEarthDark, 0.3f + 0.5f * ring);
+              }));
+  canvas.shade(trunk, {pal::kHighlight, pal::kShadow, 0.4f});
+  for (const auto& [degrees, length, droop, tone] :
+       {std::tuple{160.0f, 46.0f, 30.0f, pal::kMoss}, std::tuple{20.0f, 46.0f, 30.0f, pal::kMoss},
+        std::tuple{130.0f, 40.0f, 18.0f, pal::kGrassGreen}, std::tuple{50.0f, 42.0f, 18.0f, pal::kGrassGreen},
+        std::tuple{95.0f, 30.0f, 26.0f, pal::kMossLight}, std::tuple{185.0f, 36.0f, 34.0f, pal::kGrassGreen},
+        std::tuple{-5.0f, 36.0f, 34.0f, pal::kGrassGreen}}) {
+    const rt::Mask leaf = canvas.mask(frond(crown, degrees, length * height / 110, droop * height / 110));
+    canvas.fill(leaf, tone);
+    canvas.shade(leaf, {pal::kHighlight, pal::kShadow, 0.35f});
+  }
+  canvas.fill(rt::Shape::circle(crown.x, crown.y + 2, 4), pal::kEarthDark);
+}
+
+// A water skin lying on its side, full and round, its neck tied off.
+void waterSkin(rt::Canvas& canvas, rt::Point centre, float size, float tilt) {
+  const rt::Argb leather = rt::mix(pal::kLeather, pal::kSandDark, 0.3f);
+  const rt::Shape neck = rt::Shape::roundRect(centre.x + size * 0.8f, centre.y - size * 0.22f, size * 0.55f,
+                                              size * 0.44f, size * 0.15f)
+                             .rotated(tilt, centre);
+  const rt::Shape body = rt::Shape::ellipse(centre.x, centre.y, size, size * 0.62f).rotated(tilt, centre);
+  canvas.softShadow(rt::Shape::ellipse(centre.x + 2, centre.y + size * 0.55f, size * 1.1f, size * 0.2f), 2,
+                    rt::withAlpha(pal::kShadow, 0.45f));
+  for (const rt::Shape& part : {neck, body}) {
+    const rt::Mask m = canvas.mask(part);
+    canvas.fill(m, rt::Paint::linear({0, centre.y - size}, leather, {0, centre.y + size}, shaded(leather, 0.35f)));
+    canvas.shade(m, {pal::kHighlight, pal::kShadow, 0.4f});
+  }
+  canvas.stroke(body, 1.2f, pal::kOutline);
+  canvas.stroke(neck, 1, pal::kOutline);
+  canvas.fill(rt::Shape::rect(centre.x + size * 0.95f, centre.y - size * 0.3f, size * 0.16f, size * 0.6f).rotated(tilt, centre),
+              pal::kClothRed);  // the cord
+  canvas.highlight(canvas.mask(body), {centre.x - size * 0.35f, centre.y - size * 0.3f}, size * 0.3f, 0.5f);
+}
+
+// ---- 1: sent away from home, at first light. ----
+void paintDeparture(rt::Image& image) {
+  rt::Canvas canvas(image);
+  story::sky(image, {pal::kDuskHigh, pal::kDuskLow, pal::kDuskGlow, lit(pal::kDuskGlow, 0.4f)}, 0, 215);
+  stars(canvas, 110, 0x51);
+  story::glow(canvas, {262, 214}, 120, rt::withAlpha(pal::kFlameYellow, 0.45f));
+  canvas.fill(rt::Shape::circle(262, 214, 17), rt::Paint::radial({258, 209}, 20, pal::kFlameWhite, pal::kFlameYellow));
+  const std::vector<float> far = story::skyline(kSize, 206, 9, 70, 0x11);
+  story::land(image, far, [](float, float, float d) {
+    return rt::mix(rt::mix(pal::kDuskLow, pal::kShadow, 0.45f), pal::kShadow, rt::smoothstep(0, 40, d));
+  });
+  std::vector<float> near = story::skyline(kSize, 238, 14, 120, 0x12);
+  for (int x = 0; x < kSize; ++x) near[x] += 12 * std::cos(static_cast<float>(x) / kSize * story::kPi * 1.6f);
+  story::land(image, near, [](float x, float y, float d) { return grassAt(x, y, d, 0.5f); });
+  // The path from the door to Zudoz's paws, widening toward us.
+  auto along = [](float t) { return rt::Point{100 + 150 * t + 14 * std::sin(t * 5), 240 + 100 * t * t + 20 * t}; };
+  std::vector<rt::Point> path;
+  for (int i = 0; i <= 16; ++i) path.push_back(along(static_cast<float>(i) / 16));
+  for (int i = 16; i >= 0; --i) {
+    const float t = static_cast<float>(i) / 16;
+    path.push_back({along(t).x + 6 + 52 * t * t, along(t).y});
+  }
+  const rt::Mask road = canvas.mask(rt::Shape::polygon(path));
+  canvas.fill(road, rt::Paint::linear({0, 240}, shaded(pal::kSandDark, 0.35f), {0, 340}, pal::kSandDark));
+  canvas.fill(road, rt::Paint::pattern([](float x, float y) {
+                return rt::withAlpha(pal::kSandShadow, 0.5f * rt::fractalNoise(x, y, 6, 2, 0x13));
+              }));
+  story::hut(image, {92, 244}, 74, true);
+  story::glow(canvas, {104, 250}, 38, rt::withAlpha(pal::kTorchOrange, 0.35f));
+  // The family sees him off at the door.
+  story::dog(image, story::dressed(story::kGrandfather, {.feet = {44, 258}, .height = 15}));
+  story::dog(image, story::dressed(story::kFather, {.feet = {70, 257}, .height = 17}));
+  story::dog(image, story::dressed(story::kMother, {.feet = {134, 254}, .height = 16, .pawRaised = true}));
+  story::dog(image, story::dressed(story::kSister, {.feet = {156, 257}, .height = 11, .wag = 1}));
+  story::dog(image, story::dressed(story::kZudoz, {.feet = {238, 328}, .height = 54, .stride = 0.8f, .pack = true}));
+}
+
+// ---- 2: weeks over the mountains, then the desert far below. ----
+void paintDesertBelow(rt::Image& image) {
+  rt::Canvas canvas(image);
+  story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.55f), pal::kStoneGlint, pal::kHighlight}, 0, 150);
+  const rt::Point sun{262, 58};
+  story::glow(canvas, sun, 150, rt::withAlpha(pal::kFlameYellow, 0.45f));
+  story::glow(canvas, sun, 60, rt::withAlpha(pal::kFlameWhite, 0.9f));
+  canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), pal::kFlameWhite);
+  // Far mountains across the plain, bleached by the glare.
+  story::land(image, story::skyline(kSize, 140, 9, 50, 0x21), [](float, float, float d) {
+    return rt::mix(rt::mix(pal::kStoneGlint, pal::kDuskLow, 0.3f), pal::kHighlight, rt::smoothstep(0, 10, d));
+  });
+  story::dunes(image, 146, 360, 7, kNoonDunes, 0x22);
+  // The mountainside he stands on falls away to the right.
+  std::vector<float> slope(kSize);
+  for (int x = 0; x < kSize; ++x) {
+    const float fx = static_cast<float>(x);
+    slope[x] = 192 + 0.95f * std::max(0.0f, fx - 112) * (0.6f + 0.004f * fx) + 10 * rt::fractalNoise(fx, 0.5f, 26, 3, 0x23);
+  }
+  story::land(image, slope, [](float x, float y, float d) {
+    const rt::Argb c = story::rock(x, y, pal::kSandstoneDark, pal::kSandstoneDeep, 22, 1, 0.8f, 0x2A);
+    return rt::mix(shaded(c, 0.15f + 0.4f * rt::smoothstep(0, 140, d)), lit(pal::kSandstone, 0.3f),
+                   0.6f * (1 - rt::smoothstep(0, 4, d)));
+  });
+  // Closer crags frame the view.
+  std::vector<float> crag = story::skyline(kSize, 306, 20, 50, 0x24);
+  for (int x = 0; x < kSize; ++x) crag[x] -= 80 * std::exp(-std::pow((static_cast<float>(x) - 340) / 60, 2.0f));
+  story::land(image, crag, [](float x, float y, float d) {
+    const rt::Argb c = story::rock(x, y, pal::kRust, pal::kSandstoneDeep, 18, 1, 0.6f, 0x2B);
+    return rt::mix(shaded(c, 0.45f + 0.3f * rt::smoothstep(0, 60, d)), pal::kSandstone, 0.5f * (1 - rt::smoothstep(0, 3, d)));
+  });
+  story::dog(image, story::dressed(story::kZudoz, {.feet = {84, 198}, .height = 36, .pack = true}));
+}
+
+// ---- 3: water from the last green valley before the heat. ----
+void paintValley(rt::Image& image) {
+  rt::Canvas canvas(image);
+  story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.6f), lit(pal::kStoneGlint, 0.5f), pal::kHighlight}, 0, 130);
+  // Beyond the valley's mouth the desert waits, pale with heat.
+  story::dunes(image, 128, 230, 4, kNoonDunes, 0x31);
+  // The valley's walls, left and right, leave a gap in the middle.
+  std::vector<float> walls(kSize);
+  for (int x = 0; x < kSize; ++x) {
+    const float fx = static_cast<float>(x), open = (fx - 185) / 66;
+    walls[x] = 44 + 100 * std::exp(-open * open) - 14 * (1 - rt::smoothstep(100, 270, fx)) +
+               14 * rt::fractalNoise(fx, 0.5f, 24, 3, 0x32);
+  }
+  story::land(image, walls, [](float x, float y, float d) {
+    const float right = rt::smoothstep(170, 200, x);  // the right wall is in shade
+    const rt::Argb c = story::rock(x, y, pal::kSandstone, pal::kSandstoneDeep, 26, 1.6f, 1, 0x3A);
+    return rt::mix(shaded(c, 0.1f + 0.3f * right + 0.25f * rt::smoothstep(40, 200, d)), lit(pal::kSandstoneLight, 0.4f),
+                   0.6f * (1 - rt::smoothstep(0, 3, d)));
+  });
+  // The green floor and the pool.
+  story::land(image, story::skyline(kSize, 216, 6, 80, 0x33), [](float x, float y, float d) {
+    const float lush = rt::fractalNoise(x, y, 30, 2, 0x34), blades = rt::noise(x * 2.5f, y * 0.4f, 5, 0x35);
+    const rt::Argb c = rt::ramp({pal::kMossLight, pal::kGrassGreen, pal::kMoss}, 0.2f + 0.4f * lush + 0.4f * blades);
+    return shaded(c, 0.05f + 0.35f * rt::smoothstep(0, 120, d));
+  });
+  const rt::Shape poolShape = rt::Shape::ellipse(200, 284, 118, 30).add(rt::Shape::ellipse(130, 272, 56, 17));
+  canvas.fill(poolShape.moved(0, 3), rt::withAlpha(pal::kEarthDark, 0.8f));
+  const rt::Mask pool = canvas.mask(poolShape);
+  canvas.fill(pool, rt::Paint::linear({0, 254}, rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.6f), {0, 314},
+                                      rt::mix(pal::kClothBlue, pal::kDungeonBlue, 0.5f)));
+  for (float y = 262; y < 308; y += 6.5f)  // glints on the water
+    canvas.fill(pool.times(canvas.mask(rt::Shape::ellipse(180 + 34 * std::sin(y * 1.7f), y, 18 + 10 * std::cos(y), 0.8f))),
+                rt::withAlpha(pal::kHighlight, 0.75f));
+  palm(canvas, {276, 258}, 118, -24);
+  palm(canvas, {312, 270}, 90, 14);
+  story::dog(image, story::dressed(story::kZudoz, {.feet = {88, 282}, .height = 46, .wag = 0.8f, .drinking = true}));
+  waterSkin(canvas, {34, 290}, 13, 10);
+  waterSkin(canvas, {44, 306}, 12, -8);
+}
+
+// ---- 4: the dead monolith, larger than it looked. ----
+const rt::Argb kDeadRock = rt::mix(pal::kStoneLight, pal::kSandstoneDark, 0.45f);
+const rt::Argb kDeadRockDark = rt::mix(pal::kStoneDark, pal::kSandstoneDeep, 0.4f);
+
+void paintMonolith(rt::Image& image) {
+  rt::Canvas canvas(image);
+  story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.5f), pal::kStoneGlint, pal::kHighlight}, 0, 250);
+  story::dunes(image, 248, 360, 5, kNoonDunes, 0x41);
+  // Its shadow falls across the sand to the right.
+  canvas.softShadow(rt::Shape::polygon({{160, 262}, {340, 244}, {340, 292}, {210, 296}}), 6,
+                    rt::withAlpha(pal::kShadow, 0.5f));
+  // The rock: broader at its foot, its top broken, its lit face to the left and its flank in shade.
+  auto rough = [](float t, std::uint32_t seed, float by) { return by * (rt::fractalNoise(t, 0.5f, 30, 3, seed) - 0.5f); };
+  std::vector<rt::Point> outline;
+  for (int i = 0; i <= 20; ++i) {  // up the left side
+    const float t = static_cast<float>(i) / 20;
+    outline.push_back({56 + 30 * t + rough(t * 300, 0x42, 10), 270 - 210 * t});
+  }
+  for (int i = 1; i <= 24; ++i) {  // along the broken top
+    const float t = static_cast<float>(i) / 24;
+    outline.push_back({86 + 178 * t, 60 - 34 * std::sin(t * 2.6f) * (1 - 0.4f * t) + rough(t * 400, 0x43, 22)});
+  }
+  for (int i = 1; i <= 20; ++i) {  // down the right side
+    const float t = static_cast<float>(i) / 20;
+    outline.push_back({264 + 30 * t + rough(t * 300, 0x44, 10), 60 + 210 * t});
+  }
+  const rt::Mask slab = canvas.mask(rt::Shape::polygon(outline));
+  canvas.fill(slab, rt::Paint::pattern([](float x, float y) {
+                const float flank = rt::smoothstep(206, 222, x + 14 * rt::noise(x, y, 24, 0x45));
+                const rt::Argb face = story::rock(x, y, kDeadRock, kDeadRockDark, 30, 3, 0.25f, 0x46);
+                const rt::Argb side = rt::mix(story::rock(x, y, kDeadRockDark, pal::kShadow, 30, 3, 0.25f, 0x47), pal::kShadow, 0.3f);
+                // Dark streaks where rain once ran; the foot darker in the haze of its own dust.
+                const float streak = rt::smoothstep(0.62f, 0.8f, rt::noise(x * 3, y * 0.1f, 12, 0x48));
+                const rt::Argb c = rt::mix(rt::mix(face, side, flank), pal::kShadow, 0.3f * streak);
+                return rt::mix(c, pal::kSandstoneDeep, 0.3f * rt::smoothstep(200, 270, y));
+              }));
+  canvas.shade(slab, {pal::kHighlight, pal::kShadow, 0.3f, 6, 0.5f});
+  story::hut(image, {270, 274}, 22, false);
+  story::dog(image, story::dressed(story::kZudoz, {.feet = {116, 286}, .height = 10, .stride = 0.5f, .pack = true}));
+}
+
+// ---- 5: from its top, the fortress far to the north. ----
+void paintSummit(rt::Image& image) {
+  rt::Canvas canvas(image);
+  story::sky(image, {pal::kDuskHigh, pal::kDuskLow, pal::kDuskGlow, lit(pal::kDuskGlow, 0.5f)}, 10, 196);
+  stars(canvas, 70, 0x52);
+  const rt::Point sun{244, 188};
+  story::glow(canvas, sun, 120, rt::withAlpha(pal::kFlameYellow, 0.5f));
+  canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), rt::Paint::radial({sun.x - 4, sun.y - 4}, 22, pal::kFlameWhite, pal::kFlameYellow));
+  story::fortress(canvas, {222, 198}, 2.4f, rt::mix(pal::kShadow, pal::kDuskLow, 0.25f), pal::kTorchOrange);
+  story::dunes(image, 197, 360, 7,
+               {rt::mix(pal::kDuskGlow, pal::kSandDark, 0.4f), rt::mix(pal::kDuskLow, pal::kSandstoneDeep, 0.5f),
+                rt::mix(pal::kShadow, pal::kDuskHigh, 0.3f), rt::mix(pal::kDuskLow, pal::kDuskGlow, 0.5f)},
+               0x53);
+  // The summit's edge in the foreground, in shade but for the last warm light on its rim.
+  std::vector<float> edge(kSize);
+  for (int x = 0; x < kSize; ++x) {
+    const float fx = static_cast<float>(x);
+    edge[x] = 256 + 0.25f * fx + 8 * rt::fractalNoise(fx, 0.5f, 20, 3, 0x55);
+  }
+  story::land(image, edge, [](float x, float y, float d) {
+    const rt::Argb c = story::rock(x, y, rt::mix(pal::kSandstoneDeep, pal::kDuskGlow, 0.3f), pal::kShadow, 16, 1, 0.5f, 0x56);
+    return rt::mix(shaded(c, 0.3f + 0.4f * rt::smoothstep(0, 60, d)), pal::kDuskGlow, 0.7f * (1 - rt::smoothstep(0, 3, d)));
+  });
+  story::dog(image, story::dressed(story::kZudoz, {.feet = {96, 288}, .height = 62, .wag = 0.5f, .pack = true}));
+}
+
+void paintIntroPage(rt::Image& image, int frame) {
+  static constexpr void (*kPages[])(rt::Image&) = {paintDeparture, paintDesertBelow, paintValley, paintMonolith,
+                                                   paintSummit};
+  kPages[std::clamp(frame, 0, 4)](image);
+  story::plate(image, kCorner, kFrame);
+}
+
+// The skip area: a sandstone plaque with two arrows running on. It is shown at half its width and a quarter of
+// its height, so it is painted in the 120 x 40 pixels it shows as, stretched twice as wide and four times as high.
+constexpr float kSkipX = 2, kSkipY = 4;
+constexpr int kSkipWidth = 240, kSkipHeight = 160;
+
+rt::Shape shown(std::vector<rt::Point> points) {
+  for (rt::Point& p : points) p = {p.x * kSkipX, p.y * kSkipY};
+  return rt::Shape::polygon(std::move(points));
+}
+
+// A rectangle with round sides and corners, around (60, 20) as shown.
+std::vector<rt::Point> plaque(float halfWidth, float halfHeight) {
+  std::vector<rt::Point> pts;
+  for (int i = 0; i < 64; ++i) {
+    const float a = 2 * story::kPi * static_cast<float>(i) / 64, c = std::cos(a), s = std::sin(a);
+    pts.push_back({60 + halfWidth * std::copysign(std::pow(std::abs(c), 0.3f), c),
+                   20 + halfHeight * std::copysign(std::pow(std::abs(s), 0.3f), s)});
+  }
+  return pts;
+}
+
+void paintIntroSwap(rt::Image& image, int) {
+  rt::Canvas canvas(image);
+  canvas.fill(shown(plaque(58, 18)), pal::kOutline);
+  const rt::Mask face = canvas.mask(shown(plaque(56.5f, 16.5f)));
+  canvas.fill(face, rt::Paint::linear({0, 0}, pal::kSandstoneLight, {0, kSkipHeight}, pal::kSandstoneDark));
+  canvas.fill(face, rt::Paint::pattern([](float x, float y) {
+                return rt::withAlpha(pal::kSandstoneDeep, 0.3f * rt::fractalNoise(x / kSkipX, y / kSkipY, 6, 2, 0x91));
+              }));
+  canvas.shade(face, {pal::kHighlight, pal::kShadow, 0.4f, 10, 0.5f});
+  for (float x : {44.0f, 62.0f}) {  // two arrows, each a triangle with its back cut in
+    const std::vector<rt::Point> arrow = {{x, 9}, {x + 15, 20}, {x, 31}, {x + 4, 20}};
+    canvas.fill(shown({{x + 1, 10}, {x + 16, 21}, {x + 1, 32}, {x + 5, 21}}), rt::withAlpha(pal::kHighlight, 0.6f));
+    canvas.fill(shown(arrow), pal::kSandstoneDeep);
+  }
+}
+
+const struct RegisterIntroPages {
+  RegisterIntroPages() {
+    rt::Sprites::add(story::sprite("spr_Intro_Pages", kSize, kSize, kSize / 2.0, kSize / 2.0, 5, paintIntroPage));
+    rt::Sprites::add(story::sprite("spr_IntroSwap", kSkipWidth, kSkipHeight, kSkipWidth / 2.0, kSkipHeight / 2.0, 1,
+                                   paintIntroSwap));
+  }
+} registerIntroPages;
+
+}  // namespace

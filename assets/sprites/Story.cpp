@@ -1,0 +1,296 @@
+#include "assets/sprites/Story.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/Palette.h"
+
+namespace story {
+
+rt::Sprite sprite(const char* name, int width, int height, double xOrigin, double yOrigin, int frames,
+                  std::function<void(rt::Image&, int)> paint) {
+  rt::Sprite s;
+  s.name = name;
+  s.width = width;
+  s.height = height;
+  s.xOrigin = xOrigin;
+  s.yOrigin = yOrigin;
+  s.frames = frames;
+  s.boxRight = width;
+  s.boxBottom = height;
+  s.paint = std::move(paint);
+  return s;
+}
+
+void sky(rt::Image& image, std::initializer_list<rt::Argb> stops, float top, float bottom) {
+  for (int y = 0; y < image.height; ++y) {
+    const rt::Argb c = rt::ramp(stops, (static_cast<float>(y) + 0.5f - top) / (bottom - top)) | 0xFF000000;
+    std::fill_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width, image.width, c);
+  }
+}
+
+std::vector<float> skyline(int width, float base, float amplitude, float cell, std::uint32_t seed, int octaves) {
+  std::vector<float> line(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x)
+    line[static_cast<size_t>(x)] =
+        base - amplitude * 2 * (rt::fractalNoise(static_cast<float>(x) + 0.5f, 0.5f, cell, octaves, seed) - 0.5f);
+  return line;
+}
+
+void land(rt::Image& image, const std::vector<float>& line,
+          const std::function<rt::Argb(float x, float y, float depth)>& colourAt) {
+  for (int x = 0; x < image.width; ++x) {
+    const float top = line[static_cast<size_t>(x)];
+    for (int y = std::max(0, static_cast<int>(std::floor(top))); y < image.height; ++y) {
+      const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+      const float cover = std::clamp(static_cast<float>(y + 1) - top, 0.0f, 1.0f);
+      const rt::Argb c = colourAt(fx, fy, std::max(0.0f, fy - top));
+      rt::Argb& p = image.at(x, y);
+      p = cover >= 1 && rt::alphaOf(c) == 255 ? c : rt::over(rt::withAlpha(c, cover), p);
+    }
+  }
+}
+
+// Cliff rock: broad faces lit by their slope, a fine grain, and ledges across it whose tops catch the light.
+rt::Argb rock(float x, float y, rt::Argb light, rt::Argb dark, float cell, float stretch, float ledges,
+              std::uint32_t seed) {
+  auto face = [&](float px, float py) { return rt::fractalNoise(px * stretch, py, cell * 2, 2, seed); };
+  const float grain = rt::fractalNoise(x, y, 4, 2, seed + 1);
+  const float slope = std::clamp((face(x - 2, y - 2) - face(x + 2, y + 2)) * cell * 0.16f, -0.3f, 0.35f);
+  rt::Argb c = rt::mix(light, dark, 0.35f + 0.3f * (grain - 0.5f));
+  c = slope > 0 ? rt::mix(c, rt::mix(light, pal::kHighlight, 0.4f), slope) : rt::mix(c, pal::kShadow, -slope);
+  const float band = y / (cell * 1.3f) + 0.9f * rt::noise(x, y, cell * 3, seed + 2);
+  const float ledge = band - std::floor(band);
+  if (ledge < 0.07f) return rt::mix(c, rt::mix(light, pal::kHighlight, 0.3f), 0.35f * ledges);
+  return rt::mix(c, pal::kShadow, 0.35f * ledges * (1 - rt::smoothstep(0.07f, 0.25f, ledge)));
+}
+
+void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTones& tones, std::uint32_t seed) {
+  for (int i = 0; i < rows; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(rows - 1);  // 0 far, 1 near
+    const float base = horizon + (bottom - horizon) * std::pow(t, 1.5f) + 2;
+    const float gap = (bottom - horizon) * 1.5f * std::pow(t + 1.0f / static_cast<float>(rows), 0.5f) /
+                      static_cast<float>(rows);
+    const float clear = 0.2f + 0.8f * t;
+    std::vector<float> crest =
+        skyline(image.width, base, 2 + 20 * t, 24 + 60 * t, seed + static_cast<std::uint32_t>(i), 4);
+    land(image, crest, [&](float, float, float d) {
+      rt::Argb c = rt::mix(tones.crest, tones.body, rt::smoothstep(0, 1.5f + 5 * t, d));
+      c = rt::mix(c, tones.lee, 0.7f * rt::smoothstep(gap * 0.3f, gap, d));
+      return rt::mix(tones.haze, c, clear);
+    });
+  }
+}
+
+void glow(rt::Canvas& canvas, rt::Point centre, float radius, rt::Argb colour) {
+  canvas.fill(rt::Shape::circle(centre.x, centre.y, radius),
+              rt::Paint::radial(centre, radius, colour, rt::withAlpha(colour, 0)));
+}
+
+void lay(rt::Image& image, const rt::Image& layer, int x, int y) {
+  for (int ly = 0; ly < layer.height; ++ly) {
+    const int iy = y + ly;
+    if (iy < 0 || iy >= image.height) continue;
+    for (int lx = 0; lx < layer.width; ++lx) {
+      const int ix = x + lx;
+      const rt::Argb src = layer.at(lx, ly);
+      if (ix < 0 || ix >= image.width || rt::alphaOf(src) == 0) continue;
+      rt::Argb& dst = image.at(ix, iy);
+      dst = rt::over(src, dst);
+    }
+  }
+}
+
+const Coat kZudoz{rt::mix(pal::kEarth, pal::kRust, 0.3f), rt::mix(pal::kEarthDark, pal::kRust, 0.2f), pal::kBone,
+                 pal::kClothRed};
+const Coat kFather{rt::mix(pal::kLeather, pal::kEarthDark, 0.3f), rt::mix(pal::kEarthDark, pal::kShadow, 0.3f),
+                   pal::kBoneShade, 0};
+const Coat kMother{pal::kSandDark, pal::kSandShadow, pal::kBone, pal::kClothBlue};
+const Coat kSister{rt::mix(pal::kRust, pal::kSandDark, 0.4f), rt::mix(pal::kRust, pal::kEarthDark, 0.5f), pal::kBone,
+                   pal::kClothWhite};
+const Coat kGrandfather{rt::mix(pal::kBoneShade, pal::kStoneLight, 0.5f), pal::kStone, pal::kBone, 0};
+
+Dog dressed(const Coat& coat, Dog d) {
+  d.coat = coat.coat;
+  d.ear = coat.ear;
+  d.cream = coat.cream;
+  d.scarf = coat.scarf;
+  return d;
+}
+
+namespace {
+
+// The dog is drawn in the 48 x 48 pixels of Zudoz's own sprite, facing right with his feet at (24, 42), and
+// then scaled, mirrored and placed.
+constexpr float kFeetX = 24, kFeetY = 42, kTall = 30.5f;
+
+struct Placing {
+  rt::Point feet;
+  float scale, facing;
+  rt::Point at(rt::Point p) const { return {feet.x + facing * (p.x - kFeetX) * scale, feet.y + (p.y - kFeetY) * scale}; }
+  rt::Shape shape(rt::Shape s) const {
+    for (auto& contour : s.contours)
+      for (rt::Point& p : contour) p = at(p);
+    return s;
+  }
+};
+
+}  // namespace
+
+void dog(rt::Image& image, const Dog& d) {
+  const float u = d.height / kTall;
+  const int w = static_cast<int>(std::ceil(48 * u)) + 10, h = static_cast<int>(std::ceil(44 * u)) + 10;
+  const int left = static_cast<int>(std::floor(d.feet.x)) - w / 2, top = static_cast<int>(std::floor(d.feet.y)) - h + 6;
+  rt::Image layer(w, h);
+  rt::Canvas canvas(layer);
+  const Placing place{{d.feet.x - static_cast<float>(left), d.feet.y - static_cast<float>(top)}, u, d.facing};
+  const rt::Light furLight{pal::kHighlight, pal::kShadow, 0.4f, 0, 0.6f};
+  const rt::Argb coatLow = rt::mix(d.coat, pal::kShadow, 0.45f), far = rt::mix(d.coat, pal::kShadow, 0.55f);
+  auto fill = [&](const rt::Shape& s, const rt::Paint& paint) {
+    const rt::Mask m = canvas.mask(place.shape(s));
+    canvas.fill(m, paint);
+    return m;
+  };
+  auto fur = [&](const rt::Shape& s, rt::Argb top, rt::Argb bottom, float y0, float y1) {
+    const rt::Mask m = fill(s, rt::Paint::linear(place.at({0, y0}), top, place.at({0, y1}), bottom));
+    canvas.shade(m, furLight);
+    return m;
+  };
+  auto leg = [&](rt::Point from, rt::Point paw, rt::Argb coat, float width) {
+    fill(rt::Shape::line(from, paw, width), coat);
+    fill(rt::Shape::ellipse(paw.x + 0.6f, paw.y, width * 0.62f, 1.6f), rt::mix(d.cream, coat, 0.25f));
+  };
+  const float swing = 3.5f * d.stride;
+
+  // Tail, from down along the hind legs to up over the back.
+  const float lift = d.wag * 5;
+  const std::vector<rt::Point> tail{{12, 28.5f}, {8, 26.5f - lift * 0.3f}, {6, 24 - lift}, {6.5f, 21 - lift * 1.5f}};
+  fill(rt::Shape::polyline(tail, 5), rt::mix(coatLow, pal::kOutline, 0.35f));
+  fill(rt::Shape::polyline(tail, 3.4f), d.coat);
+  fill(rt::Shape::circle(tail.back().x, tail.back().y, 1.5f), rt::mix(d.cream, d.coat, 0.2f));
+  leg({31, 31}, {31 - swing, kFeetY - 1}, far, 3.6f);
+  leg({15, 31}, {15 + swing, kFeetY - 1}, far, 3.6f);
+  const rt::Mask body = fur(rt::Shape::ellipse(23, 29, 12.5f, 7.5f), d.coat, coatLow, 22, 37);
+  canvas.fill(body.times(canvas.mask(place.shape(rt::Shape::ellipse(28, 34, 7, 4)))), d.cream);
+  if (d.pack) {  // a saddle bag across his back with the bedroll on top
+    const rt::Argb canvasBag = rt::mix(pal::kClothWhite, pal::kBoneShade, 0.5f);
+    const rt::Mask bag = fill(rt::Shape::roundRect(15, 20.5f, 14, 8, 2.5f),
+                              rt::Paint::linear(place.at({0, 20}), canvasBag, place.at({0, 29}),
+                                                rt::mix(canvasBag, pal::kShadow, 0.35f)));
+    canvas.shade(bag, furLight);
+    fill(rt::Shape::rect(21, 20.5f, 1.8f, 14.5f), pal::kLeather);
+    const rt::Mask roll = fill(rt::Shape::ellipse(22, 19.5f, 6.5f, 2.6f), pal::kClothBlue);
+    canvas.shade(roll, furLight);
+  }
+  leg({17, 33}, {17 - swing, kFeetY}, d.coat, 4.2f);
+  leg({30, 33}, d.pawRaised ? rt::Point{38, 25} : rt::Point{30 + swing, kFeetY}, d.coat, 4.2f);
+
+  // The head, lowered to the water when he drinks.
+  const float bow = d.drinking ? -48.0f : 0;
+  const rt::Point neck{30, 25};
+  auto headShape = [&](rt::Shape s) { return bow == 0 ? s : s.rotated(bow, neck); };
+  fur(headShape(rt::Shape::circle(34, 19, 7.5f)), d.coat, coatLow, 12, 26);
+  const rt::Mask muzzle = fill(headShape(rt::Shape::ellipse(40.5f, 22.5f, 5, 3.4f)), d.cream);
+  canvas.shade(muzzle, furLight);
+  fill(headShape(rt::Shape::ellipse(44.6f, 21.2f, 1.8f, 1.5f)), pal::kOutline);
+  fill(headShape(rt::Shape::polyline({{38.5f, 24.8f}, {41, 25.4f}, {43, 24.6f}}, 0.8f)), pal::kOutline);
+  fill(headShape(rt::Shape::circle(37.2f, 17.6f, 1.45f)), pal::kOutline);
+  fill(headShape(rt::Shape::circle(36.7f, 17, 0.45f)), pal::kHighlight);
+  fur(headShape(rt::Shape::ellipse(30.5f, 19, 3, 6.2f).rotated(-18, {30.5f, 19})), d.ear,
+      rt::mix(d.ear, pal::kShadow, 0.3f), 13, 25);
+  if (d.scarf != 0) {
+    const rt::Mask scarf = fill(rt::Shape::polygon({{28, 22}, {31.5f, 21}, {34, 27}, {30, 28.5f}}), d.scarf);
+    canvas.shade(scarf, {pal::kHighlight, pal::kShadow, 0.3f, 0, 0.5f});
+    fill(rt::Shape::polygon({{29, 24}, {23, 21.5f}, {24.5f, 25.5f}}), d.scarf);
+  }
+
+  canvas.outline(d.height > 40 ? 2 : 1, pal::kOutline);
+  const rt::Point ground = place.at({24, kFeetY + 0.5f});
+  canvas.softShadow(rt::Shape::ellipse(ground.x, ground.y, 14 * u, 3 * u), std::max(1.0f, 1.5f * u),
+                    rt::withAlpha(pal::kShadow, 0.4f), rt::Canvas::Layer::Behind);
+  lay(image, layer, left, top);
+}
+
+void hut(rt::Image& image, rt::Point base, float width, bool lit) {
+  const int w = static_cast<int>(std::ceil(width * 1.4f)) + 8, h = static_cast<int>(std::ceil(width * 1.15f)) + 8;
+  const int left = static_cast<int>(std::floor(base.x)) - w / 2, top = static_cast<int>(std::floor(base.y)) - h + 5;
+  rt::Image layer(w, h);
+  rt::Canvas canvas(layer);
+  const float bx = base.x - static_cast<float>(left), by = base.y - static_cast<float>(top);
+  const float wall = 0.52f * width;
+
+  const rt::Mask walls = canvas.mask(rt::Shape::roundRect(bx - width / 2, by - wall, width, wall, 0.06f * width));
+  canvas.fill(walls, rt::Paint::linear({bx, by - wall}, pal::kEarth, {bx, by}, pal::kEarthDark));
+  canvas.fill(walls, rt::Paint::pattern([](float x, float y) {
+                return rt::withAlpha(pal::kSandDark, 0.35f * rt::fractalNoise(x, y, 5, 2, 0x4A7));
+              }));
+  canvas.shade(walls, {pal::kHighlight, pal::kShadow, 0.4f});
+
+  const float doorW = 0.24f * width, doorH = 0.36f * width, doorX = bx + 0.12f * width;
+  const rt::Shape door = rt::Shape::rect(doorX - doorW / 2, by - doorH + doorW / 2, doorW, doorH - doorW / 2)
+                             .add(rt::Shape::circle(doorX, by - doorH + doorW / 2, doorW / 2));
+  if (lit)
+    canvas.fill(door, rt::Paint::radial({doorX, by - doorH * 0.4f}, doorH, pal::kFlameYellow, pal::kTorchOrange));
+  else
+    canvas.fill(door, pal::kShadow);
+  const rt::Point window{bx - 0.26f * width, by - 0.32f * width};
+  canvas.fill(rt::Shape::circle(window.x, window.y, 0.05f * width), lit ? pal::kFlameYellow : pal::kShadow);
+
+  const rt::Shape roof = rt::Shape::polygon({{bx - 0.64f * width, by - wall + 0.04f * width},
+                                             {bx - 0.2f * width, by - 0.92f * width},
+                                             {bx, by - 1.02f * width},
+                                             {bx + 0.2f * width, by - 0.92f * width},
+                                             {bx + 0.64f * width, by - wall + 0.04f * width},
+                                             {bx, by - wall - 0.04f * width}});
+  const rt::Mask roofMask = canvas.mask(roof);
+  canvas.fill(roofMask, rt::Paint::linear({bx, by - width}, pal::kGrassLight, {bx, by - wall}, pal::kGrassDark));
+  for (float f = -0.6f; f <= 0.6f; f += 0.08f)  // the thatch's straws, from the tip down to the eave
+    canvas.fill(roofMask.times(canvas.mask(
+                    rt::Shape::line({bx, by - 1.02f * width}, {bx + f * width, by - wall + 0.02f * width}, 0.8f))),
+                rt::withAlpha(pal::kEarthDark, 0.45f));
+  canvas.shade(roofMask, {pal::kHighlight, pal::kShadow, 0.45f});
+  canvas.outline(width > 60 ? 2 : 1, pal::kOutline);
+  canvas.softShadow(rt::Shape::ellipse(bx + 0.08f * width, by, 0.62f * width, 0.07f * width), 2,
+                    rt::withAlpha(pal::kShadow, 0.5f), rt::Canvas::Layer::Behind);
+  lay(image, layer, left, top);
+}
+
+void fortress(rt::Canvas& canvas, rt::Point base, float scale, rt::Argb colour, rt::Argb windows) {
+  auto box = [&](float x, float y, float w, float h) {  // in units from the foot's middle, y upward
+    return rt::Shape::rect(base.x + x * scale, base.y - (y + h) * scale, w * scale, h * scale);
+  };
+  auto battlements = [&](float x, float y, float w) {
+    rt::Shape s;
+    for (float mx = x; mx + 0.3f <= x + w; mx += 0.6f) s.add(box(mx, y, 0.35f, 0.45f));
+    return s;
+  };
+  rt::Shape f = box(-5.7f, 0, 11.4f, 5).add(battlements(-5.7f, 5, 11.4f));
+  f.add(box(-5.6f, 0, 1.7f, 7)).add(battlements(-5.6f, 7, 1.7f));
+  f.add(box(3.9f, 0, 1.6f, 6.4f)).add(battlements(3.9f, 6.4f, 1.6f));
+  f.add(box(-1.8f, 0, 3.6f, 8.6f));
+  f.add(rt::Shape::ellipse(base.x, base.y - 8.6f * scale, 1.5f * scale, 1.3f * scale));
+  f.add(rt::Shape::line({base.x, base.y - 9.8f * scale}, {base.x, base.y - 11 * scale}, 0.16f * scale));
+  f.add(box(2.2f, 0, 0.8f, 10));
+  f.add(rt::Shape::polygon({{base.x + 2 * scale, base.y - 10 * scale},
+                            {base.x + 2.6f * scale, base.y - 11.1f * scale},
+                            {base.x + 3.2f * scale, base.y - 10 * scale}}));
+  canvas.fill(f, colour);
+  for (const rt::Point& w : {rt::Point{-5, 6.2f}, {-0.5f, 7.6f}, {0.4f, 5.8f}, {2.5f, 9}, {4.4f, 5.6f}, {-3.2f, 4}})
+    canvas.fill(box(w.x, w.y - 0.3f, 0.22f, 0.32f), windows);
+}
+
+void plate(rt::Image& image, float radius, rt::Argb frame) {
+  rt::Canvas canvas(image);
+  const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+  const rt::Mask corners = canvas.mask(rt::Shape::roundRect(0, 0, w, h, radius));
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / w * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / h * 2 - 1;
+      const float edge = rt::smoothstep(0.7f, 1.6f, dx * dx + dy * dy);
+      rt::Argb& p = image.at(x, y);
+      p = rt::withAlpha(rt::mix(p, pal::kShadow, 0.4f * edge) | 0xFF000000, corners.at(x, y));
+    }
+  canvas.stroke(rt::Shape::roundRect(1.5f, 1.5f, w - 3, h - 3, radius - 1.5f), 3, frame);
+}
+
+}  // namespace story

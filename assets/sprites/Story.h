@@ -1,0 +1,85 @@
+#pragma once
+// What the story's pictures are painted with: the intro pages and the ending share a sky, the land and its
+// rock and dunes, Zudoz and his family, their hut and the fortress far off.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <numbers>
+#include <vector>
+
+#include "runtime/assets/Image.h"
+#include "runtime/assets/Painter.h"
+#include "runtime/assets/Sprite.h"
+
+namespace story {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// A sprite whose collision box is the whole image.
+rt::Sprite sprite(const char* name, int width, int height, double xOrigin, double yOrigin, int frames,
+                  std::function<void(rt::Image&, int)> paint);
+
+// Rows from `top` to `bottom` along the colour stops, opaque; above and below, the end colours.
+void sky(rt::Image& image, std::initializer_list<rt::Argb> stops, float top, float bottom);
+
+// A line of land against the sky: its height at every column, a base with waves of noise on it.
+std::vector<float> skyline(int width, float base, float amplitude, float cell, std::uint32_t seed, int octaves = 3);
+
+// Everything below `line`, column by column, in the colour `colourAt` gives for a pixel and its depth below
+// the line; the line's edge is anti-aliased.
+void land(rt::Image& image, const std::vector<float>& line,
+          const std::function<rt::Argb(float x, float y, float depth)>& colourAt);
+
+// Rock lit from the top-left, its faces made of noise; `stretch` above 1 draws them into upright grooves, and
+// `ledges` (0 to 1) lays bands of strata across.
+rt::Argb rock(float x, float y, rt::Argb light, rt::Argb dark, float cell, float stretch, float ledges,
+              std::uint32_t seed);
+
+// Rows of dunes over a plain from the horizon down to `bottom`: far rows low and hazy, near ones tall, with a
+// lit crest and a shaded lee.
+struct DuneTones {
+  rt::Argb crest, body, lee, haze;
+};
+void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTones& tones, std::uint32_t seed);
+
+// A soft round light fading out to nothing.
+void glow(rt::Canvas& canvas, rt::Point centre, float radius, rt::Argb colour);
+
+// Zudoz and his family, dogs seen from the side, drawn as the game draws Zudoz himself. `height` is from the
+// ground to the top of the head.
+struct Dog {
+  rt::Point feet;
+  float height = 30;
+  float facing = 1;  // 1 right, -1 left
+  rt::Argb coat = 0, ear = 0, cream = 0;
+  rt::Argb scarf = 0;      // none when 0
+  float stride = 0;        // 0 standing, 1 legs far apart
+  float wag = 0;           // the tail from down (-1) to up (1)
+  bool pack = false;       // the saddle bag of the journey
+  bool pawRaised = false;  // a front paw lifted to wave
+  bool drinking = false;   // the head down to the water
+};
+// Painted on a layer of its own with the outline, then laid over the picture.
+void dog(rt::Image& image, const Dog& d);
+
+// The family's coats.
+struct Coat {
+  rt::Argb coat, ear, cream, scarf;
+};
+extern const Coat kZudoz, kFather, kMother, kSister, kGrandfather;
+Dog dressed(const Coat& coat, Dog d);
+
+// A round hut of clay with a grass roof; its door is lit from inside when `lit`. `base` is the middle of its
+// foot.
+void hut(rt::Image& image, rt::Point base, float width, bool lit);
+
+// The fortress as a silhouette against the sky: walls, towers and its dome. `base` is the middle of its foot.
+void fortress(rt::Canvas& canvas, rt::Point base, float scale, rt::Argb colour, rt::Argb windows);
+
+// The picture as a plate: darker toward its edges, its corners rounded off, a thin frame round it.
+void plate(rt::Image& image, float radius, rt::Argb frame);
+
+// Lays `layer` over `image` with its top-left corner at (x, y).
+void lay(rt::Image& image, const rt::Image& layer, int x, int y);
+
+}  // namespace story

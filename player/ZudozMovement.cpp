@@ -1,0 +1,172 @@
+// How Zudoz moves: the movement keys step him at once, touch steering and knock-backs set his speed, the
+// runtime's motion and solid stop do the rest, and a wall he ends up inside counts his stuck frames.
+#include <cmath>
+
+#include "player/Zudoz.h"
+#include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
+#include "world/Wall_Parent.h"
+
+namespace {
+
+struct MoveKey {
+  rt::Key key;
+  double dx, dy;
+  double direction;
+};
+
+const MoveKey kMoveKeys[] = {
+    {rt::Key::W, 0, -5, 90},  {rt::Key::Up, 0, -5, 90},    {rt::Key::S, 0, 5, 270},  {rt::Key::Down, 0, 5, 270},
+    {rt::Key::D, 6, 0, 0},    {rt::Key::Right, 6, 0, 0},   {rt::Key::A, -6, 0, 180}, {rt::Key::Left, -6, 0, 180},
+};
+
+const MoveKey* moveKey(rt::Key key) {
+  for (const MoveKey& k : kMoveKeys)
+    if (k.key == key) return &k;
+  return nullptr;
+}
+
+constexpr double kKeySpeed = 6;
+constexpr double kStepPerFrame = 0.125, kLastStep = 3.8;
+constexpr double kKnockBackSpeed = 10, kKnockBackReach = 10;
+constexpr double kFreeKnobDecay = 0.8643;
+constexpr double kTopTouchSpeed = 6.5;
+constexpr double kStuckLimit = 30;
+
+// The quarter a direction of travel lies in, as the wall rules read it; the axes themselves (within a degree)
+// belong to none.
+enum class Quarter { None, RightUp, LeftUp, LeftDown, RightDown };
+
+Quarter quarterOf(double d) {
+  if (d >= 0 && d <= 89) return Quarter::RightUp;
+  if (d >= 91 && d <= 179) return Quarter::LeftUp;
+  if (d >= 181 && d <= 269) return Quarter::LeftDown;
+  if (d >= 271) return Quarter::RightDown;
+  return Quarter::None;
+}
+
+// One wall rule of touch steering: moving in `quarter`, blocked on one side and free on another.
+enum class Side { Right, Up, Left, Down };
+struct SteerRule {
+  Quarter quarter;
+  Side blocked, free;
+  double turnTo;       // the turning rules' new direction
+  double backX, backY;  // the back-off rules' push, in units of b
+};
+
+const SteerRule kSteerRules[] = {
+    {Quarter::RightUp, Side::Right, Side::Up, 90, -1, 0},    {Quarter::RightDown, Side::Right, Side::Down, 270, -1, 0},
+    {Quarter::LeftUp, Side::Up, Side::Left, 180, 0, 1},      {Quarter::RightUp, Side::Up, Side::Right, 0, 0, 1},
+    {Quarter::LeftUp, Side::Left, Side::Up, 90, 1, 0},       {Quarter::LeftDown, Side::Left, Side::Down, 270, 1, 0},
+    {Quarter::LeftDown, Side::Down, Side::Left, 180, 0, -1}, {Quarter::RightDown, Side::Down, Side::Right, 0, 0, -1},
+};
+
+// Whether the probe `reach` px to one side of (x, y) is free for Zudoz.
+bool sideFree(const Zudoz& z, Side side, double reach) {
+  switch (side) {
+    case Side::Right: return rt::placeFree(z, z.x + reach, z.y);
+    case Side::Up: return rt::placeFree(z, z.x, z.y - reach);
+    case Side::Left: return rt::placeFree(z, z.x - reach, z.y);
+    case Side::Down: return rt::placeFree(z, z.x, z.y + reach);
+  }
+  return true;
+}
+
+bool ruleHolds(const Zudoz& z, const SteerRule& rule, double reach) {
+  return quarterOf(z.direction) == rule.quarter && !sideFree(z, rule.blocked, reach) && sideFree(z, rule.free, reach);
+}
+
+}  // namespace
+
+void Zudoz::onBeginFrame() {
+  if (speed < 0.1) speed = 0;
+}
+
+void Zudoz::onKeyHeld(rt::Key key) {
+  const MoveKey* k = moveKey(key);
+  if (!k || !rt::realEq(dead, 0) || !rt::realEq(fall, 0) || curStamina <= 0) return;
+  if (rt::realEq(saltStop, 0)) {
+    if (rt::placeFree(*this, x + k->dx, y + k->dy)) {
+      x += k->dx;
+      y += k->dy;
+    }
+    direction = k->direction;
+  }
+  speed = kKeySpeed;
+  keyboardmove = 1;
+  step += kStepPerFrame;
+  if (step > kLastStep) step = 0;
+}
+
+void Zudoz::onKeyReleased(rt::Key key) {
+  if (moveKey(key)) keyboardmove = 0;
+}
+
+void Zudoz::onFrame() {
+  if (rebound > 0) {
+    rebound -= 1;
+    if (!rt::realEq(reboundy, 3)) reboundy = 1;
+    direction = reboundDir;
+    if (rt::placeFree(*this, x + kKnockBackReach * rt::dcos(direction), y - kKnockBackReach * rt::dsin(direction)))
+      speed = kKnockBackSpeed;
+  }
+  if (rt::realEq(rebound, 0)) reboundy = 0;
+  // Until the joystick exists its knob reads as free, as it does whenever no finger holds it.
+  steer(Knob{});
+}
+
+void Zudoz::steer(const Knob& knob) {
+  if (!rt::realEq(fall, 0) || !rt::realEq(rebound, 0) || !rt::realEq(dead, 0)) return;
+  if (!knob.held) {
+    if (speed > 0) speed -= kFreeKnobDecay;
+    if (speed < 0) speed = 0;
+    steeringDistance = 0;
+    ispeed = 0;
+    return;
+  }
+  const double distance = rt::pointDistance(knob.baseX, knob.baseY, knob.x, knob.y);
+  const double d = std::floor(distance);
+  steeringDistance = d;
+  if (d > 15) i = rt::pointDirection(knob.baseX, knob.baseY, knob.x, knob.y);
+  if (const int facing = player::facingOf(i)) {
+    faceDirection = facing;
+    direction = 90.0 * (facing - 1);
+  }
+  if (distance > 2 * knob.minOff) direction = i;
+
+  const double turnReach = speed + 2;
+  for (const SteerRule& rule : kSteerRules)
+    if (ruleHolds(*this, rule, turnReach)) direction = rule.turnTo;
+
+  const double v = (d - knob.minOff) / 8 < kTopTouchSpeed ? (d - knob.minOff) / 10 : kTopTouchSpeed;
+  steeringDistance = v;
+  if (rt::realEq(keyboardmove, 0) && v > 0) {
+    if (curStamina > 10) {
+      ispeed = v;
+    } else if (curStamina > 0) {
+      ispeed = 3;
+      curStamina = -0.1;
+    }
+    if (curStamina < -13 && ispeed > 2) ispeed = 2;
+    if (rt::placeFree(*this, x + ispeed * rt::dcos(direction), y - ispeed * rt::dsin(direction))) speed = ispeed;
+  }
+  if (speed > 5.5) curStamina -= speed / 6;
+
+  const double b = speed / 2 + 2;
+  for (const SteerRule& rule : kSteerRules)
+    if (ruleHolds(*this, rule, speed + b + 1)) {
+      x += rule.backX * b;
+      y += rule.backY * b;
+    }
+}
+
+void Zudoz::hitWall(Wall_Parent&) {
+  if (!rt::atPoint<Wall_Parent>(x, y)) return;
+  if (rt::realEq(x, xPrevious)) countStuck += 0.5;
+  if (rt::realEq(y, yPrevious)) countStuck += 0.5;
+  if (countStuck > kStuckLimit) {
+    x = saveX;
+    y = saveY;
+    countStuck = 0;
+  }
+}

@@ -1,0 +1,80 @@
+#include "shell/AreaName.h"
+
+#include "player/Zudoz.h"
+#include "runtime/assets/Sound.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Draw.h"
+#include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
+#include "shell/GameMaster.h"
+#include "shell/Letter.h"
+#include "shell/TextStyle.h"
+
+RT_REGISTER(AreaName)
+
+namespace {
+constexpr double kRise = 2, kFall = 1;
+constexpr double kFull = 99, kHold = 150;  // past kFull the counter jumps to kHold, then falls
+constexpr rt::Color kShadowColour = rt::kBlack;
+}  // namespace
+
+void AreaName::describe(rt::TypeBuilder<AreaName>& t) {
+  t.field("active", &AreaName::active)
+      .field("areaName", &AreaName::areaName)
+      .field("areaNameG", &AreaName::areaNameG)
+      .field("counter", &AreaName::counter)
+      .field("timer", &AreaName::timer)
+      .collision(&AreaName::touch);
+}
+
+void AreaName::onCreate() {
+  sprite = rt::sprite("spr_AreaNameTrigger");
+  active = 0;
+  areaName = "Deepest Ground";
+  areaNameG = "Tiefpunkt";
+  counter = 0;
+  timer = 30;
+}
+
+void AreaName::onFrame() {
+  if (rt::realEq(active, 0)) {
+    if (rt::count<Letter>() == 0) timer -= 1;
+    if (timer <= 0) {
+      destroy();
+      return;
+    }
+  }
+  if (rt::realEq(active, 1)) {
+    counter += kRise;
+    if (counter > kFull) {
+      active = 2;
+      counter = kHold;
+    }
+  }
+  if (rt::realEq(active, 2)) {
+    counter -= kFall;
+    if (counter < 1) destroy();
+  }
+}
+
+void AreaName::touch(Zudoz&) {
+  if (rt::count<Letter>() > 0 || !rt::realEq(active, 0)) return;
+  const GameMaster* master = rt::first<GameMaster>();
+  if (master && rt::realEq(master->sound, 1)) rt::audio().play(rt::Sounds::get("s_AreaName"), false);
+  active = 1;
+}
+
+void AreaName::onDraw() {
+  if (rt::realEq(active, 0)) return;
+  const GameMaster* master = rt::first<GameMaster>();
+  const std::string& name = master && rt::realEq(master->language, 1) ? areaNameG : areaName;
+  const rt::View& view = rt::world().view();
+  const double cx = view.x + rt::View::width / 2;
+  rt::setFont("f_StageName");
+  rt::setHAlign(rt::HAlign::Center);
+  rt::setColor(kShadowColour);
+  rt::drawText(cx, view.y + 121, name, shell::textStyle(counter / 200));
+  rt::setColor(rt::kWhite);
+  rt::drawText(cx, view.y + 120, name, shell::textStyle(counter / 100));
+  rt::drawSprite(rt::sprite("spr_AreaName"), 0, cx, view.y + 135, {.opacity = counter / 100});
+}

@@ -1,0 +1,85 @@
+#include "shell/Ending.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/texts/Ending.h"
+#include "runtime/core/Draw.h"
+#include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
+#include "shell/GameMaster.h"
+#include "shell/RoomChange.h"
+#include "shell/SaveG_Button.h"
+#include "shell/TextStyle.h"
+
+RT_REGISTER(Ending)
+
+namespace {
+
+constexpr double kTimer = 600, kLast = -100;
+constexpr double kHeadingX = 56, kHeadingY = 94, kLineX = 400, kLineY = 450;
+
+}  // namespace
+
+void Ending::describe(rt::TypeBuilder<Ending>& t) {
+  t.field("textEnd_E", &Ending::textEnd_E)
+      .field("textEnd_G", &Ending::textEnd_G)
+      .field("textEnd_English_0", &Ending::textEnd_English_0)
+      .field("textEnd_English_1", &Ending::textEnd_English_1)
+      .field("textEnd_English_2", &Ending::textEnd_English_2)
+      .field("textEnd_English_3", &Ending::textEnd_English_3)
+      .field("textEnd_English_4", &Ending::textEnd_English_4)
+      .field("textEnd_German_0", &Ending::textEnd_German_0)
+      .field("textEnd_German_1", &Ending::textEnd_German_1)
+      .field("textEnd_German_2", &Ending::textEnd_German_2)
+      .field("textEnd_German_3", &Ending::textEnd_German_3)
+      .field("textEnd_German_4", &Ending::textEnd_German_4)
+      .field("timer", &Ending::timer);
+}
+
+void Ending::onCreate() {
+  sprite = rt::sprite("spr_Ending");
+  textEnd_E = texts::kEndingHeading.english;
+  textEnd_G = texts::kEndingHeading.german;
+  std::string* english[] = {&textEnd_English_0, &textEnd_English_1, &textEnd_English_2, &textEnd_English_3,
+                            &textEnd_English_4};
+  std::string* german[] = {&textEnd_German_0, &textEnd_German_1, &textEnd_German_2, &textEnd_German_3,
+                           &textEnd_German_4};
+  for (size_t i = 0; i < std::size(texts::kEndingLines); ++i) {
+    *english[i] = texts::kEndingLines[i].english;
+    *german[i] = texts::kEndingLines[i].german;
+  }
+  timer = kTimer;
+}
+
+void Ending::onFrame() {
+  timer -= 1;
+  if (timer < kLast) {
+    shell::destroySlotButtons();
+    rt::world().gotoRoom(shell::kMenuRoom);
+  }
+}
+
+void Ending::onDraw() {
+  drawSelf();
+  const GameMaster* master = rt::first<GameMaster>();
+  const double playthrough = master ? master->myPlaythrough : 0;
+  if (!(playthrough > 1)) return;
+  // Playthrough 2 tells of the first cure; from 6 on everyone is well.
+  const int line = static_cast<int>(std::clamp(std::ceil(playthrough) - 2, 0.0, 4.0));
+  const bool german = rt::realEq(master->language, 1);
+  const std::string* englishLines[] = {&textEnd_English_0, &textEnd_English_1, &textEnd_English_2, &textEnd_English_3,
+                                       &textEnd_English_4};
+  const std::string* germanLines[] = {&textEnd_German_0, &textEnd_German_1, &textEnd_German_2, &textEnd_German_3,
+                                      &textEnd_German_4};
+  const rt::View& view = rt::world().view();
+  rt::setFont("f_StageName");
+  rt::setHAlign(rt::HAlign::Left);
+  rt::setColor(rt::kBlack);
+  rt::drawText(view.x + kHeadingX, view.y + kHeadingY, german ? textEnd_G : textEnd_E, shell::textStyle(timer / 200));
+  rt::setFont("font_Intro");
+  rt::setHAlign(rt::HAlign::Center);
+  rt::setColor(rt::kWhite);
+  rt::drawText(view.x + kLineX, view.y + kLineY, german ? *germanLines[line] : *englishLines[line],
+               shell::textStyle(timer / 100));
+}

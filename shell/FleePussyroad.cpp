@@ -1,0 +1,54 @@
+#include "shell/FleePussyroad.h"
+
+#include "player/Zudoz.h"
+#include "runtime/core/Draw.h"
+#include "runtime/core/World.h"
+#include "shell/GameMaster.h"
+#include "shell/RoomChange.h"
+#include "shell/SaveG_Button.h"
+#include "shell/SlotFile.h"
+
+RT_REGISTER(FleePussyroad)
+
+namespace {
+
+constexpr double kBelowTheFire = 60;
+
+// The room's first checkpoint fire, found by name: the exit needs only its position.
+const rt::Instance* firstSoulfire() {
+  const rt::TypeInfo* soulfire = rt::Types::find("Soulfire");
+  return soulfire ? rt::world().first(*soulfire) : nullptr;
+}
+
+}  // namespace
+
+void FleePussyroad::onCreate() { sprite = rt::sprite("spr_FleePussyroad"); }
+
+void FleePussyroad::touch(Zudoz& zudoz) {
+  const GameMaster* master = rt::first<GameMaster>();
+  const double slot = master ? master->activeSavegame : 0;
+  if (!shell::slotFileName(slot).empty()) {
+    const SlotButton* live = shell::liveSlotCopy();
+    // Without a checkpoint fire in the room the player comes back where he left.
+    const rt::Instance* fire = firstSoulfire();
+    const double soulx = fire ? fire->x : zudoz.x;
+    const double souly = fire ? fire->y + kBelowTheFire : zudoz.y;
+    {
+      shell::SlotFile file(slot);
+      if (live) file.write("STATS", "mySoulfireHearts", live->mySoulfireHearts);
+      file.write("STATS", "mySoullevel", zudoz.mySoullevel);
+      file.write("STATS", "myHeartsToLevel", zudoz.myHeartsToLevel);
+      file.write("LOC", "myRoom", rt::world().roomIndex());
+      file.write("LOC", "mySoulx", soulx);
+      file.write("LOC", "mySouly", souly);
+      if (live) {
+        file.writeText("STATS", "equipOne", live->equipOne);
+        file.writeText("STATS", "equipTwo", live->equipTwo);
+        file.write("STATS", "sword", live->sword);
+        file.write("STATS", "dogtoy", live->dogtoy);
+      }
+    }
+    shell::destroySlotButtons();
+  }
+  rt::world().gotoRoom(shell::kMenuRoom);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The family letter that covers r_Desert when a journey begins. Whether it stays, plays the desert tune and
+// what dismissing it writes follow the active slot's stored LOC "LETTERREAD": an odd value or 9 and above
+// means read. Which letter it shows follows `letterRead` of GameMaster, as loaded at the slot choice or the
+// end of the intro. Any key, or a tap on the sheet, marks it read.
+#include <string>
+
+#include "runtime/core/Instance.h"
+
+class Letter : public rt::Instance {
+  RT_OBJECT(Letter, rt::Instance)
+ public:
+  double letterRead1 = 0, letterRead2 = 0, letterRead3 = 0;  // LOC "LETTERREAD" of each slot at creation
+  std::string text1, text2, text3, text4, text5;
+
+  static void describe(rt::TypeBuilder<Letter>& t);
+
+  void onCreate() override;
+  void onKeyHeld(rt::Key key) override;
+  void onTapReleased() override;
+  void onFrame() override;
+  void onDraw() override;
+
+ private:
+  double stored() const;  // the active slot's counter as read at creation
+  void dismiss();
+};

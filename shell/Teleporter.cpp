@@ -1,0 +1,74 @@
+#include "shell/Teleporter.h"
+
+#include <cmath>
+
+#include "player/Zudoz.h"
+#include "runtime/core/Draw.h"
+#include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
+#include "shell/Darkness.h"
+#include "shell/GameMaster.h"
+#include "shell/SaveG_Button.h"
+#include "shell/SlotFile.h"
+
+RT_REGISTER(Teleporter)
+RT_REGISTER(CaveStairsDown)
+
+namespace {
+constexpr double kStairsFront = 10000;  // stairs lower on the screen are drawn in front, as the scenery is
+}  // namespace
+
+void Teleporter::describe(rt::TypeBuilder<Teleporter>& t) {
+  t.field("destination", &Teleporter::destination)
+      .field("mySoulx", &Teleporter::mySoulx)
+      .field("mySouly", &Teleporter::mySouly)
+      .field("active", &Teleporter::active)
+      .collision(&Teleporter::touch);
+}
+
+void Teleporter::onCreate() {
+  sprite = rt::sprite("spr_Teleporter");
+  destination = 10;
+  mySoulx = 0;
+  mySouly = 0;
+  active = 0;
+}
+
+void Teleporter::touch(Zudoz&) {
+  const GameMaster* master = rt::first<GameMaster>();
+  const double slot = master ? master->activeSavegame : 0;
+  if (!shell::slotFileName(slot).empty()) {
+    shell::SlotFile file(slot);
+    file.write("LOC", "mySoulx", mySoulx);
+    file.write("LOC", "mySouly", mySouly);
+    const double x = file.read("LOC", "mySoulx", 0), y = file.read("LOC", "mySouly", 0);
+    shell::eachSlotButton(slot, [&](SlotButton& live) {
+      live.mySoulx = x;
+      live.mySouly = y;
+    });
+  }
+  active = 1;
+}
+
+void Teleporter::onEndFrame() {
+  if (!rt::realEq(active, 1)) return;
+  bool black = false;
+  rt::each<LevelSwitchDarkness>([&](const LevelSwitchDarkness& fade) { black = black || fade.wasBlack(); });
+  if (black) return;
+  const rt::View& view = rt::world().view();
+  rt::create<LevelSwitchDarkness>(view.x + rt::View::width / 2, view.y + rt::View::height / 2);
+}
+
+void Teleporter::leave() const {
+  rt::World& world = rt::world();
+  if (std::isfinite(destination) && destination == std::floor(destination) && std::fabs(destination) < 1e9 &&
+      world.rooms().byIndex(static_cast<int>(destination)))
+    world.gotoRoom(static_cast<int>(destination));
+}
+
+void CaveStairsDown::onCreate() {
+  Teleporter::onCreate();
+  sprite = rt::sprite("spr_CaveStairsDown");
+  depthi = kStairsFront - y;
+  depth = depthi;
+}

@@ -1,0 +1,204 @@
+// The family letter in r_Desert over the real game: whether it stays, plays the desert tune and what closing it
+// writes, by the stored counter; what it shows, by the loaded one; and the key held as the room starts.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "assets/texts/FamilyLetters.h"
+#include "runtime/assets/Sound.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/NumberText.h"
+#include "shell/Letter.h"
+#include "shell/SlotFile.h"
+#include "shell/SlotRecords.h"
+#include "tests/story/StoryFixture.h"
+
+namespace {
+
+using testing_support::StoryFixture;
+
+std::string slotText(double letterRead, int language = 0) {
+  return "[STATS]\nused=1\nlanguage=" + std::to_string(language) +
+         "\n[LOC]\nmyRoom=2\nLETTERREAD=" + rt::numberText(letterRead) + "\n";
+}
+
+class FamilyLetter : public StoryFixture {
+ protected:
+  // Continues slot `slot` into r_Desert from the menu; the letter's first frame is the next step.
+  void arrive(int slot = 1) {
+    start();
+    pressAndRelease(std::array{rt::Key::Num1, rt::Key::Num2, rt::Key::Num3}[slot - 1]);
+    ASSERT_EQ(world_->roomName(), "r_Desert");
+    ASSERT_EQ(rt::count<Letter>(), 1) << "placed in r_Desert";
+  }
+  std::string stored(const char* file = "savegame1.ini") const {
+    const auto e = entries(file);
+    const auto it = e.find("LOC/LETTERREAD");
+    return it == e.end() ? "" : it->second;
+  }
+};
+
+struct CounterCase {
+  double stored;
+  bool stays, tune;
+  const char* afterKey;  // the stored counter after a key in the second frame
+};
+class LetterCounter : public FamilyLetter, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(LetterCounter, TheStoredCounterDecidesStayingTheTuneAndWhatAKeyWrites) {
+  const CounterCase c = GetParam();
+  writeFile("savegame1.ini", slotText(c.stored));
+  arrive();
+  step();
+  EXPECT_EQ(rt::count<Letter>(), c.stays ? 1 : 0);
+  EXPECT_EQ(playing("snd_DesertIntro"), c.tune);
+  keyDown(rt::Key::W);
+  EXPECT_EQ(rt::count<Letter>(), 0);
+  EXPECT_EQ(stored(), c.afterKey);
+  EXPECT_EQ(playing("snd_DesertIntro"), c.tune) << "closing the letter does not stop the tune";
+}
+
+INSTANTIATE_TEST_SUITE_P(FamilyLetter, LetterCounter,
+                         ::testing::Values(CounterCase{0, true, true, "1"}, CounterCase{1, false, false, "1"},
+                                           CounterCase{2, true, false, "3"}, CounterCase{4, true, false, "5"},
+                                           CounterCase{7, false, false, "7"}, CounterCase{8, true, false, "9"},
+                                           CounterCase{9, false, false, "9"}, CounterCase{12, false, false, "12"}));
+
+// A key held as the room starts reaches the letter before its frame handler: a waiting letter is read at
+// once, one already read changes nothing.
+struct HeldCase {
+  double stored;
+  const char* after;
+};
+class HeldKey : public FamilyLetter, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldKey, InTheFirstFrameActsOnlyOnAWaitingLetter) {
+  writeFile("savegame1.ini", slotText(GetParam().stored));
+  arrive();
+  keyDown(rt::Key::Right);
+  EXPECT_EQ(rt::count<Letter>(), 0);
+  EXPECT_EQ(stored(), GetParam().after);
+  EXPECT_FALSE(playing("snd_DesertIntro")) << "gone before its frame handler";
+}
+
+INSTANTIATE_TEST_SUITE_P(FamilyLetter, HeldKey,
+                         ::testing::Values(HeldCase{0, "1"}, HeldCase{1, "1"}, HeldCase{3, "3"}, HeldCase{6, "7"}));
+
+// The text follows the counter GameMaster loaded; a letter that stays with an odd loaded counter shows nothing.
+struct TextCase {
+  double loaded;
+  int letter;  // -1: nothing drawn
+};
+class LetterText : public FamilyLetter, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(LetterText, ShowsTheLetterOfTheLoadedCounter) {
+  writeFile("savegame1.ini", slotText(0));
+  arrive();
+  rt::first<GameMaster>()->letterRead = GetParam().loaded;
+  step();
+  ASSERT_EQ(rt::count<Letter>(), 1);
+  const std::vector<rt::TextDraw> text = textsIn("font_Letter");
+  const std::vector<rt::RectDraw> cover = video_.draws<rt::RectDraw>();
+  if (GetParam().letter < 0) {
+    EXPECT_TRUE(text.empty());
+    EXPECT_TRUE(cover.empty());
+    EXPECT_TRUE(spritesNamed("spr_Letter").empty());
+    return;
+  }
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].text, texts::kFamilyLetters[GetParam().letter].english);
+  EXPECT_EQ(text[0].colorTop, rt::kBlack);
+  EXPECT_EQ(text[0].alpha, 1);
+  EXPECT_EQ(text[0].halign, rt::HAlign::Left);
+  EXPECT_EQ(text[0].x, 160);
+  EXPECT_EQ(text[0].y, 64);
+  EXPECT_EQ(text[0].wrapWidth, 440);
+  EXPECT_EQ(text[0].lineSeparation, 30);
+  // The black cover over the whole view, and the sheet at its centre.
+  ASSERT_FALSE(cover.empty());
+  EXPECT_EQ(cover[0].color, rt::kBlack);
+  EXPECT_LE(cover[0].x1, 0);
+  EXPECT_LE(cover[0].y1, 0);
+  EXPECT_GE(cover[0].x2, 800);
+  EXPECT_GE(cover[0].y2, 480);
+  const std::vector<rt::SpriteDraw> sheet = spritesNamed("spr_Letter");
+  ASSERT_EQ(sheet.size(), 1u);
+  EXPECT_EQ(sheet[0].x, 400);
+  EXPECT_EQ(sheet[0].y, 240);
+}
+
+INSTANTIATE_TEST_SUITE_P(FamilyLetter, LetterText,
+                         ::testing::Values(TextCase{0, 0}, TextCase{2, 1}, TextCase{4, 2}, TextCase{6, 3},
+                                           TextCase{8, 4}, TextCase{1, -1}, TextCase{10, -1}));
+
+TEST_F(FamilyLetter, ShowsTheGermanLetterAndCoversEverythingOfTheRoom) {
+  writeFile("savegame1.ini", slotText(0, 1));
+  arrive();
+  step();
+  const std::vector<rt::TextDraw> text = textsIn("font_Letter");
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].text, texts::kFamilyLetters[0].german);
+  for (const rt::Instance* i : world_->instances())
+    if (!i->is<Letter>()) EXPECT_GT(i->depth, rt::first<Letter>()->depth) << i->type().name();
+}
+
+// While the first letter is open its tune starts again whenever it ends.
+TEST_F(FamilyLetter, TheFirstLettersTuneStartsAgainWhileItIsOpen) {
+  writeFile("savegame1.ini", slotText(0));
+  arrive();
+  step();
+  audio_.stop(rt::Sounds::get("snd_DesertIntro"));
+  step();
+  EXPECT_TRUE(playing("snd_DesertIntro"));
+}
+
+TEST_F(FamilyLetter, ATapOnTheSheetClosesItATapOnTheCoverDoesNot) {
+  writeFile("savegame1.ini", slotText(0));
+  arrive();
+  step();
+  tap(60, 240);
+  EXPECT_EQ(rt::count<Letter>(), 1);
+  EXPECT_EQ(stored(), "0");
+  tap(400, 240);
+  EXPECT_EQ(rt::count<Letter>(), 0);
+  EXPECT_EQ(stored(), "1");
+}
+
+TEST_F(FamilyLetter, OnlyTheActiveSlotsCounterCounts) {
+  writeFile("savegame1.ini", slotText(1));
+  writeFile("savegame2.ini", slotText(0));
+  writeFile("savegame3.ini", slotText(3));
+  arrive(2);
+  step();
+  EXPECT_EQ(rt::count<Letter>(), 1);
+  const Letter& letter = *rt::first<Letter>();
+  EXPECT_EQ(letter.letterRead1, 1);
+  EXPECT_EQ(letter.letterRead2, 0);
+  EXPECT_EQ(letter.letterRead3, 3);
+  keyDown(rt::Key::Space);
+  EXPECT_EQ(stored("savegame1.ini"), "1");
+  EXPECT_EQ(stored("savegame2.ini"), "1");
+  EXPECT_EQ(stored("savegame3.ini"), "3");
+}
+
+// Read once, the letter never shows again on entering the desert; erasing the slot brings it back.
+TEST_F(FamilyLetter, AReadLetterStaysReadUntilTheSlotIsErased) {
+  writeFile("savegame1.ini", slotText(0));
+  arrive();
+  step();
+  keyDown(rt::Key::W);
+  keyUp(rt::Key::W);
+  world_->restartRoom();
+  steps(2);
+  EXPECT_EQ(rt::count<Letter>(), 0);
+  EXPECT_EQ(stored(), "1");
+  {
+    shell::SlotFile file(1);
+    shell::writeEraseRecord(file);
+  }
+  world_->restartRoom();
+  steps(2);
+  EXPECT_EQ(rt::count<Letter>(), 1);
+}
+
+}  // namespace
