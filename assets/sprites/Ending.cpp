@@ -15,13 +15,18 @@ constexpr int kWidth = 800, kHeight = 480;
 
 rt::Argb shaded(rt::Argb c, float t) { return rt::mix(c, pal::kShadow, t); }
 
-rt::Argb meadowAt(float x, float y, float depth) {
-  const float blades = rt::noise(x * 3, y * 0.3f, 5, 0xE11);
-  const float patch = rt::fractalNoise(x, y, 60, 2, 0xE12);
-  rt::Argb c = rt::ramp({pal::kGrassLight, pal::kGrass, pal::kGrassGreen, pal::kGrassDark},
-                        0.15f + 0.45f * patch + 0.3f * blades);
-  c = rt::mix(c, pal::kFlameYellow, 0.3f * (1 - rt::smoothstep(0, 24, depth)) * (1 - rt::smoothstep(0, 500, x)));
-  return shaded(c, 0.1f + 0.3f * rt::smoothstep(40, 160, depth));
+using story::lerp;
+using story::rgb;
+using story::smooth;
+
+// The meadow in the morning sun: lit along its crests toward the sunrise, darker with depth.
+story::Rgb meadowAt(const story::Grass& grass, float x, float y, float depth) {
+  constexpr story::Rgb kTones[] = {rgb(pal::kGrassLight), rgb(pal::kGrass), rgb(pal::kGrassGreen), rgb(pal::kGrassDark)};
+  const float t = std::clamp(0.15f + 0.45f * grass.patch(x, y) + 0.3f * grass.blade(x, y), 0.0f, 0.999f) * 3;
+  const int i = static_cast<int>(t);
+  story::Rgb c = lerp(kTones[i], kTones[i + 1], t - static_cast<float>(i));
+  c = lerp(c, rgb(pal::kFlameYellow), 0.3f * (1 - smooth(0, 24, depth)) * (1 - smooth(0, 500, x)));
+  return lerp(c, rgb(pal::kShadow), 0.1f + 0.3f * smooth(40, 160, depth));
 }
 
 void paintEnding(rt::Image& image, int) {
@@ -30,8 +35,8 @@ void paintEnding(rt::Image& image, int) {
              {rt::mix(pal::kStoneGlint, pal::kHighlight, 0.5f), pal::kHighlight, pal::kSandLight, pal::kDuskGlow}, 0,
              300);
   const rt::Point sun{150, 292};
-  story::glow(canvas, sun, 330, rt::withAlpha(pal::kFlameWhite, 0.55f));
-  story::glow(canvas, sun, 90, rt::withAlpha(pal::kFlameYellow, 0.6f));
+  story::glow(image, sun, 330, pal::kFlameWhite, 0.55f);
+  story::glow(image, sun, 90, pal::kFlameYellow, 0.6f);
   canvas.fill(rt::Shape::circle(sun.x, sun.y, 34),
               rt::Paint::radial({sun.x - 8, sun.y - 8}, 40, pal::kFlameWhite, pal::kFlameYellow));
   rt::Dice puffs(0xE10);
@@ -44,11 +49,12 @@ void paintEnding(rt::Image& image, int) {
     canvas.softShadow(rt::Shape::ellipse(cloud.x + 4, cloud.y + 6, 64, 4), 3, rt::withAlpha(pal::kDuskGlow, 0.6f));
   }
   story::land(image, story::skyline(kWidth, 296, 14, 110, 0xE21), [](float, float, float d) {
-    return rt::mix(rt::mix(pal::kDuskLow, pal::kStoneGlint, 0.35f), pal::kDuskLow, rt::smoothstep(0, 40, d));
+    return lerp(rgb(rt::mix(pal::kDuskLow, pal::kStoneGlint, 0.35f)), rgb(pal::kDuskLow), smooth(0, 40, d));
   });
   std::vector<float> hills = story::skyline(kWidth, 336, 16, 200, 0xE22);
   for (int x = 0; x < kWidth; ++x) hills[x] += 18 * std::cos(static_cast<float>(x) / kWidth * story::kPi * 2.2f);
-  story::land(image, hills, meadowAt);
+  const story::Grass grass(kWidth, kHeight, 60, 0xE11);
+  story::land(image, hills, [&](float x, float y, float d) { return meadowAt(grass, x, y, d); });
 
   // The path comes up from the bottom left to the door.
   std::vector<rt::Point> path;
@@ -67,7 +73,7 @@ void paintEnding(rt::Image& image, int) {
   const rt::Mask road = canvas.mask(rt::Shape::polygon(path));
   canvas.fill(road, rt::Paint::linear({0, 350}, pal::kSandMid, {0, 480}, shaded(pal::kSandDark, 0.3f)));
   canvas.fill(road, rt::Paint::pattern([](float x, float y) {
-                return rt::withAlpha(pal::kSandShadow, 0.4f * rt::fractalNoise(x, y, 8, 2, 0xE23));
+                return rt::withAlpha(pal::kSandShadow, 0.35f * story::grain(x, y, 0xE23));
               }));
 
   story::hut(image, {600, 362}, 150, true);
@@ -109,7 +115,7 @@ void paintEnding(rt::Image& image, int) {
     }
   }
   story::land(image, tufts, [](float, float, float d) {
-    return rt::mix(rt::mix(pal::kGrassDark, pal::kShadow, 0.6f), pal::kOutline, rt::smoothstep(0, 18, d));
+    return lerp(rgb(shaded(pal::kGrassDark, 0.6f)), rgb(pal::kOutline), smooth(0, 18, d));
   });
 }
 

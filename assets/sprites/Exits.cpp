@@ -28,7 +28,9 @@ void paintTeleporter(rt::Image& image, int) {
 // The way back to the menu glows faintly warm.
 void paintFleePussyroad(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  story::glow(canvas, {kTrigger / 2.0f, kTrigger / 2.0f}, kTrigger / 2.0f, rt::withAlpha(pal::kDuskGlow, 0.3f));
+  constexpr float kMid = kTrigger / 2.0f;
+  canvas.fill(rt::Shape::circle(kMid, kMid, kMid),
+              rt::Paint::radial({kMid, kMid}, kMid, rt::withAlpha(pal::kDuskGlow, 0.3f), rt::withAlpha(pal::kDuskGlow, 0)));
 }
 
 void paintDarkness(rt::Image& image, int) {

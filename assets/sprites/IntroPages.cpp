@@ -17,6 +17,11 @@ const rt::Argb kFrame = rt::mix(pal::kSandstoneDeep, pal::kOutline, 0.35f);
 rt::Argb shaded(rt::Argb c, float t) { return rt::mix(c, pal::kShadow, t); }
 rt::Argb lit(rt::Argb c, float t) { return rt::mix(c, pal::kHighlight, t); }
 
+using story::lerp;
+using story::rgb;
+using story::smooth;
+constexpr story::Rgb kShade = rgb(pal::kShadow);
+
 void stars(rt::Canvas& canvas, float below, std::uint32_t seed) {
   rt::Dice dice(seed);
   for (int i = 0; i < 40; ++i) {
@@ -25,13 +30,14 @@ void stars(rt::Canvas& canvas, float below, std::uint32_t seed) {
   }
 }
 
-// Grass in the evening light: stripes of blades that darken with depth.
-rt::Argb grassAt(float x, float y, float depth, float light) {
-  const float blades = rt::noise(x * 3, y * 0.35f, 4, 0x6A1);
-  const float patch = rt::fractalNoise(x, y, 40, 2, 0x6A2);
-  rt::Argb c = rt::ramp({pal::kGrassLight, pal::kGrass, pal::kGrassDark}, 0.2f + 0.5f * patch + 0.3f * blades);
-  c = rt::mix(c, pal::kDuskGlow, light * (1 - rt::smoothstep(0, 30, depth)));
-  return shaded(c, 0.25f + 0.35f * rt::smoothstep(20, 120, depth));
+// Grass in the evening light: blades and patches, lit along the crest and darkening with depth.
+story::Rgb grassAt(const story::Grass& grass, float x, float y, float depth) {
+  constexpr story::Rgb kLight = rgb(pal::kGrassLight), kMid = rgb(pal::kGrass), kDark = rgb(pal::kGrassDark);
+  constexpr story::Rgb kGlow = rgb(pal::kDuskGlow);
+  const float t = std::clamp(0.2f + 0.5f * grass.patch(x, y) + 0.3f * grass.blade(x, y), 0.0f, 1.0f);
+  story::Rgb c = t < 0.5f ? lerp(kLight, kMid, t * 2) : lerp(kMid, kDark, t * 2 - 1);
+  c = lerp(c, kGlow, 0.5f * (1 - smooth(0, 30, depth)));
+  return lerp(c, kShade, 0.25f + 0.35f * smooth(20, 120, depth));
 }
 
 // Dunes of the open desert under a high sun.
@@ -103,15 +109,16 @@ void paintDeparture(rt::Image& image) {
   rt::Canvas canvas(image);
   story::sky(image, {pal::kDuskHigh, pal::kDuskLow, pal::kDuskGlow, lit(pal::kDuskGlow, 0.4f)}, 0, 215);
   stars(canvas, 110, 0x51);
-  story::glow(canvas, {262, 214}, 120, rt::withAlpha(pal::kFlameYellow, 0.45f));
+  story::glow(image, {262, 214}, 120, pal::kFlameYellow, 0.45f);
   canvas.fill(rt::Shape::circle(262, 214, 17), rt::Paint::radial({258, 209}, 20, pal::kFlameWhite, pal::kFlameYellow));
   const std::vector<float> far = story::skyline(kSize, 206, 9, 70, 0x11);
   story::land(image, far, [](float, float, float d) {
-    return rt::mix(rt::mix(pal::kDuskLow, pal::kShadow, 0.45f), pal::kShadow, rt::smoothstep(0, 40, d));
+    return lerp(rgb(shaded(pal::kDuskLow, 0.45f)), kShade, smooth(0, 40, d));
   });
   std::vector<float> near = story::skyline(kSize, 238, 14, 120, 0x12);
   for (int x = 0; x < kSize; ++x) near[x] += 12 * std::cos(static_cast<float>(x) / kSize * story::kPi * 1.6f);
-  story::land(image, near, [](float x, float y, float d) { return grassAt(x, y, d, 0.5f); });
+  const story::Grass grass(kSize, kSize, 40, 0x6A1);
+  story::land(image, near, [&](float x, float y, float d) { return grassAt(grass, x, y, d); });
   // The path from the door to Zudoz's paws, widening toward us.
   auto along = [](float t) { return rt::Point{100 + 150 * t + 14 * std::sin(t * 5), 240 + 100 * t * t + 20 * t}; };
   std::vector<rt::Point> path;
@@ -123,10 +130,10 @@ void paintDeparture(rt::Image& image) {
   const rt::Mask road = canvas.mask(rt::Shape::polygon(path));
   canvas.fill(road, rt::Paint::linear({0, 240}, shaded(pal::kSandDark, 0.35f), {0, 340}, pal::kSandDark));
   canvas.fill(road, rt::Paint::pattern([](float x, float y) {
-                return rt::withAlpha(pal::kSandShadow, 0.5f * rt::fractalNoise(x, y, 6, 2, 0x13));
+                return rt::withAlpha(pal::kSandShadow, 0.4f * story::grain(x, y, 0x13));
               }));
   story::hut(image, {92, 244}, 74, true);
-  story::glow(canvas, {104, 250}, 38, rt::withAlpha(pal::kTorchOrange, 0.35f));
+  story::glow(image, {104, 250}, 38, pal::kTorchOrange, 0.35f);
   // The family sees him off at the door.
   story::dog(image, story::dressed(story::kGrandfather, {.feet = {44, 258}, .height = 15}));
   story::dog(image, story::dressed(story::kFather, {.feet = {70, 257}, .height = 17}));
@@ -140,12 +147,12 @@ void paintDesertBelow(rt::Image& image) {
   rt::Canvas canvas(image);
   story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.55f), pal::kStoneGlint, pal::kHighlight}, 0, 150);
   const rt::Point sun{262, 58};
-  story::glow(canvas, sun, 150, rt::withAlpha(pal::kFlameYellow, 0.45f));
-  story::glow(canvas, sun, 60, rt::withAlpha(pal::kFlameWhite, 0.9f));
+  story::glow(image, sun, 150, pal::kFlameYellow, 0.45f);
+  story::glow(image, sun, 60, pal::kFlameWhite, 0.9f);
   canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), pal::kFlameWhite);
   // Far mountains across the plain, bleached by the glare.
   story::land(image, story::skyline(kSize, 140, 9, 50, 0x21), [](float, float, float d) {
-    return rt::mix(rt::mix(pal::kStoneGlint, pal::kDuskLow, 0.3f), pal::kHighlight, rt::smoothstep(0, 10, d));
+    return lerp(rgb(rt::mix(pal::kStoneGlint, pal::kDuskLow, 0.3f)), rgb(pal::kHighlight), smooth(0, 10, d));
   });
   story::dunes(image, 146, 360, 7, kNoonDunes, 0x22);
   // The mountainside he stands on falls away to the right.
@@ -154,17 +161,19 @@ void paintDesertBelow(rt::Image& image) {
     const float fx = static_cast<float>(x);
     slope[x] = 192 + 0.95f * std::max(0.0f, fx - 112) * (0.6f + 0.004f * fx) + 10 * rt::fractalNoise(fx, 0.5f, 26, 3, 0x23);
   }
-  story::land(image, slope, [](float x, float y, float d) {
-    const rt::Argb c = story::rock(x, y, pal::kSandstoneDark, pal::kSandstoneDeep, 22, 1, 0.8f, 0x2A);
-    return rt::mix(shaded(c, 0.15f + 0.4f * rt::smoothstep(0, 140, d)), lit(pal::kSandstone, 0.3f),
-                   0.6f * (1 - rt::smoothstep(0, 4, d)));
+  const story::Rock mountain(kSize, kSize, pal::kSandstoneDark, pal::kSandstoneDeep, 22, 1, 0.8f, 0x2A);
+  const story::Rgb ridge = rgb(lit(pal::kSandstone, 0.3f));
+  story::land(image, slope, [&](float x, float y, float d) {
+    const story::Rgb c = lerp(mountain.at(x, y), kShade, 0.15f + 0.4f * smooth(0, 140, d));
+    return lerp(c, ridge, 0.6f * (1 - smooth(0, 4, d)));
   });
   // Closer crags frame the view.
   std::vector<float> crag = story::skyline(kSize, 306, 20, 50, 0x24);
   for (int x = 0; x < kSize; ++x) crag[x] -= 80 * std::exp(-std::pow((static_cast<float>(x) - 340) / 60, 2.0f));
-  story::land(image, crag, [](float x, float y, float d) {
-    const rt::Argb c = story::rock(x, y, pal::kRust, pal::kSandstoneDeep, 18, 1, 0.6f, 0x2B);
-    return rt::mix(shaded(c, 0.45f + 0.3f * rt::smoothstep(0, 60, d)), pal::kSandstone, 0.5f * (1 - rt::smoothstep(0, 3, d)));
+  const story::Rock crags(kSize, kSize, pal::kRust, pal::kSandstoneDeep, 18, 1, 0.6f, 0x2B);
+  story::land(image, crag, [&](float x, float y, float d) {
+    const story::Rgb c = lerp(crags.at(x, y), kShade, 0.45f + 0.3f * smooth(0, 60, d));
+    return lerp(c, rgb(pal::kSandstone), 0.5f * (1 - smooth(0, 3, d)));
   });
   story::dog(image, story::dressed(story::kZudoz, {.feet = {84, 198}, .height = 36, .pack = true}));
 }
@@ -182,17 +191,20 @@ void paintValley(rt::Image& image) {
     walls[x] = 44 + 100 * std::exp(-open * open) - 14 * (1 - rt::smoothstep(100, 270, fx)) +
                14 * rt::fractalNoise(fx, 0.5f, 24, 3, 0x32);
   }
-  story::land(image, walls, [](float x, float y, float d) {
-    const float right = rt::smoothstep(170, 200, x);  // the right wall is in shade
-    const rt::Argb c = story::rock(x, y, pal::kSandstone, pal::kSandstoneDeep, 26, 1.6f, 1, 0x3A);
-    return rt::mix(shaded(c, 0.1f + 0.3f * right + 0.25f * rt::smoothstep(40, 200, d)), lit(pal::kSandstoneLight, 0.4f),
-                   0.6f * (1 - rt::smoothstep(0, 3, d)));
+  const story::Rock cliffs(kSize, kSize, pal::kSandstone, pal::kSandstoneDeep, 26, 1.6f, 1, 0x3A);
+  const story::Rgb rim = rgb(lit(pal::kSandstoneLight, 0.4f));
+  story::land(image, walls, [&](float x, float y, float d) {
+    const float right = smooth(170, 200, x);  // the right wall is in shade
+    const story::Rgb c = lerp(cliffs.at(x, y), kShade, 0.1f + 0.3f * right + 0.25f * smooth(40, 200, d));
+    return lerp(c, rim, 0.6f * (1 - smooth(0, 3, d)));
   });
   // The green floor and the pool.
-  story::land(image, story::skyline(kSize, 216, 6, 80, 0x33), [](float x, float y, float d) {
-    const float lush = rt::fractalNoise(x, y, 30, 2, 0x34), blades = rt::noise(x * 2.5f, y * 0.4f, 5, 0x35);
-    const rt::Argb c = rt::ramp({pal::kMossLight, pal::kGrassGreen, pal::kMoss}, 0.2f + 0.4f * lush + 0.4f * blades);
-    return shaded(c, 0.05f + 0.35f * rt::smoothstep(0, 120, d));
+  const story::Grass green(kSize, kSize, 30, 0x34);
+  story::land(image, story::skyline(kSize, 216, 6, 80, 0x33), [&](float x, float y, float d) {
+    constexpr story::Rgb kLight = rgb(pal::kMossLight), kMid = rgb(pal::kGrassGreen), kDark = rgb(pal::kMoss);
+    const float t = std::clamp(0.2f + 0.4f * green.patch(x, y) + 0.4f * green.blade(x, y), 0.0f, 1.0f);
+    const story::Rgb c = t < 0.5f ? lerp(kLight, kMid, t * 2) : lerp(kMid, kDark, t * 2 - 1);
+    return lerp(c, kShade, 0.05f + 0.35f * smooth(0, 120, d));
   });
   const rt::Shape poolShape = rt::Shape::ellipse(200, 284, 118, 30).add(rt::Shape::ellipse(130, 272, 56, 17));
   canvas.fill(poolShape.moved(0, 3), rt::withAlpha(pal::kEarthDark, 0.8f));
@@ -236,14 +248,16 @@ void paintMonolith(rt::Image& image) {
     outline.push_back({264 + 30 * t + rough(t * 300, 0x44, 10), 60 + 210 * t});
   }
   const rt::Mask slab = canvas.mask(rt::Shape::polygon(outline));
-  canvas.fill(slab, rt::Paint::pattern([](float x, float y) {
-                const float flank = rt::smoothstep(206, 222, x + 14 * rt::noise(x, y, 24, 0x45));
-                const rt::Argb face = story::rock(x, y, kDeadRock, kDeadRockDark, 30, 3, 0.25f, 0x46);
-                const rt::Argb side = rt::mix(story::rock(x, y, kDeadRockDark, pal::kShadow, 30, 3, 0.25f, 0x47), pal::kShadow, 0.3f);
-                // Dark streaks where rain once ran; the foot darker in the haze of its own dust.
-                const float streak = rt::smoothstep(0.62f, 0.8f, rt::noise(x * 3, y * 0.1f, 12, 0x48));
-                const rt::Argb c = rt::mix(rt::mix(face, side, flank), pal::kShadow, 0.3f * streak);
-                return rt::mix(c, pal::kSandstoneDeep, 0.3f * rt::smoothstep(200, 270, y));
+  const story::Rock face(kSize, kSize, kDeadRock, kDeadRockDark, 30, 3, 0.25f, 0x46);
+  const story::Rock side(kSize, kSize, kDeadRockDark, pal::kShadow, 30, 3, 0.25f, 0x47);
+  // The flank's edge wanders; dark streaks run down where rain once ran.
+  const story::Field edge(kSize, kSize, 4, [](float x, float y) { return rt::noise(x, y, 24, 0x45); });
+  const story::Field rain(kSize, kSize, 2, [](float x, float y) { return rt::noise(x * 3, y * 0.1f, 12, 0x48); });
+  canvas.fill(slab, rt::Paint::pattern([&](float x, float y) {
+                const float flank = smooth(206, 222, x + 14 * edge.at(x, y));
+                const story::Rgb c = lerp(face.at(x, y), lerp(side.at(x, y), kShade, 0.3f), flank);
+                const story::Rgb streaked = lerp(c, kShade, 0.3f * smooth(0.62f, 0.8f, rain.at(x, y)));
+                return story::argb(lerp(streaked, rgb(pal::kSandstoneDeep), 0.3f * smooth(200, 270, y)));
               }));
   canvas.shade(slab, {pal::kHighlight, pal::kShadow, 0.3f, 6, 0.5f});
   story::hut(image, {270, 274}, 22, false);
@@ -256,7 +270,7 @@ void paintSummit(rt::Image& image) {
   story::sky(image, {pal::kDuskHigh, pal::kDuskLow, pal::kDuskGlow, lit(pal::kDuskGlow, 0.5f)}, 10, 196);
   stars(canvas, 70, 0x52);
   const rt::Point sun{244, 188};
-  story::glow(canvas, sun, 120, rt::withAlpha(pal::kFlameYellow, 0.5f));
+  story::glow(image, sun, 120, pal::kFlameYellow, 0.5f);
   canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), rt::Paint::radial({sun.x - 4, sun.y - 4}, 22, pal::kFlameWhite, pal::kFlameYellow));
   story::fortress(canvas, {222, 198}, 2.4f, rt::mix(pal::kShadow, pal::kDuskLow, 0.25f), pal::kTorchOrange);
   story::dunes(image, 197, 360, 7,
@@ -269,9 +283,11 @@ void paintSummit(rt::Image& image) {
     const float fx = static_cast<float>(x);
     edge[x] = 256 + 0.25f * fx + 8 * rt::fractalNoise(fx, 0.5f, 20, 3, 0x55);
   }
-  story::land(image, edge, [](float x, float y, float d) {
-    const rt::Argb c = story::rock(x, y, rt::mix(pal::kSandstoneDeep, pal::kDuskGlow, 0.3f), pal::kShadow, 16, 1, 0.5f, 0x56);
-    return rt::mix(shaded(c, 0.3f + 0.4f * rt::smoothstep(0, 60, d)), pal::kDuskGlow, 0.7f * (1 - rt::smoothstep(0, 3, d)));
+  const story::Rock summit(kSize, kSize, rt::mix(pal::kSandstoneDeep, pal::kDuskGlow, 0.3f), pal::kShadow, 16, 1, 0.5f,
+                           0x56);
+  story::land(image, edge, [&](float x, float y, float d) {
+    const story::Rgb c = lerp(summit.at(x, y), kShade, 0.3f + 0.4f * smooth(0, 60, d));
+    return lerp(c, rgb(pal::kDuskGlow), 0.7f * (1 - smooth(0, 3, d)));
   });
   story::dog(image, story::dressed(story::kZudoz, {.feet = {96, 288}, .height = 62, .wag = 0.5f, .pack = true}));
 }
@@ -310,7 +326,7 @@ void paintIntroSwap(rt::Image& image, int) {
   const rt::Mask face = canvas.mask(shown(plaque(56.5f, 16.5f)));
   canvas.fill(face, rt::Paint::linear({0, 0}, pal::kSandstoneLight, {0, kSkipHeight}, pal::kSandstoneDark));
   canvas.fill(face, rt::Paint::pattern([](float x, float y) {
-                return rt::withAlpha(pal::kSandstoneDeep, 0.3f * rt::fractalNoise(x / kSkipX, y / kSkipY, 6, 2, 0x91));
+                return rt::withAlpha(pal::kSandstoneDeep, 0.25f * story::grain(x / kSkipX, y / kSkipY, 0x91));
               }));
   canvas.shade(face, {pal::kHighlight, pal::kShadow, 0.4f, 10, 0.5f});
   for (float x : {44.0f, 62.0f}) {  // two arrows, each a triangle with its back cut in

@@ -26,16 +26,23 @@ rt::Shape sheetShape() {
   return rt::Shape::polygon(std::move(pts));
 }
 
-rt::Argb paperAt(float x, float y) {
-  const float mottle = rt::fractalNoise(x, y, 90, 4, 0x1E1);
-  const float stain = rt::smoothstep(0.62f, 0.8f, rt::fractalNoise(x, y, 70, 3, 0x1E2));
-  rt::Argb c = rt::mix(pal::kClothWhite, pal::kBone, mottle);
-  c = rt::mix(c, pal::kSandLight, 0.45f * stain);
-  // Browner toward the edges, where hands and the road have worn it.
-  const float edge = std::min({x, kWidth - x, y, kHeight - y}) + 14 * rt::noise(x, y, 30, 0x1E3);
-  const float worn = 1 - rt::smoothstep(4, 46, edge);
-  c = rt::mix(c, pal::kSandMid, 0.55f * worn);
-  return rt::mix(c, pal::kSandstoneDark, 0.6f * (1 - rt::smoothstep(2, 10, edge)));
+// Paper mottled and stained, browner toward its worn edges.
+struct Paper {
+  story::Field mottle{kWidth, kHeight, 4, [](float x, float y) { return rt::fractalNoise(x, y, 90, 4, 0x1E1); }};
+  story::Field stain{kWidth, kHeight, 4, [](float x, float y) { return rt::fractalNoise(x, y, 70, 3, 0x1E2); }};
+  story::Field wear{kWidth, kHeight, 4, [](float x, float y) { return rt::noise(x, y, 30, 0x1E3); }};
+  rt::Argb at(float x, float y) const;
+};
+
+rt::Argb Paper::at(float x, float y) const {
+  using story::lerp, story::rgb, story::smooth;
+  constexpr story::Rgb kWhite = rgb(pal::kClothWhite), kBone = rgb(pal::kBone), kSand = rgb(pal::kSandLight);
+  constexpr story::Rgb kWorn = rgb(pal::kSandMid), kBurnt = rgb(pal::kSandstoneDark);
+  story::Rgb c = lerp(lerp(kWhite, kBone, mottle.at(x, y)), kSand, 0.45f * smooth(0.62f, 0.8f, stain.at(x, y)));
+  // Browner toward the edges, where paws and the road have worn it.
+  const float edge = std::min({x, kWidth - x, y, kHeight - y}) + 14 * wear.at(x, y);
+  c = lerp(c, kWorn, 0.55f * (1 - smooth(4, 46, edge)));
+  return story::argb(lerp(c, kBurnt, 0.6f * (1 - smooth(2, 10, edge))));
 }
 
 // A fold across the sheet: a soft shaded groove with a lit lip beside it.
@@ -72,7 +79,8 @@ void seal(rt::Canvas& canvas, rt::Point c) {
 void paintLetter(rt::Image& image, int) {
   rt::Canvas canvas(image);
   const rt::Mask sheet = canvas.mask(sheetShape());
-  canvas.fill(sheet, rt::Paint::pattern(paperAt));
+  const Paper paper;
+  canvas.fill(sheet, rt::Paint::pattern([&](float x, float y) { return paper.at(x, y); }));
   fold(canvas, sheet, kHeight / 3.0f);
   fold(canvas, sheet, kHeight * 2 / 3.0f);
   seal(canvas, {kWidth - 46.0f, kHeight - 48.0f});

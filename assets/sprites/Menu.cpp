@@ -17,20 +17,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-rt::Sprite menuSprite(const char* name, int width, int height, double xOrigin, double yOrigin, int frames,
-                      std::function<void(rt::Image&, int)> paint) {
-  rt::Sprite s;
-  s.name = name;
-  s.width = width;
-  s.height = height;
-  s.xOrigin = xOrigin;
-  s.yOrigin = yOrigin;
-  s.frames = frames;
-  s.boxRight = width;
-  s.boxBottom = height;
-  s.paint = std::move(paint);
-  return s;
-}
 
 // The part of `m` that lies on its edge toward (dx, dy): full at the edge, fading over `depth` pixels inward.
 rt::Mask edgeOf(const rt::Mask& m, int dx, int dy, int depth) {
@@ -719,12 +705,12 @@ void paintBackdropTile(rt::Image& tile, int index) {
 
 const struct RegisterMenu {
   RegisterMenu() {
-    rt::Sprites::add(menuSprite("spr_SaveG_Button", 72, 72, 36, 36, 4, paintSlot));
-    rt::Sprites::add(menuSprite("spr_Erase_SG", 48, 48, 24, 24, 1, paintErase));
-    rt::Sprites::add(menuSprite("spr_LanguageSwitch", 80, 56, 40, 28, 2, paintLanguage));
-    rt::Sprites::add(menuSprite("spr_SoundSwitch", 80, 56, 40, 28, 2, paintSound));
-    rt::Sprites::add(menuSprite("spr_Title", 420, 96, 0, 0, 1, paintTitle));
-    rt::Sprites::add(menuSprite("spr_MenuBackdrop", kTile, kTile, 0, 0, kBackdropTiles, paintBackdropTile));
+    rt::Sprites::add(rt::wholeSprite("spr_SaveG_Button", 72, 72, 36, 36, 4, paintSlot));
+    rt::Sprites::add(rt::wholeSprite("spr_Erase_SG", 48, 48, 24, 24, 1, paintErase));
+    rt::Sprites::add(rt::wholeSprite("spr_LanguageSwitch", 80, 56, 40, 28, 2, paintLanguage));
+    rt::Sprites::add(rt::wholeSprite("spr_SoundSwitch", 80, 56, 40, 28, 2, paintSound));
+    rt::Sprites::add(rt::wholeSprite("spr_Title", 420, 96, 0, 0, 1, paintTitle));
+    rt::Sprites::add(rt::wholeSprite("spr_MenuBackdrop", kTile, kTile, 0, 0, kBackdropTiles, paintBackdropTile));
   }
 } registerMenu;
 

@@ -7,6 +7,11 @@
 
 namespace story {
 
+rt::Argb argb(const Rgb& c) {
+  auto channel = [](float v) { return static_cast<rt::Argb>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+  return 0xFF000000 | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
 rt::Sprite sprite(const char* name, int width, int height, double xOrigin, double yOrigin, int frames,
                   std::function<void(rt::Image&, int)> paint) {
   rt::Sprite s;
@@ -38,31 +43,75 @@ std::vector<float> skyline(int width, float base, float amplitude, float cell, s
 }
 
 void land(rt::Image& image, const std::vector<float>& line,
-          const std::function<rt::Argb(float x, float y, float depth)>& colourAt) {
+          const std::function<Rgb(float x, float y, float depth)>& colourAt) {
   for (int x = 0; x < image.width; ++x) {
     const float top = line[static_cast<size_t>(x)];
     for (int y = std::max(0, static_cast<int>(std::floor(top))); y < image.height; ++y) {
       const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
       const float cover = std::clamp(static_cast<float>(y + 1) - top, 0.0f, 1.0f);
-      const rt::Argb c = colourAt(fx, fy, std::max(0.0f, fy - top));
+      const rt::Argb c = argb(colourAt(fx, fy, std::max(0.0f, fy - top)));
       rt::Argb& p = image.at(x, y);
-      p = cover >= 1 && rt::alphaOf(c) == 255 ? c : rt::over(rt::withAlpha(c, cover), p);
+      p = cover >= 1 ? c : rt::over(rt::withAlpha(c, cover), p);
     }
   }
 }
 
+Field::Field(int width, int height, int step, const std::function<float(float, float)>& valueAt)
+    : columns_(width / step + 2), rows_(height / step + 2), step_(step), values_(static_cast<size_t>(columns_ * rows_)) {
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < columns_; ++c)
+      values_[static_cast<size_t>(r * columns_ + c)] = valueAt(static_cast<float>(c * step), static_cast<float>(r * step));
+}
+
+float Field::at(float x, float y) const {
+  const float gx = std::clamp(x / static_cast<float>(step_), 0.0f, static_cast<float>(columns_ - 1) - 0.001f);
+  const float gy = std::clamp(y / static_cast<float>(step_), 0.0f, static_cast<float>(rows_ - 1) - 0.001f);
+  const int c = static_cast<int>(gx), r = static_cast<int>(gy);
+  const float tx = gx - static_cast<float>(c), ty = gy - static_cast<float>(r);
+  const float* row = &values_[static_cast<size_t>(r * columns_ + c)];
+  const float top = row[0] + (row[1] - row[0]) * tx;
+  const float bottom = row[columns_] + (row[columns_ + 1] - row[columns_]) * tx;
+  return top + (bottom - top) * ty;
+}
+
+float grain(float x, float y, std::uint32_t seed) {
+  const std::uint32_t h = rt::hash(static_cast<std::uint32_t>(static_cast<int>(std::floor(x)) + 4096),
+                                   static_cast<std::uint32_t>(static_cast<int>(std::floor(y)) + 4096), seed);
+  return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
+}
+
 // Cliff rock: broad faces lit by their slope, a fine grain, and ledges across it whose tops catch the light.
-rt::Argb rock(float x, float y, rt::Argb light, rt::Argb dark, float cell, float stretch, float ledges,
-              std::uint32_t seed) {
-  auto face = [&](float px, float py) { return rt::fractalNoise(px * stretch, py, cell * 2, 2, seed); };
-  const float grain = rt::fractalNoise(x, y, 4, 2, seed + 1);
-  const float slope = std::clamp((face(x - 2, y - 2) - face(x + 2, y + 2)) * cell * 0.16f, -0.3f, 0.35f);
-  rt::Argb c = rt::mix(light, dark, 0.35f + 0.3f * (grain - 0.5f));
-  c = slope > 0 ? rt::mix(c, rt::mix(light, pal::kHighlight, 0.4f), slope) : rt::mix(c, pal::kShadow, -slope);
-  const float band = y / (cell * 1.3f) + 0.9f * rt::noise(x, y, cell * 3, seed + 2);
+Rock::Rock(int width, int height, rt::Argb light, rt::Argb dark, float cell, float stretch, float ledges,
+           std::uint32_t seed)
+    : light_(rgb(light)),
+      dark_(rgb(dark)),
+      lit_(rgb(rt::mix(light, pal::kHighlight, 0.4f))),
+      ledgeLit_(rgb(rt::mix(light, pal::kHighlight, 0.3f))),
+      cell_(cell),
+      ledges_(ledges),
+      seed_(seed),
+      face_(width, height, std::clamp(static_cast<int>(cell / stretch / 3), 1, 4),
+            [=](float x, float y) { return rt::fractalNoise(x * stretch, y, cell * 2, 2, seed); }),
+      band_(width, height, 4, [=](float x, float y) { return rt::noise(x, y, cell * 3, seed + 2); }) {}
+
+Rgb Rock::at(float x, float y) const {
+  constexpr Rgb kShade = rgb(pal::kShadow);
+  const float slope = std::clamp((face_.at(x - 2, y - 2) - face_.at(x + 2, y + 2)) * cell_ * 0.16f, -0.3f, 0.35f);
+  Rgb c = lerp(light_, dark_, 0.35f + 0.2f * (grain(x, y, seed_ + 1) - 0.5f));
+  c = slope > 0 ? lerp(c, lit_, slope) : lerp(c, kShade, -slope);
+  const float band = y / (cell_ * 1.3f) + 0.9f * band_.at(x, y);
   const float ledge = band - std::floor(band);
-  if (ledge < 0.07f) return rt::mix(c, rt::mix(light, pal::kHighlight, 0.3f), 0.35f * ledges);
-  return rt::mix(c, pal::kShadow, 0.35f * ledges * (1 - rt::smoothstep(0.07f, 0.25f, ledge)));
+  if (ledge < 0.07f) return lerp(c, ledgeLit_, 0.35f * ledges_);
+  return lerp(c, kShade, 0.35f * ledges_ * (1 - smooth(0.07f, 0.25f, ledge)));
+}
+
+Grass::Grass(int width, int height, float patchCell, std::uint32_t seed)
+    : seed_(seed), patch_(width, height, 4, [=](float x, float y) { return rt::fractalNoise(x, y, patchCell, 2, seed); }) {}
+
+// Every column a blade, its tone rising and falling along it from a phase of its own.
+float Grass::blade(float x, float y) const {
+  const float phase = grain(x, 0, seed_ + 1) * 2 * kPi;
+  return 0.5f + 0.5f * std::sin(y * 0.35f + phase);
 }
 
 void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTones& tones, std::uint32_t seed) {
@@ -74,17 +123,25 @@ void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTo
     const float clear = 0.2f + 0.8f * t;
     std::vector<float> crest =
         skyline(image.width, base, 2 + 20 * t, 24 + 60 * t, seed + static_cast<std::uint32_t>(i), 4);
+    const Rgb crestTone = rgb(tones.crest), body = rgb(tones.body), lee = rgb(tones.lee), haze = rgb(tones.haze);
     land(image, crest, [&](float, float, float d) {
-      rt::Argb c = rt::mix(tones.crest, tones.body, rt::smoothstep(0, 1.5f + 5 * t, d));
-      c = rt::mix(c, tones.lee, 0.7f * rt::smoothstep(gap * 0.3f, gap, d));
-      return rt::mix(tones.haze, c, clear);
+      const Rgb c = lerp(lerp(crestTone, body, smooth(0, 1.5f + 5 * t, d)), lee, 0.7f * smooth(gap * 0.3f, gap, d));
+      return lerp(haze, c, clear);
     });
   }
 }
 
-void glow(rt::Canvas& canvas, rt::Point centre, float radius, rt::Argb colour) {
-  canvas.fill(rt::Shape::circle(centre.x, centre.y, radius),
-              rt::Paint::radial(centre, radius, colour, rt::withAlpha(colour, 0)));
+void glow(rt::Image& image, rt::Point centre, float radius, rt::Argb colour, float strength) {
+  const Rgb light = rgb(colour);
+  const int x0 = std::max(0, static_cast<int>(centre.x - radius)), x1 = std::min(image.width, static_cast<int>(centre.x + radius) + 1);
+  const int y0 = std::max(0, static_cast<int>(centre.y - radius)), y1 = std::min(image.height, static_cast<int>(centre.y + radius) + 1);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const float d = std::hypot(static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y) / radius;
+      if (d >= 1) continue;
+      rt::Argb& p = image.at(x, y);
+      p = argb(lerp(rgb(p), light, strength * (1 - d)));
+    }
 }
 
 void lay(rt::Image& image, const rt::Image& layer, int x, int y) {
@@ -222,7 +279,7 @@ void hut(rt::Image& image, rt::Point base, float width, bool lit) {
   const rt::Mask walls = canvas.mask(rt::Shape::roundRect(bx - width / 2, by - wall, width, wall, 0.06f * width));
   canvas.fill(walls, rt::Paint::linear({bx, by - wall}, pal::kEarth, {bx, by}, pal::kEarthDark));
   canvas.fill(walls, rt::Paint::pattern([](float x, float y) {
-                return rt::withAlpha(pal::kSandDark, 0.35f * rt::fractalNoise(x, y, 5, 2, 0x4A7));
+                return rt::withAlpha(pal::kSandDark, 0.3f * grain(x, y, 0x4A7));
               }));
   canvas.shade(walls, {pal::kHighlight, pal::kShadow, 0.4f});
 
@@ -283,12 +340,12 @@ void plate(rt::Image& image, float radius, rt::Argb frame) {
   rt::Canvas canvas(image);
   const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
   const rt::Mask corners = canvas.mask(rt::Shape::roundRect(0, 0, w, h, radius));
+  constexpr Rgb kShade = rgb(pal::kShadow);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
       const float dx = (static_cast<float>(x) + 0.5f) / w * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / h * 2 - 1;
-      const float edge = rt::smoothstep(0.7f, 1.6f, dx * dx + dy * dy);
       rt::Argb& p = image.at(x, y);
-      p = rt::withAlpha(rt::mix(p, pal::kShadow, 0.4f * edge) | 0xFF000000, corners.at(x, y));
+      p = rt::withAlpha(argb(lerp(rgb(p), kShade, 0.4f * smooth(0.7f, 1.6f, dx * dx + dy * dy))), corners.at(x, y));
     }
   canvas.stroke(rt::Shape::roundRect(1.5f, 1.5f, w - 3, h - 3, radius - 1.5f), 3, frame);
 }

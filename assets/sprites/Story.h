@@ -1,6 +1,7 @@
 #pragma once
 // What the story's pictures are painted with: the intro pages and the ending share a sky, the land and its
 // rock and dunes, Zudoz and his family, their hut and the fortress far off.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -15,6 +16,24 @@ namespace story {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
+// Colours as floats: the big pictures mix several tones into every pixel, in these, and turn each pixel into
+// ARGB once.
+struct Rgb {
+  float r = 0, g = 0, b = 0;
+};
+constexpr Rgb rgb(rt::Argb c) {
+  return {static_cast<float>(c >> 16 & 0xFF), static_cast<float>(c >> 8 & 0xFF), static_cast<float>(c & 0xFF)};
+}
+constexpr Rgb lerp(const Rgb& a, const Rgb& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+rt::Argb argb(const Rgb& c);  // opaque
+// rt::smoothstep, inlined for the per-pixel work.
+inline float smooth(float e0, float e1, float v) {
+  const float t = std::clamp((v - e0) / (e1 - e0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
 // A sprite whose collision box is the whole image.
 rt::Sprite sprite(const char* name, int width, int height, double xOrigin, double yOrigin, int frames,
                   std::function<void(rt::Image&, int)> paint);
@@ -25,15 +44,54 @@ void sky(rt::Image& image, std::initializer_list<rt::Argb> stops, float top, flo
 // A line of land against the sky: its height at every column, a base with waves of noise on it.
 std::vector<float> skyline(int width, float base, float amplitude, float cell, std::uint32_t seed, int octaves = 3);
 
-// Everything below `line`, column by column, in the colour `colourAt` gives for a pixel and its depth below
-// the line; the line's edge is anti-aliased.
-void land(rt::Image& image, const std::vector<float>& line,
-          const std::function<rt::Argb(float x, float y, float depth)>& colourAt);
+// Everything below `line` down to `bottom` (the image's bottom when empty; give it where nearer land covers the
+// rest), column by column, in the colour `colourAt` gives for a pixel and its depth below the line; the line's
+// edge is anti-aliased.
+using Tone = std::function<Rgb(float x, float y, float depth)>;
+void land(rt::Image& image, const std::vector<float>& line, const Tone& colourAt, const std::vector<float>& bottom = {});
+void land(rt::Image& image, const std::vector<float>& line, float bottom, const Tone& colourAt);
+
+// A smooth value over a picture, computed every `step` pixels and interpolated in between: for noise with large
+// cells as good as computing it at every pixel, and far cheaper.
+class Field {
+ public:
+  Field(int width, int height, int step, const std::function<float(float x, float y)>& valueAt);
+  float at(float x, float y) const;
+
+ private:
+  int columns_, rows_, step_;
+  std::vector<float> values_;
+};
+
+// A different value in [0, 1) for every pixel: the finest grain.
+float grain(float x, float y, std::uint32_t seed);
 
 // Rock lit from the top-left, its faces made of noise; `stretch` above 1 draws them into upright grooves, and
 // `ledges` (0 to 1) lays bands of strata across.
-rt::Argb rock(float x, float y, rt::Argb light, rt::Argb dark, float cell, float stretch, float ledges,
-              std::uint32_t seed);
+class Rock {
+ public:
+  Rock(int width, int height, rt::Argb light, rt::Argb dark, float cell, float stretch, float ledges,
+       std::uint32_t seed);
+  Rgb at(float x, float y) const;
+
+ private:
+  Rgb light_, dark_, lit_, ledgeLit_;
+  float ledges_;
+  std::uint32_t seed_;
+  Field slope_, band_;
+};
+
+// Grass seen from the side: patches of tone across it, and blades standing up in it.
+class Grass {
+ public:
+  Grass(int width, int height, float patchCell, std::uint32_t seed);
+  float patch(float x, float y) const { return patch_.at(x, y); }
+  float blade(float x, float y) const;
+
+ private:
+  std::uint32_t seed_;
+  Field patch_;
+};
 
 // Rows of dunes over a plain from the horizon down to `bottom`: far rows low and hazy, near ones tall, with a
 // lit crest and a shaded lee.
@@ -42,8 +100,8 @@ struct DuneTones {
 };
 void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTones& tones, std::uint32_t seed);
 
-// A soft round light fading out to nothing.
-void glow(rt::Canvas& canvas, rt::Point centre, float radius, rt::Argb colour);
+// A soft round light over an opaque picture, `strength` at its centre and fading out to nothing at `radius`.
+void glow(rt::Image& image, rt::Point centre, float radius, rt::Argb colour, float strength);
 
 // Zudoz and his family, dogs seen from the side, drawn as the game draws Zudoz himself. `height` is from the
 // ground to the top of the head.

@@ -19,6 +19,21 @@ const Image& Sprite::image(int frame) const {
   return images_[static_cast<size_t>(frame)];
 }
 
+Sprite wholeSprite(std::string name, int width, int height, double xOrigin, double yOrigin, int frames,
+                   std::function<void(Image& into, int frame)> paint) {
+  Sprite s;
+  s.name = std::move(name);
+  s.width = width;
+  s.height = height;
+  s.xOrigin = xOrigin;
+  s.yOrigin = yOrigin;
+  s.frames = frames;
+  s.boxRight = width;
+  s.boxBottom = height;
+  s.paint = std::move(paint);
+  return s;
+}
+
 std::vector<std::unique_ptr<Sprite>>& Sprites::table() {
   static std::vector<std::unique_ptr<Sprite>> t;
   return t;

@@ -28,6 +28,10 @@ struct Sprite {
   mutable std::vector<Image> images_;
 };
 
+// A sprite whose collision box is the whole image.
+Sprite wholeSprite(std::string name, int width, int height, double xOrigin, double yOrigin, int frames,
+                   std::function<void(Image& into, int frame)> paint);
+
 // The registry of every sprite of the game. Pointers stay valid for the life of the program.
 class Sprites {
  public:

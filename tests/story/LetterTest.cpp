@@ -139,7 +139,9 @@ TEST_F(FamilyLetter, ShowsTheGermanLetterAndCoversEverythingOfTheRoom) {
   ASSERT_EQ(text.size(), 1u);
   EXPECT_EQ(text[0].text, texts::kFamilyLetters[0].german);
   for (const rt::Instance* i : world_->instances())
-    if (!i->is<Letter>()) EXPECT_GT(i->depth, rt::first<Letter>()->depth) << i->type().name();
+    if (!i->is<Letter>()) {
+      EXPECT_GT(i->depth, rt::first<Letter>()->depth) << i->type().name();
+    }
 }
 
 // While the first letter is open its tune starts again whenever it ends.
