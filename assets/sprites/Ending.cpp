@@ -48,13 +48,30 @@ void paintEnding(rt::Image& image, int) {
     }
     canvas.softShadow(rt::Shape::ellipse(cloud.x + 4, cloud.y + 6, 64, 4), 3, rt::withAlpha(pal::kDuskGlow, 0.6f));
   }
-  story::land(image, story::skyline(kWidth, 296, 14, 110, 0xE21), [](float, float, float d) {
-    return lerp(rgb(rt::mix(pal::kDuskLow, pal::kStoneGlint, 0.35f)), rgb(pal::kDuskLow), smooth(0, 40, d));
-  });
+  // Dark grass across the bottom, where the closing line is written: blades of every height.
+  std::vector<float> tufts(kWidth);
+  for (int x = 0; x < kWidth; ++x) tufts[x] = 446 - 4 * rt::noise(static_cast<float>(x), 0.5f, 40, 0xE25);
+  rt::Dice dice(0xE26);
+  for (int i = 0; i < 420; ++i) {
+    const float at = dice.range(-10, kWidth + 10), tall = dice.range(5, 20) * (dice.real() < 0.15f ? 1.6f : 1);
+    const float half = dice.range(1.5f, 4.5f), bend = dice.range(-4, 4);
+    for (int x = static_cast<int>(at - half - 4); x <= static_cast<int>(at + half + 4); ++x) {
+      if (x < 0 || x >= kWidth) continue;
+      const float off = (static_cast<float>(x) - at) / half;  // a blade's tip leans by `bend`
+      const float rise = tall * std::max(0.0f, 1 - std::abs(off - bend / half * 0.5f));
+      tufts[x] = std::min(tufts[x], 446 - rise);
+    }
+  }
   std::vector<float> hills = story::skyline(kWidth, 336, 16, 200, 0xE22);
   for (int x = 0; x < kWidth; ++x) hills[x] += 18 * std::cos(static_cast<float>(x) / kWidth * story::kPi * 2.2f);
+  story::land(
+      image, story::skyline(kWidth, 296, 14, 110, 0xE21),
+      [](float, float, float d) {
+        return lerp(rgb(rt::mix(pal::kDuskLow, pal::kStoneGlint, 0.35f)), rgb(pal::kDuskLow), smooth(0, 40, d));
+      },
+      hills);
   const story::Grass grass(kWidth, kHeight, 60, 0xE11);
-  story::land(image, hills, [&](float x, float y, float d) { return meadowAt(grass, x, y, d); });
+  story::land(image, hills, [&](float x, float y, float d) { return meadowAt(grass, x, y, d); }, tufts);
 
   // The path comes up from the bottom left to the door.
   std::vector<rt::Point> path;
@@ -100,20 +117,6 @@ void paintEnding(rt::Image& image, int) {
   story::dog(image, story::dressed(story::kZudoz, {.feet = {304, 432}, .height = 60, .stride = 0.7f, .wag = 1,
                                                    .pack = true}));
 
-  // Dark grass across the bottom, where the closing line is written: blades of every height.
-  std::vector<float> tufts(kWidth);
-  for (int x = 0; x < kWidth; ++x) tufts[x] = 446 - 4 * rt::noise(static_cast<float>(x), 0.5f, 40, 0xE25);
-  rt::Dice dice(0xE26);
-  for (int i = 0; i < 420; ++i) {
-    const float at = dice.range(-10, kWidth + 10), tall = dice.range(5, 20) * (dice.real() < 0.15f ? 1.6f : 1);
-    const float half = dice.range(1.5f, 4.5f), bend = dice.range(-4, 4);
-    for (int x = static_cast<int>(at - half - 4); x <= static_cast<int>(at + half + 4); ++x) {
-      if (x < 0 || x >= kWidth) continue;
-      const float off = (static_cast<float>(x) - at) / half;  // a blade's tip leans by `bend`
-      const float rise = tall * std::max(0.0f, 1 - std::abs(off - bend / half * 0.5f));
-      tufts[x] = std::min(tufts[x], 446 - rise);
-    }
-  }
   story::land(image, tufts, [](float, float, float d) {
     return lerp(rgb(shaded(pal::kGrassDark, 0.6f)), rgb(pal::kOutline), smooth(0, 18, d));
   });

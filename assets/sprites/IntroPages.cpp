@@ -111,12 +111,11 @@ void paintDeparture(rt::Image& image) {
   stars(canvas, 110, 0x51);
   story::glow(image, {262, 214}, 120, pal::kFlameYellow, 0.45f);
   canvas.fill(rt::Shape::circle(262, 214, 17), rt::Paint::radial({258, 209}, 20, pal::kFlameWhite, pal::kFlameYellow));
-  const std::vector<float> far = story::skyline(kSize, 206, 9, 70, 0x11);
-  story::land(image, far, [](float, float, float d) {
-    return lerp(rgb(shaded(pal::kDuskLow, 0.45f)), kShade, smooth(0, 40, d));
-  });
   std::vector<float> near = story::skyline(kSize, 238, 14, 120, 0x12);
   for (int x = 0; x < kSize; ++x) near[x] += 12 * std::cos(static_cast<float>(x) / kSize * story::kPi * 1.6f);
+  story::land(
+      image, story::skyline(kSize, 206, 9, 70, 0x11),
+      [](float, float, float d) { return lerp(rgb(shaded(pal::kDuskLow, 0.45f)), kShade, smooth(0, 40, d)); }, near);
   const story::Grass grass(kSize, kSize, 40, 0x6A1);
   story::land(image, near, [&](float x, float y, float d) { return grassAt(grass, x, y, d); });
   // The path from the door to Zudoz's paws, widening toward us.
@@ -151,25 +150,28 @@ void paintDesertBelow(rt::Image& image) {
   story::glow(image, sun, 60, pal::kFlameWhite, 0.9f);
   canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), pal::kFlameWhite);
   // Far mountains across the plain, bleached by the glare.
-  story::land(image, story::skyline(kSize, 140, 9, 50, 0x21), [](float, float, float d) {
+  story::land(image, story::skyline(kSize, 140, 9, 50, 0x21), 160, [](float, float, float d) {
     return lerp(rgb(rt::mix(pal::kStoneGlint, pal::kDuskLow, 0.3f)), rgb(pal::kHighlight), smooth(0, 10, d));
   });
   story::dunes(image, 146, 360, 7, kNoonDunes, 0x22);
-  // The mountainside he stands on falls away to the right.
+  // The mountainside he stands on falls away to the right; closer crags frame the view.
   std::vector<float> slope(kSize);
   for (int x = 0; x < kSize; ++x) {
     const float fx = static_cast<float>(x);
-    slope[x] = 192 + 0.95f * std::max(0.0f, fx - 112) * (0.6f + 0.004f * fx) + 10 * rt::fractalNoise(fx, 0.5f, 26, 3, 0x23);
+    slope[x] = 192 + 0.95f * std::max(0.0f, fx - 112) * (0.6f + 0.004f * fx) +
+               10 * rt::fractalNoise(fx, 0.5f, 26, 3, 0x23);
   }
-  const story::Rock mountain(kSize, kSize, pal::kSandstoneDark, pal::kSandstoneDeep, 22, 1, 0.8f, 0x2A);
-  const story::Rgb ridge = rgb(lit(pal::kSandstone, 0.3f));
-  story::land(image, slope, [&](float x, float y, float d) {
-    const story::Rgb c = lerp(mountain.at(x, y), kShade, 0.15f + 0.4f * smooth(0, 140, d));
-    return lerp(c, ridge, 0.6f * (1 - smooth(0, 4, d)));
-  });
-  // Closer crags frame the view.
   std::vector<float> crag = story::skyline(kSize, 306, 20, 50, 0x24);
   for (int x = 0; x < kSize; ++x) crag[x] -= 80 * std::exp(-std::pow((static_cast<float>(x) - 340) / 60, 2.0f));
+  const story::Rock mountain(kSize, kSize, pal::kSandstoneDark, pal::kSandstoneDeep, 22, 1, 0.8f, 0x2A);
+  const story::Rgb ridge = rgb(lit(pal::kSandstone, 0.3f));
+  story::land(
+      image, slope,
+      [&](float x, float y, float d) {
+        const story::Rgb c = lerp(mountain.at(x, y), kShade, 0.15f + 0.4f * smooth(0, 140, d));
+        return lerp(c, ridge, 0.6f * (1 - smooth(0, 4, d)));
+      },
+      crag);
   const story::Rock crags(kSize, kSize, pal::kRust, pal::kSandstoneDeep, 18, 1, 0.6f, 0x2B);
   story::land(image, crag, [&](float x, float y, float d) {
     const story::Rgb c = lerp(crags.at(x, y), kShade, 0.45f + 0.3f * smooth(0, 60, d));
@@ -183,7 +185,8 @@ void paintValley(rt::Image& image) {
   rt::Canvas canvas(image);
   story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.6f), lit(pal::kStoneGlint, 0.5f), pal::kHighlight}, 0, 130);
   // Beyond the valley's mouth the desert waits, pale with heat.
-  story::dunes(image, 128, 230, 4, kNoonDunes, 0x31);
+  story::dunes(image, 128, 180, 3, kNoonDunes, 0x31);
+  const std::vector<float> floor = story::skyline(kSize, 216, 6, 80, 0x33);
   // The valley's walls, left and right, leave a gap in the middle.
   std::vector<float> walls(kSize);
   for (int x = 0; x < kSize; ++x) {
@@ -193,14 +196,17 @@ void paintValley(rt::Image& image) {
   }
   const story::Rock cliffs(kSize, kSize, pal::kSandstone, pal::kSandstoneDeep, 26, 1.6f, 1, 0x3A);
   const story::Rgb rim = rgb(lit(pal::kSandstoneLight, 0.4f));
-  story::land(image, walls, [&](float x, float y, float d) {
-    const float right = smooth(170, 200, x);  // the right wall is in shade
-    const story::Rgb c = lerp(cliffs.at(x, y), kShade, 0.1f + 0.3f * right + 0.25f * smooth(40, 200, d));
-    return lerp(c, rim, 0.6f * (1 - smooth(0, 3, d)));
-  });
+  story::land(
+      image, walls,
+      [&](float x, float y, float d) {
+        const float right = smooth(170, 200, x);  // the right wall is in shade
+        const story::Rgb c = lerp(cliffs.at(x, y), kShade, 0.1f + 0.3f * right + 0.25f * smooth(40, 200, d));
+        return lerp(c, rim, 0.6f * (1 - smooth(0, 3, d)));
+      },
+      floor);
   // The green floor and the pool.
   const story::Grass green(kSize, kSize, 30, 0x34);
-  story::land(image, story::skyline(kSize, 216, 6, 80, 0x33), [&](float x, float y, float d) {
+  story::land(image, floor, [&](float x, float y, float d) {
     constexpr story::Rgb kLight = rgb(pal::kMossLight), kMid = rgb(pal::kGrassGreen), kDark = rgb(pal::kMoss);
     const float t = std::clamp(0.2f + 0.4f * green.patch(x, y) + 0.4f * green.blade(x, y), 0.0f, 1.0f);
     const story::Rgb c = t < 0.5f ? lerp(kLight, kMid, t * 2) : lerp(kMid, kDark, t * 2 - 1);
@@ -255,7 +261,9 @@ void paintMonolith(rt::Image& image) {
   const story::Field rain(kSize, kSize, 2, [](float x, float y) { return rt::noise(x * 3, y * 0.1f, 12, 0x48); });
   canvas.fill(slab, rt::Paint::pattern([&](float x, float y) {
                 const float flank = smooth(206, 222, x + 14 * edge.at(x, y));
-                const story::Rgb c = lerp(face.at(x, y), lerp(side.at(x, y), kShade, 0.3f), flank);
+                const story::Rgb c = flank <= 0   ? face.at(x, y)
+                                     : flank >= 1 ? lerp(side.at(x, y), kShade, 0.3f)
+                                                  : lerp(face.at(x, y), lerp(side.at(x, y), kShade, 0.3f), flank);
                 const story::Rgb streaked = lerp(c, kShade, 0.3f * smooth(0.62f, 0.8f, rain.at(x, y)));
                 return story::argb(lerp(streaked, rgb(pal::kSandstoneDeep), 0.3f * smooth(200, 270, y)));
               }));

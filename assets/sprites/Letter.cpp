@@ -13,44 +13,53 @@ namespace {
 constexpr int kWidth = 560, kHeight = 468;
 constexpr float kInset = 5;  // how far in its ragged edge may reach
 
-// The edge of the sheet, nibbled by wear: points around the rectangle pushed inward by noise.
-rt::Shape sheetShape() {
-  std::vector<rt::Point> pts;
-  const float w = kWidth, h = kHeight;
-  auto wear = [](float along) { return kInset * rt::fractalNoise(along, 0.5f, 18, 3, 0x1E7); };
-  constexpr float kStep = 5;
-  for (float x = 0; x < w; x += kStep) pts.push_back({x, wear(x)});
-  for (float y = 0; y < h; y += kStep) pts.push_back({w - wear(w + y), y});
-  for (float x = w; x > 0; x -= kStep) pts.push_back({x, h - wear(w + h + (w - x))});
-  for (float y = h; y > 0; y -= kStep) pts.push_back({wear(2 * w + h + (h - y)), y});
-  return rt::Shape::polygon(std::move(pts));
-}
+// The edge of the sheet, nibbled by wear: how far in it reaches, around the sheet from its top-left corner.
+class RaggedEdge {
+ public:
+  RaggedEdge() : wear_(2 * kWidth + 2 * kHeight + 1) {
+    for (size_t i = 0; i < wear_.size(); ++i)
+      wear_[i] = kInset * rt::fractalNoise(static_cast<float>(i), 0.5f, 18, 3, 0x1E7);
+  }
+  // How much of the pixel around (x, y) the sheet covers.
+  float cover(float x, float y) const {
+    constexpr float w = kWidth, h = kHeight;
+    auto side = [&](float distance, float along) {
+      return std::clamp(distance - wear_[static_cast<size_t>(std::clamp(along, 0.0f, 2 * w + 2 * h))] + 0.5f, 0.0f, 1.0f);
+    };
+    return std::min({side(y, x), side(w - x, w + y), side(h - y, w + h + (w - x)), side(x, 2 * w + h + (h - y))});
+  }
 
-// Paper mottled and stained, browner toward its worn edges.
-struct Paper {
-  story::Field mottle{kWidth, kHeight, 4, [](float x, float y) { return rt::fractalNoise(x, y, 90, 4, 0x1E1); }};
-  story::Field stain{kWidth, kHeight, 4, [](float x, float y) { return rt::fractalNoise(x, y, 70, 3, 0x1E2); }};
-  story::Field wear{kWidth, kHeight, 4, [](float x, float y) { return rt::noise(x, y, 30, 0x1E3); }};
+ private:
+  std::vector<float> wear_;
+};
+
+// Paper mottled and stained, browner toward its worn edges, folded in three.
+class Paper {
+ public:
   rt::Argb at(float x, float y) const;
+
+ private:
+  story::Field mottle_{kWidth, kHeight, 8, [](float x, float y) { return rt::fractalNoise(x, y, 90, 4, 0x1E1); }};
+  story::Field stain_{kWidth, kHeight, 8, [](float x, float y) { return rt::fractalNoise(x, y, 70, 3, 0x1E2); }};
+  story::Field wear_{kWidth, kHeight, 8, [](float x, float y) { return rt::noise(x, y, 30, 0x1E3); }};
 };
 
 rt::Argb Paper::at(float x, float y) const {
   using story::lerp, story::rgb, story::smooth;
   constexpr story::Rgb kWhite = rgb(pal::kClothWhite), kBone = rgb(pal::kBone), kSand = rgb(pal::kSandLight);
   constexpr story::Rgb kWorn = rgb(pal::kSandMid), kBurnt = rgb(pal::kSandstoneDark);
-  story::Rgb c = lerp(lerp(kWhite, kBone, mottle.at(x, y)), kSand, 0.45f * smooth(0.62f, 0.8f, stain.at(x, y)));
+  constexpr story::Rgb kCrease = rgb(pal::kBoneShade), kLip = rgb(pal::kHighlight);
+  story::Rgb c = lerp(lerp(kWhite, kBone, mottle_.at(x, y)), kSand, 0.45f * smooth(0.62f, 0.8f, stain_.at(x, y)));
+  // Each fold a soft shaded groove with a lit lip below it.
+  for (const float fold : {kHeight / 3.0f, kHeight * 2 / 3.0f}) {
+    const float d = y - fold;
+    if (d > -3 && d < 0) c = lerp(c, kCrease, 0.35f * (d + 3) / 3);
+    if (d >= 0 && d < 3) c = lerp(c, kLip, 0.5f * (1 - d / 3));
+  }
   // Browner toward the edges, where paws and the road have worn it.
-  const float edge = std::min({x, kWidth - x, y, kHeight - y}) + 14 * wear.at(x, y);
+  const float edge = std::min({x, kWidth - x, y, kHeight - y}) + 14 * wear_.at(x, y);
   c = lerp(c, kWorn, 0.55f * (1 - smooth(4, 46, edge)));
   return story::argb(lerp(c, kBurnt, 0.6f * (1 - smooth(2, 10, edge))));
-}
-
-// A fold across the sheet: a soft shaded groove with a lit lip beside it.
-void fold(rt::Canvas& canvas, const rt::Mask& sheet, float y) {
-  canvas.fill(sheet.times(canvas.mask(rt::Shape::rect(0, y - 3, kWidth, 6))),
-              rt::Paint::linear({0, y - 3}, rt::withAlpha(pal::kBoneShade, 0), {0, y}, rt::withAlpha(pal::kBoneShade, 0.35f)));
-  canvas.fill(sheet.times(canvas.mask(rt::Shape::rect(0, y, kWidth, 3))),
-              rt::Paint::linear({0, y}, rt::withAlpha(pal::kHighlight, 0.5f), {0, y + 3}, rt::withAlpha(pal::kHighlight, 0)));
 }
 
 // The family's seal in red wax, a heart pressed into it.
@@ -77,12 +86,14 @@ void seal(rt::Canvas& canvas, rt::Point c) {
 }
 
 void paintLetter(rt::Image& image, int) {
-  rt::Canvas canvas(image);
-  const rt::Mask sheet = canvas.mask(sheetShape());
+  const RaggedEdge edge;
   const Paper paper;
-  canvas.fill(sheet, rt::Paint::pattern([&](float x, float y) { return paper.at(x, y); }));
-  fold(canvas, sheet, kHeight / 3.0f);
-  fold(canvas, sheet, kHeight * 2 / 3.0f);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+      if (const float cover = edge.cover(fx, fy); cover > 0) image.at(x, y) = rt::withAlpha(paper.at(fx, fy), cover);
+    }
+  rt::Canvas canvas(image);
   seal(canvas, {kWidth - 46.0f, kHeight - 48.0f});
 }
 

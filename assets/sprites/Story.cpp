@@ -7,11 +7,6 @@
 
 namespace story {
 
-rt::Argb argb(const Rgb& c) {
-  auto channel = [](float v) { return static_cast<rt::Argb>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-  return 0xFF000000 | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
-}
-
 rt::Sprite sprite(const char* name, int width, int height, double xOrigin, double yOrigin, int frames,
                   std::function<void(rt::Image&, int)> paint) {
   rt::Sprite s;
@@ -42,37 +37,19 @@ std::vector<float> skyline(int width, float base, float amplitude, float cell, s
   return line;
 }
 
-void land(rt::Image& image, const std::vector<float>& line,
-          const std::function<Rgb(float x, float y, float depth)>& colourAt) {
-  for (int x = 0; x < image.width; ++x) {
-    const float top = line[static_cast<size_t>(x)];
-    for (int y = std::max(0, static_cast<int>(std::floor(top))); y < image.height; ++y) {
-      const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-      const float cover = std::clamp(static_cast<float>(y + 1) - top, 0.0f, 1.0f);
-      const rt::Argb c = argb(colourAt(fx, fy, std::max(0.0f, fy - top)));
-      rt::Argb& p = image.at(x, y);
-      p = cover >= 1 ? c : rt::over(rt::withAlpha(c, cover), p);
-    }
-  }
-}
 
 Field::Field(int width, int height, int step, const std::function<float(float, float)>& valueAt)
-    : columns_(width / step + 2), rows_(height / step + 2), step_(step), values_(static_cast<size_t>(columns_ * rows_)) {
+    : columns_(width / step + 2),
+      rows_(height / step + 2),
+      perStep_(1.0f / static_cast<float>(step)),
+      maxColumn_(static_cast<float>(columns_ - 1) - 0.001f),
+      maxRow_(static_cast<float>(rows_ - 1) - 0.001f),
+      values_(static_cast<size_t>(columns_ * rows_)) {
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < columns_; ++c)
       values_[static_cast<size_t>(r * columns_ + c)] = valueAt(static_cast<float>(c * step), static_cast<float>(r * step));
 }
 
-float Field::at(float x, float y) const {
-  const float gx = std::clamp(x / static_cast<float>(step_), 0.0f, static_cast<float>(columns_ - 1) - 0.001f);
-  const float gy = std::clamp(y / static_cast<float>(step_), 0.0f, static_cast<float>(rows_ - 1) - 0.001f);
-  const int c = static_cast<int>(gx), r = static_cast<int>(gy);
-  const float tx = gx - static_cast<float>(c), ty = gy - static_cast<float>(r);
-  const float* row = &values_[static_cast<size_t>(r * columns_ + c)];
-  const float top = row[0] + (row[1] - row[0]) * tx;
-  const float bottom = row[columns_] + (row[columns_ + 1] - row[columns_]) * tx;
-  return top + (bottom - top) * ty;
-}
 
 float grain(float x, float y, std::uint32_t seed) {
   const std::uint32_t h = rt::hash(static_cast<std::uint32_t>(static_cast<int>(std::floor(x)) + 4096),
@@ -87,47 +64,64 @@ Rock::Rock(int width, int height, rt::Argb light, rt::Argb dark, float cell, flo
       dark_(rgb(dark)),
       lit_(rgb(rt::mix(light, pal::kHighlight, 0.4f))),
       ledgeLit_(rgb(rt::mix(light, pal::kHighlight, 0.3f))),
-      cell_(cell),
       ledges_(ledges),
       seed_(seed),
-      face_(width, height, std::clamp(static_cast<int>(cell / stretch / 3), 1, 4),
-            [=](float x, float y) { return rt::fractalNoise(x * stretch, y, cell * 2, 2, seed); }),
-      band_(width, height, 4, [=](float x, float y) { return rt::noise(x, y, cell * 3, seed + 2); }) {}
+      // How the faces turn toward the light: their rise toward the top-left.
+      slope_(width, height, std::clamp(static_cast<int>(cell / stretch / 3), 1, 4),
+             [=](float x, float y) {
+               auto face = [&](float px, float py) { return rt::fractalNoise(px * stretch, py, cell * 2, 2, seed); };
+               return std::clamp((face(x - 2, y - 2) - face(x + 2, y + 2)) * cell * 0.16f, -0.3f, 0.35f);
+             }),
+      band_(width, height, 8,
+            [=](float x, float y) { return y / (cell * 1.3f) + 0.9f * rt::noise(x, y, cell * 3, seed + 2); }) {}
+
 
 Rgb Rock::at(float x, float y) const {
   constexpr Rgb kShade = rgb(pal::kShadow);
-  const float slope = std::clamp((face_.at(x - 2, y - 2) - face_.at(x + 2, y + 2)) * cell_ * 0.16f, -0.3f, 0.35f);
+  const float slope = slope_.at(x, y);
   Rgb c = lerp(light_, dark_, 0.35f + 0.2f * (grain(x, y, seed_ + 1) - 0.5f));
   c = slope > 0 ? lerp(c, lit_, slope) : lerp(c, kShade, -slope);
-  const float band = y / (cell_ * 1.3f) + 0.9f * band_.at(x, y);
+  const float band = band_.at(x, y);
   const float ledge = band - std::floor(band);
   if (ledge < 0.07f) return lerp(c, ledgeLit_, 0.35f * ledges_);
   return lerp(c, kShade, 0.35f * ledges_ * (1 - smooth(0.07f, 0.25f, ledge)));
 }
 
 Grass::Grass(int width, int height, float patchCell, std::uint32_t seed)
-    : seed_(seed), patch_(width, height, 4, [=](float x, float y) { return rt::fractalNoise(x, y, patchCell, 2, seed); }) {}
+    : phases_(static_cast<size_t>(width)),
+      patch_(width, height, 6, [=](float x, float y) { return rt::fractalNoise(x, y, patchCell, 2, seed); }) {
+  for (int x = 0; x < width; ++x) phases_[static_cast<size_t>(x)] = grain(static_cast<float>(x), 0, seed + 1);
+}
 
 // Every column a blade, its tone rising and falling along it from a phase of its own.
 float Grass::blade(float x, float y) const {
-  const float phase = grain(x, 0, seed_ + 1) * 2 * kPi;
-  return 0.5f + 0.5f * std::sin(y * 0.35f + phase);
+  const size_t column = std::min(phases_.size() - 1, static_cast<size_t>(std::max(0.0f, x)));
+  const float t = y * 0.055f + phases_[column];
+  return std::abs((t - std::floor(t)) * 2 - 1);
 }
 
 void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTones& tones, std::uint32_t seed) {
+  std::vector<std::vector<float>> crests;
   for (int i = 0; i < rows; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(rows - 1);  // 0 far, 1 near
     const float base = horizon + (bottom - horizon) * std::pow(t, 1.5f) + 2;
+    crests.push_back(skyline(image.width, base, 2 + 20 * t, 24 + 60 * t, seed + static_cast<std::uint32_t>(i), 4));
+  }
+  const Rgb crestTone = rgb(tones.crest), body = rgb(tones.body), lee = rgb(tones.lee), haze = rgb(tones.haze);
+  for (int i = 0; i < rows; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(rows - 1);
     const float gap = (bottom - horizon) * 1.5f * std::pow(t + 1.0f / static_cast<float>(rows), 0.5f) /
                       static_cast<float>(rows);
     const float clear = 0.2f + 0.8f * t;
-    std::vector<float> crest =
-        skyline(image.width, base, 2 + 20 * t, 24 + 60 * t, seed + static_cast<std::uint32_t>(i), 4);
-    const Rgb crestTone = rgb(tones.crest), body = rgb(tones.body), lee = rgb(tones.lee), haze = rgb(tones.haze);
-    land(image, crest, [&](float, float, float d) {
-      const Rgb c = lerp(lerp(crestTone, body, smooth(0, 1.5f + 5 * t, d)), lee, 0.7f * smooth(gap * 0.3f, gap, d));
-      return lerp(haze, c, clear);
-    });
+    // Each row only down to where the next one covers it.
+    const std::vector<float> next = i + 1 < rows ? crests[static_cast<size_t>(i + 1)] : std::vector<float>{};
+    land(
+        image, crests[static_cast<size_t>(i)],
+        [&](float, float, float d) {
+          const Rgb c = lerp(lerp(crestTone, body, smooth(0, 1.5f + 5 * t, d)), lee, 0.7f * smooth(gap * 0.3f, gap, d));
+          return lerp(haze, c, clear);
+        },
+        next);
   }
 }
 
@@ -137,8 +131,10 @@ void glow(rt::Image& image, rt::Point centre, float radius, rt::Argb colour, flo
   const int y0 = std::max(0, static_cast<int>(centre.y - radius)), y1 = std::min(image.height, static_cast<int>(centre.y + radius) + 1);
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      const float d = std::hypot(static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y) / radius;
-      if (d >= 1) continue;
+      const float dx = static_cast<float>(x) + 0.5f - centre.x, dy = static_cast<float>(y) + 0.5f - centre.y;
+      const float d2 = (dx * dx + dy * dy) / (radius * radius);
+      if (d2 >= 1) continue;
+      const float d = std::sqrt(d2);
       rt::Argb& p = image.at(x, y);
       p = argb(lerp(rgb(p), light, strength * (1 - d)));
     }
@@ -301,10 +297,10 @@ void hut(rt::Image& image, rt::Point base, float width, bool lit) {
                                              {bx, by - wall - 0.04f * width}});
   const rt::Mask roofMask = canvas.mask(roof);
   canvas.fill(roofMask, rt::Paint::linear({bx, by - width}, pal::kGrassLight, {bx, by - wall}, pal::kGrassDark));
-  for (float f = -0.6f; f <= 0.6f; f += 0.08f)  // the thatch's straws, from the tip down to the eave
-    canvas.fill(roofMask.times(canvas.mask(
-                    rt::Shape::line({bx, by - 1.02f * width}, {bx + f * width, by - wall + 0.02f * width}, 0.8f))),
-                rt::withAlpha(pal::kEarthDark, 0.45f));
+  rt::Shape straws;  // the thatch, from the tip down to the eave
+  for (float f = -0.6f; f <= 0.6f; f += 0.08f)
+    straws.add(rt::Shape::line({bx, by - 1.02f * width}, {bx + f * width, by - wall + 0.02f * width}, 0.8f));
+  canvas.fill(roofMask.times(canvas.mask(straws)), rt::withAlpha(pal::kEarthDark, 0.45f));
   canvas.shade(roofMask, {pal::kHighlight, pal::kShadow, 0.45f});
   canvas.outline(width > 60 ? 2 : 1, pal::kOutline);
   canvas.softShadow(rt::Shape::ellipse(bx + 0.08f * width, by, 0.62f * width, 0.07f * width), 2,
@@ -344,8 +340,10 @@ void plate(rt::Image& image, float radius, rt::Argb frame) {
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
       const float dx = (static_cast<float>(x) + 0.5f) / w * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / h * 2 - 1;
+      const float r2 = dx * dx + dy * dy;
+      if (r2 < 0.7f) continue;  // the middle keeps its colours, whole
       rt::Argb& p = image.at(x, y);
-      p = rt::withAlpha(argb(lerp(rgb(p), kShade, 0.4f * smooth(0.7f, 1.6f, dx * dx + dy * dy))), corners.at(x, y));
+      p = rt::withAlpha(argb(lerp(rgb(p), kShade, 0.4f * smooth(0.7f, 1.6f, r2))), corners.at(x, y));
     }
   canvas.stroke(rt::Shape::roundRect(1.5f, 1.5f, w - 3, h - 3, radius - 1.5f), 3, frame);
 }

@@ -2,6 +2,7 @@
 // What the story's pictures are painted with: the intro pages and the ending share a sky, the land and its
 // rock and dunes, Zudoz and his family, their hut and the fortress far off.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -27,7 +28,13 @@ constexpr Rgb rgb(rt::Argb c) {
 constexpr Rgb lerp(const Rgb& a, const Rgb& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-rt::Argb argb(const Rgb& c);  // opaque
+inline rt::Argb argb(const Rgb& c) {  // opaque
+  auto channel = [](float v) {
+    const int i = static_cast<int>(v + 0.5f);
+    return static_cast<rt::Argb>(i < 0 ? 0 : i > 255 ? 255 : i);
+  };
+  return 0xFF000000 | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
 // rt::smoothstep, inlined for the per-pixel work.
 inline float smooth(float e0, float e1, float v) {
   const float t = std::clamp((v - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -47,19 +54,43 @@ std::vector<float> skyline(int width, float base, float amplitude, float cell, s
 // Everything below `line` down to `bottom` (the image's bottom when empty; give it where nearer land covers the
 // rest), column by column, in the colour `colourAt` gives for a pixel and its depth below the line; the line's
 // edge is anti-aliased.
-using Tone = std::function<Rgb(float x, float y, float depth)>;
-void land(rt::Image& image, const std::vector<float>& line, const Tone& colourAt, const std::vector<float>& bottom = {});
-void land(rt::Image& image, const std::vector<float>& line, float bottom, const Tone& colourAt);
+template <class Tone>  // Rgb(float x, float y, float depth)
+void land(rt::Image& image, const std::vector<float>& line, const Tone& colourAt, const std::vector<float>& bottom = {}) {
+  for (int x = 0; x < image.width; ++x) {
+    const float top = line[static_cast<size_t>(x)];
+    const int end = bottom.empty() ? image.height
+                                   : std::min(image.height, static_cast<int>(bottom[static_cast<size_t>(x)]) + 2);
+    for (int y = std::max(0, static_cast<int>(std::floor(top))); y < end; ++y) {
+      const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+      const float cover = std::clamp(static_cast<float>(y + 1) - top, 0.0f, 1.0f);
+      const rt::Argb c = argb(colourAt(fx, fy, std::max(0.0f, fy - top)));
+      rt::Argb& p = image.at(x, y);
+      p = cover >= 1 ? c : rt::over(rt::withAlpha(c, cover), p);
+    }
+  }
+}
+template <class Tone>
+void land(rt::Image& image, const std::vector<float>& line, float bottom, const Tone& colourAt) {
+  land(image, line, colourAt, std::vector<float>(line.size(), bottom));
+}
 
 // A smooth value over a picture, computed every `step` pixels and interpolated in between: for noise with large
 // cells as good as computing it at every pixel, and far cheaper.
 class Field {
  public:
   Field(int width, int height, int step, const std::function<float(float x, float y)>& valueAt);
-  float at(float x, float y) const;
+  float at(float x, float y) const {
+    const float gx = std::clamp(x * perStep_, 0.0f, maxColumn_), gy = std::clamp(y * perStep_, 0.0f, maxRow_);
+    const int c = static_cast<int>(gx), r = static_cast<int>(gy);
+    const float tx = gx - static_cast<float>(c), ty = gy - static_cast<float>(r);
+    const float* v = &values_[static_cast<size_t>(r * columns_ + c)];
+    const float top = v[0] + (v[1] - v[0]) * tx, bottom = v[columns_] + (v[columns_ + 1] - v[columns_]) * tx;
+    return top + (bottom - top) * ty;
+  }
 
  private:
-  int columns_, rows_, step_;
+  int columns_, rows_;
+  float perStep_, maxColumn_, maxRow_;
   std::vector<float> values_;
 };
 
@@ -89,7 +120,7 @@ class Grass {
   float blade(float x, float y) const;
 
  private:
-  std::uint32_t seed_;
+  std::vector<float> phases_;
   Field patch_;
 };
 
