@@ -42,8 +42,8 @@ void paintTrigger(rt::Image& image, int) {
 
 const struct RegisterAreaName {
   RegisterAreaName() {
-    rt::Sprites::add(story::sprite("spr_AreaName", kWidth, kHeight, kWidth / 2.0, -kBelowOrigin, 1, paintAreaName));
-    rt::Sprites::add(story::sprite("spr_AreaNameTrigger", 32, 32, 0, 0, 1, paintTrigger));
+    rt::Sprites::add(rt::wholeSprite("spr_AreaName", kWidth, kHeight, kWidth / 2.0, -kBelowOrigin, 1, paintAreaName));
+    rt::Sprites::add(rt::wholeSprite("spr_AreaNameTrigger", 32, 32, 0, 0, 1, paintTrigger));
   }
 } registerAreaName;
 

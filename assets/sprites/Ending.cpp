@@ -21,7 +21,8 @@ using story::smooth;
 
 // The meadow in the morning sun: lit along its crests toward the sunrise, darker with depth.
 story::Rgb meadowAt(const story::Grass& grass, float x, float y, float depth) {
-  constexpr story::Rgb kTones[] = {rgb(pal::kGrassLight), rgb(pal::kGrass), rgb(pal::kGrassGreen), rgb(pal::kGrassDark)};
+  constexpr story::Rgb kTones[] = {rgb(pal::kGrassLight), rgb(pal::kGrass), rgb(pal::kGrassGreen),
+                                   rgb(pal::kGrassDark)};
   const float t = std::clamp(0.15f + 0.45f * grass.patch(x, y) + 0.3f * grass.blade(x, y), 0.0f, 0.999f) * 3;
   const int i = static_cast<int>(t);
   story::Rgb c = lerp(kTones[i], kTones[i + 1], t - static_cast<float>(i));
@@ -35,8 +36,8 @@ void paintEnding(rt::Image& image, int) {
              {rt::mix(pal::kStoneGlint, pal::kHighlight, 0.5f), pal::kHighlight, pal::kSandLight, pal::kDuskGlow}, 0,
              300);
   const rt::Point sun{150, 292};
-  story::glow(image, sun, 330, pal::kFlameWhite, 0.55f);
-  story::glow(image, sun, 90, pal::kFlameYellow, 0.6f);
+  story::glow(image, sun, 330, pal::kFlameWhite, 0.55f, 300);
+  story::glow(image, sun, 90, pal::kFlameYellow, 0.6f, 300);
   canvas.fill(rt::Shape::circle(sun.x, sun.y, 34),
               rt::Paint::radial({sun.x - 8, sun.y - 8}, 40, pal::kFlameWhite, pal::kFlameYellow));
   rt::Dice puffs(0xE10);
@@ -71,7 +72,8 @@ void paintEnding(rt::Image& image, int) {
       },
       hills);
   const story::Grass grass(kWidth, kHeight, 60, 0xE11);
-  story::land(image, hills, [&](float x, float y, float d) { return meadowAt(grass, x, y, d); }, tufts);
+  story::land(
+      image, hills, [&](float x, float y, float d) { return meadowAt(grass, x, y, d); }, tufts);
 
   // The path comes up from the bottom left to the door.
   std::vector<rt::Point> path;
@@ -110,12 +112,12 @@ void paintEnding(rt::Image& image, int) {
   // grandfather wait.
   story::dog(image, story::dressed(story::kGrandfather, {.feet = {664, 390}, .height = 34, .facing = -1}));
   story::dog(image, story::dressed(story::kFather, {.feet = {612, 396}, .height = 40, .facing = -1, .wag = 0.6f}));
-  story::dog(image, story::dressed(story::kMother, {.feet = {556, 394}, .height = 36, .facing = -1, .wag = 0.8f,
-                                                    .pawRaised = true}));
-  story::dog(image, story::dressed(story::kSister, {.feet = {490, 404}, .height = 26, .facing = -1, .stride = 1,
-                                                    .wag = 1}));
-  story::dog(image, story::dressed(story::kZudoz, {.feet = {304, 432}, .height = 60, .stride = 0.7f, .wag = 1,
-                                                   .pack = true}));
+  story::dog(image, story::dressed(story::kMother,
+                                   {.feet = {556, 394}, .height = 36, .facing = -1, .wag = 0.8f, .pawRaised = true}));
+  story::dog(image,
+             story::dressed(story::kSister, {.feet = {490, 404}, .height = 26, .facing = -1, .stride = 1, .wag = 1}));
+  story::dog(image,
+             story::dressed(story::kZudoz, {.feet = {304, 432}, .height = 60, .stride = 0.7f, .wag = 1, .pack = true}));
 
   story::land(image, tufts, [](float, float, float d) {
     return lerp(rgb(shaded(pal::kGrassDark, 0.6f)), rgb(pal::kOutline), smooth(0, 18, d));
@@ -124,7 +126,7 @@ void paintEnding(rt::Image& image, int) {
 
 const struct RegisterEnding {
   RegisterEnding() {
-    rt::Sprites::add(story::sprite("spr_Ending", kWidth, kHeight, kWidth / 2.0, kHeight / 2.0, 1, paintEnding));
+    rt::Sprites::add(rt::wholeSprite("spr_Ending", kWidth, kHeight, kWidth / 2.0, kHeight / 2.0, 1, paintEnding));
   }
 } registerEnding;
 

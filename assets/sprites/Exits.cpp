@@ -29,8 +29,9 @@ void paintTeleporter(rt::Image& image, int) {
 void paintFleePussyroad(rt::Image& image, int) {
   rt::Canvas canvas(image);
   constexpr float kMid = kTrigger / 2.0f;
-  canvas.fill(rt::Shape::circle(kMid, kMid, kMid),
-              rt::Paint::radial({kMid, kMid}, kMid, rt::withAlpha(pal::kDuskGlow, 0.3f), rt::withAlpha(pal::kDuskGlow, 0)));
+  canvas.fill(
+      rt::Shape::circle(kMid, kMid, kMid),
+      rt::Paint::radial({kMid, kMid}, kMid, rt::withAlpha(pal::kDuskGlow, 0.3f), rt::withAlpha(pal::kDuskGlow, 0)));
 }
 
 void paintDarkness(rt::Image& image, int) {
@@ -68,13 +69,13 @@ void paintAdjuster(rt::Image& image, int) {  // a marker: never drawn in play
 
 const struct RegisterExits {
   RegisterExits() {
-    rt::Sprites::add(story::sprite("spr_Teleporter", kTrigger, kTrigger, 0, 0, 1, paintTeleporter));
-    rt::Sprites::add(story::sprite("spr_FleePussyroad", kTrigger, kTrigger, 0, 0, 1, paintFleePussyroad));
-    rt::Sprites::add(story::sprite("spr_Adjuster", kTrigger, kTrigger, 0, 0, 1, paintAdjuster));
+    rt::Sprites::add(rt::wholeSprite("spr_Teleporter", kTrigger, kTrigger, 0, 0, 1, paintTeleporter));
+    rt::Sprites::add(rt::wholeSprite("spr_FleePussyroad", kTrigger, kTrigger, 0, 0, 1, paintFleePussyroad));
+    rt::Sprites::add(rt::wholeSprite("spr_Adjuster", kTrigger, kTrigger, 0, 0, 1, paintAdjuster));
     rt::Sprites::add(
-        story::sprite("spr_Darkness", kDarkness, kDarkness, kDarkness / 2.0, kDarkness / 2.0, 1, paintDarkness));
-    rt::Sprite stairs = story::sprite("spr_CaveStairsDown", kStairsWidth, kStairsHeight, kStairsWidth / 2.0,
-                                      kStairsHeight, 1, paintCaveStairsDown);
+        rt::wholeSprite("spr_Darkness", kDarkness, kDarkness, kDarkness / 2.0, kDarkness / 2.0, 1, paintDarkness));
+    rt::Sprite stairs = rt::wholeSprite("spr_CaveStairsDown", kStairsWidth, kStairsHeight, kStairsWidth / 2.0,
+                                        kStairsHeight, 1, paintCaveStairsDown);
     stairs.boxLeft = 10, stairs.boxTop = 14, stairs.boxRight = 54, stairs.boxBottom = 60;  // the steps themselves
     rt::Sprites::add(std::move(stairs));
   }

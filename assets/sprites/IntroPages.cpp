@@ -41,7 +41,8 @@ story::Rgb grassAt(const story::Grass& grass, float x, float y, float depth) {
 }
 
 // Dunes of the open desert under a high sun.
-const story::DuneTones kNoonDunes{pal::kSandLight, pal::kSandMid, pal::kSandDark, rt::mix(pal::kHighlight, pal::kSandLight, 0.5f)};
+const story::DuneTones kNoonDunes{pal::kSandLight, pal::kSandMid, pal::kSandDark,
+                                  rt::mix(pal::kHighlight, pal::kSandLight, 0.5f)};
 
 // A palm frond: a leaf that rises from the crown and droops, ragged with its leaflets.
 rt::Shape frond(rt::Point crown, float degrees, float length, float droop) {
@@ -65,7 +66,8 @@ rt::Shape frond(rt::Point crown, float degrees, float length, float droop) {
 
 void palm(rt::Canvas& canvas, rt::Point foot, float height, float lean) {
   const rt::Point crown{foot.x + lean, foot.y - height};
-  const rt::Mask trunk = canvas.mask(rt::Shape::polyline({foot, {foot.x + lean * 0.3f, foot.y - height * 0.5f}, crown}, 6));
+  const rt::Mask trunk =
+      canvas.mask(rt::Shape::polyline({foot, {foot.x + lean * 0.3f, foot.y - height * 0.5f}, crown}, 6));
   canvas.fill(trunk, rt::Paint::pattern([](float x, float y) {
                 const float ring = 0.5f + 0.5f * std::sin(y * 1.4f + x * 0.3f);
                 return rt::mix(pal::kEarth, pal::kEarthDark, 0.3f + 0.5f * ring);
@@ -86,9 +88,9 @@ void palm(rt::Canvas& canvas, rt::Point foot, float height, float lean) {
 // A water skin lying on its side, full and round, its neck tied off.
 void waterSkin(rt::Canvas& canvas, rt::Point centre, float size, float tilt) {
   const rt::Argb leather = rt::mix(pal::kLeather, pal::kSandDark, 0.3f);
-  const rt::Shape neck = rt::Shape::roundRect(centre.x + size * 0.8f, centre.y - size * 0.22f, size * 0.55f,
-                                              size * 0.44f, size * 0.15f)
-                             .rotated(tilt, centre);
+  const rt::Shape neck =
+      rt::Shape::roundRect(centre.x + size * 0.8f, centre.y - size * 0.22f, size * 0.55f, size * 0.44f, size * 0.15f)
+          .rotated(tilt, centre);
   const rt::Shape body = rt::Shape::ellipse(centre.x, centre.y, size, size * 0.62f).rotated(tilt, centre);
   canvas.softShadow(rt::Shape::ellipse(centre.x + 2, centre.y + size * 0.55f, size * 1.1f, size * 0.2f), 2,
                     rt::withAlpha(pal::kShadow, 0.45f));
@@ -99,8 +101,9 @@ void waterSkin(rt::Canvas& canvas, rt::Point centre, float size, float tilt) {
   }
   canvas.stroke(body, 1.2f, pal::kOutline);
   canvas.stroke(neck, 1, pal::kOutline);
-  canvas.fill(rt::Shape::rect(centre.x + size * 0.95f, centre.y - size * 0.3f, size * 0.16f, size * 0.6f).rotated(tilt, centre),
-              pal::kClothRed);  // the cord
+  canvas.fill(
+      rt::Shape::rect(centre.x + size * 0.95f, centre.y - size * 0.3f, size * 0.16f, size * 0.6f).rotated(tilt, centre),
+      pal::kClothRed);  // the cord
   canvas.highlight(canvas.mask(body), {centre.x - size * 0.35f, centre.y - size * 0.3f}, size * 0.3f, 0.5f);
 }
 
@@ -109,7 +112,7 @@ void paintDeparture(rt::Image& image) {
   rt::Canvas canvas(image);
   story::sky(image, {pal::kDuskHigh, pal::kDuskLow, pal::kDuskGlow, lit(pal::kDuskGlow, 0.4f)}, 0, 215);
   stars(canvas, 110, 0x51);
-  story::glow(image, {262, 214}, 120, pal::kFlameYellow, 0.45f);
+  story::glow(image, {262, 214}, 120, pal::kFlameYellow, 0.45f, 224);
   canvas.fill(rt::Shape::circle(262, 214, 17), rt::Paint::radial({258, 209}, 20, pal::kFlameWhite, pal::kFlameYellow));
   std::vector<float> near = story::skyline(kSize, 238, 14, 120, 0x12);
   for (int x = 0; x < kSize; ++x) near[x] += 12 * std::cos(static_cast<float>(x) / kSize * story::kPi * 1.6f);
@@ -132,7 +135,7 @@ void paintDeparture(rt::Image& image) {
                 return rt::withAlpha(pal::kSandShadow, 0.4f * story::grain(x, y, 0x13));
               }));
   story::hut(image, {92, 244}, 74, true);
-  story::glow(image, {104, 250}, 38, pal::kTorchOrange, 0.35f);
+  story::glow(image, {104, 250}, 38, pal::kTorchOrange, 0.35f, kSize);
   // The family sees him off at the door.
   story::dog(image, story::dressed(story::kGrandfather, {.feet = {44, 258}, .height = 15}));
   story::dog(image, story::dressed(story::kFather, {.feet = {70, 257}, .height = 17}));
@@ -146,8 +149,8 @@ void paintDesertBelow(rt::Image& image) {
   rt::Canvas canvas(image);
   story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.55f), pal::kStoneGlint, pal::kHighlight}, 0, 150);
   const rt::Point sun{262, 58};
-  story::glow(image, sun, 150, pal::kFlameYellow, 0.45f);
-  story::glow(image, sun, 60, pal::kFlameWhite, 0.9f);
+  story::glow(image, sun, 150, pal::kFlameYellow, 0.45f, 150);
+  story::glow(image, sun, 60, pal::kFlameWhite, 0.9f, 150);
   canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), pal::kFlameWhite);
   // Far mountains across the plain, bleached by the glare.
   story::land(image, story::skyline(kSize, 140, 9, 50, 0x21), 160, [](float, float, float d) {
@@ -158,8 +161,8 @@ void paintDesertBelow(rt::Image& image) {
   std::vector<float> slope(kSize);
   for (int x = 0; x < kSize; ++x) {
     const float fx = static_cast<float>(x);
-    slope[x] = 192 + 0.95f * std::max(0.0f, fx - 112) * (0.6f + 0.004f * fx) +
-               10 * rt::fractalNoise(fx, 0.5f, 26, 3, 0x23);
+    slope[x] =
+        192 + 0.95f * std::max(0.0f, fx - 112) * (0.6f + 0.004f * fx) + 10 * rt::fractalNoise(fx, 0.5f, 26, 3, 0x23);
   }
   std::vector<float> crag = story::skyline(kSize, 306, 20, 50, 0x24);
   for (int x = 0; x < kSize; ++x) crag[x] -= 80 * std::exp(-std::pow((static_cast<float>(x) - 340) / 60, 2.0f));
@@ -183,7 +186,8 @@ void paintDesertBelow(rt::Image& image) {
 // ---- 3: water from the last green valley before the heat. ----
 void paintValley(rt::Image& image) {
   rt::Canvas canvas(image);
-  story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.6f), lit(pal::kStoneGlint, 0.5f), pal::kHighlight}, 0, 130);
+  story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.6f), lit(pal::kStoneGlint, 0.5f), pal::kHighlight}, 0,
+             130);
   // Beyond the valley's mouth the desert waits, pale with heat.
   story::dunes(image, 128, 180, 3, kNoonDunes, 0x31);
   const std::vector<float> floor = story::skyline(kSize, 216, 6, 80, 0x33);
@@ -217,9 +221,10 @@ void paintValley(rt::Image& image) {
   const rt::Mask pool = canvas.mask(poolShape);
   canvas.fill(pool, rt::Paint::linear({0, 254}, rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.6f), {0, 314},
                                       rt::mix(pal::kClothBlue, pal::kDungeonBlue, 0.5f)));
-  for (float y = 262; y < 308; y += 6.5f)  // glints on the water
-    canvas.fill(pool.times(canvas.mask(rt::Shape::ellipse(180 + 34 * std::sin(y * 1.7f), y, 18 + 10 * std::cos(y), 0.8f))),
-                rt::withAlpha(pal::kHighlight, 0.75f));
+  rt::Shape glints;  // on the water
+  for (float y = 262; y < 308; y += 6.5f)
+    glints.add(rt::Shape::ellipse(180 + 34 * std::sin(y * 1.7f), y, 18 + 10 * std::cos(y), 0.8f));
+  canvas.fill(pool.times(canvas.mask(glints)), rt::withAlpha(pal::kHighlight, 0.75f));
   palm(canvas, {276, 258}, 118, -24);
   palm(canvas, {312, 270}, 90, 14);
   story::dog(image, story::dressed(story::kZudoz, {.feet = {88, 282}, .height = 46, .wag = 0.8f, .drinking = true}));
@@ -239,7 +244,9 @@ void paintMonolith(rt::Image& image) {
   canvas.softShadow(rt::Shape::polygon({{160, 262}, {340, 244}, {340, 292}, {210, 296}}), 6,
                     rt::withAlpha(pal::kShadow, 0.5f));
   // The rock: broader at its foot, its top broken, its lit face to the left and its flank in shade.
-  auto rough = [](float t, std::uint32_t seed, float by) { return by * (rt::fractalNoise(t, 0.5f, 30, 3, seed) - 0.5f); };
+  auto rough = [](float t, std::uint32_t seed, float by) {
+    return by * (rt::fractalNoise(t, 0.5f, 30, 3, seed) - 0.5f);
+  };
   std::vector<rt::Point> outline;
   for (int i = 0; i <= 20; ++i) {  // up the left side
     const float t = static_cast<float>(i) / 20;
@@ -267,7 +274,7 @@ void paintMonolith(rt::Image& image) {
                 const story::Rgb streaked = lerp(c, kShade, 0.3f * smooth(0.62f, 0.8f, rain.at(x, y)));
                 return story::argb(lerp(streaked, rgb(pal::kSandstoneDeep), 0.3f * smooth(200, 270, y)));
               }));
-  canvas.shade(slab, {pal::kHighlight, pal::kShadow, 0.3f, 6, 0.5f});
+  canvas.shade(slab, {pal::kHighlight, pal::kShadow, 0.3f, 4, 0.5f});
   story::hut(image, {270, 274}, 22, false);
   story::dog(image, story::dressed(story::kZudoz, {.feet = {116, 286}, .height = 10, .stride = 0.5f, .pack = true}));
 }
@@ -278,8 +285,9 @@ void paintSummit(rt::Image& image) {
   story::sky(image, {pal::kDuskHigh, pal::kDuskLow, pal::kDuskGlow, lit(pal::kDuskGlow, 0.5f)}, 10, 196);
   stars(canvas, 70, 0x52);
   const rt::Point sun{244, 188};
-  story::glow(image, sun, 120, pal::kFlameYellow, 0.5f);
-  canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), rt::Paint::radial({sun.x - 4, sun.y - 4}, 22, pal::kFlameWhite, pal::kFlameYellow));
+  story::glow(image, sun, 120, pal::kFlameYellow, 0.5f, 200);
+  canvas.fill(rt::Shape::circle(sun.x, sun.y, 20),
+              rt::Paint::radial({sun.x - 4, sun.y - 4}, 22, pal::kFlameWhite, pal::kFlameYellow));
   story::fortress(canvas, {222, 198}, 2.4f, rt::mix(pal::kShadow, pal::kDuskLow, 0.25f), pal::kTorchOrange);
   story::dunes(image, 197, 360, 7,
                {rt::mix(pal::kDuskGlow, pal::kSandDark, 0.4f), rt::mix(pal::kDuskLow, pal::kSandstoneDeep, 0.5f),
@@ -308,47 +316,46 @@ void paintIntroPage(rt::Image& image, int frame) {
 }
 
 // The skip area: a sandstone plaque with two arrows running on. It is shown at half its width and a quarter of
-// its height, so it is painted in the 120 x 40 pixels it shows as, stretched twice as wide and four times as high.
+// its height, so it is painted in the 96 x 32 pixels it shows as, stretched twice as wide and four times as high.
 constexpr float kSkipX = 2, kSkipY = 4;
-constexpr int kSkipWidth = 240, kSkipHeight = 160;
+constexpr int kSkipWidth = 192, kSkipHeight = 128;
 
 rt::Shape shown(std::vector<rt::Point> points) {
   for (rt::Point& p : points) p = {p.x * kSkipX, p.y * kSkipY};
   return rt::Shape::polygon(std::move(points));
 }
 
-// A rectangle with round sides and corners, around (60, 20) as shown.
+// A rectangle with round sides and corners, around (48, 16) as shown.
 std::vector<rt::Point> plaque(float halfWidth, float halfHeight) {
   std::vector<rt::Point> pts;
   for (int i = 0; i < 64; ++i) {
     const float a = 2 * story::kPi * static_cast<float>(i) / 64, c = std::cos(a), s = std::sin(a);
-    pts.push_back({60 + halfWidth * std::copysign(std::pow(std::abs(c), 0.3f), c),
-                   20 + halfHeight * std::copysign(std::pow(std::abs(s), 0.3f), s)});
+    pts.push_back({48 + halfWidth * std::copysign(std::pow(std::abs(c), 0.3f), c),
+                   16 + halfHeight * std::copysign(std::pow(std::abs(s), 0.3f), s)});
   }
   return pts;
 }
 
 void paintIntroSwap(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  canvas.fill(shown(plaque(58, 18)), pal::kOutline);
-  const rt::Mask face = canvas.mask(shown(plaque(56.5f, 16.5f)));
+  canvas.fill(shown(plaque(46, 14.5f)), pal::kOutline);
+  const rt::Mask face = canvas.mask(shown(plaque(44.5f, 13)));
   canvas.fill(face, rt::Paint::linear({0, 0}, pal::kSandstoneLight, {0, kSkipHeight}, pal::kSandstoneDark));
   canvas.fill(face, rt::Paint::pattern([](float x, float y) {
                 return rt::withAlpha(pal::kSandstoneDeep, 0.25f * story::grain(x / kSkipX, y / kSkipY, 0x91));
               }));
-  canvas.shade(face, {pal::kHighlight, pal::kShadow, 0.4f, 10, 0.5f});
-  for (float x : {44.0f, 62.0f}) {  // two arrows, each a triangle with its back cut in
-    const std::vector<rt::Point> arrow = {{x, 9}, {x + 15, 20}, {x, 31}, {x + 4, 20}};
-    canvas.fill(shown({{x + 1, 10}, {x + 16, 21}, {x + 1, 32}, {x + 5, 21}}), rt::withAlpha(pal::kHighlight, 0.6f));
-    canvas.fill(shown(arrow), pal::kSandstoneDeep);
+  canvas.shade(face, {pal::kHighlight, pal::kShadow, 0.4f, 3, 0.5f});
+  for (float x : {35.0f, 49.0f}) {  // two arrows, each a triangle with its back cut in
+    canvas.fill(shown({{x + 1, 8}, {x + 13, 17}, {x + 1, 26}, {x + 4, 17}}), rt::withAlpha(pal::kHighlight, 0.6f));
+    canvas.fill(shown({{x, 7}, {x + 12, 16}, {x, 25}, {x + 3, 16}}), pal::kSandstoneDeep);
   }
 }
 
 const struct RegisterIntroPages {
   RegisterIntroPages() {
-    rt::Sprites::add(story::sprite("spr_Intro_Pages", kSize, kSize, kSize / 2.0, kSize / 2.0, 5, paintIntroPage));
-    rt::Sprites::add(story::sprite("spr_IntroSwap", kSkipWidth, kSkipHeight, kSkipWidth / 2.0, kSkipHeight / 2.0, 1,
-                                   paintIntroSwap));
+    rt::Sprites::add(rt::wholeSprite("spr_Intro_Pages", kSize, kSize, kSize / 2.0, kSize / 2.0, 5, paintIntroPage));
+    rt::Sprites::add(rt::wholeSprite("spr_IntroSwap", kSkipWidth, kSkipHeight, kSkipWidth / 2.0, kSkipHeight / 2.0, 1,
+                                     paintIntroSwap));
   }
 } registerIntroPages;
 

@@ -7,21 +7,6 @@
 
 namespace story {
 
-rt::Sprite sprite(const char* name, int width, int height, double xOrigin, double yOrigin, int frames,
-                  std::function<void(rt::Image&, int)> paint) {
-  rt::Sprite s;
-  s.name = name;
-  s.width = width;
-  s.height = height;
-  s.xOrigin = xOrigin;
-  s.yOrigin = yOrigin;
-  s.frames = frames;
-  s.boxRight = width;
-  s.boxBottom = height;
-  s.paint = std::move(paint);
-  return s;
-}
-
 void sky(rt::Image& image, std::initializer_list<rt::Argb> stops, float top, float bottom) {
   for (int y = 0; y < image.height; ++y) {
     const rt::Argb c = rt::ramp(stops, (static_cast<float>(y) + 0.5f - top) / (bottom - top)) | 0xFF000000;
@@ -37,7 +22,6 @@ std::vector<float> skyline(int width, float base, float amplitude, float cell, s
   return line;
 }
 
-
 Field::Field(int width, int height, int step, const std::function<float(float, float)>& valueAt)
     : columns_(width / step + 2),
       rows_(height / step + 2),
@@ -47,14 +31,8 @@ Field::Field(int width, int height, int step, const std::function<float(float, f
       values_(static_cast<size_t>(columns_ * rows_)) {
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < columns_; ++c)
-      values_[static_cast<size_t>(r * columns_ + c)] = valueAt(static_cast<float>(c * step), static_cast<float>(r * step));
-}
-
-
-float grain(float x, float y, std::uint32_t seed) {
-  const std::uint32_t h = rt::hash(static_cast<std::uint32_t>(static_cast<int>(std::floor(x)) + 4096),
-                                   static_cast<std::uint32_t>(static_cast<int>(std::floor(y)) + 4096), seed);
-  return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
+      values_[static_cast<size_t>(r * columns_ + c)] =
+          valueAt(static_cast<float>(c * step), static_cast<float>(r * step));
 }
 
 // Cliff rock: broad faces lit by their slope, a fine grain, and ledges across it whose tops catch the light.
@@ -67,14 +45,13 @@ Rock::Rock(int width, int height, rt::Argb light, rt::Argb dark, float cell, flo
       ledges_(ledges),
       seed_(seed),
       // How the faces turn toward the light: their rise toward the top-left.
-      slope_(width, height, std::clamp(static_cast<int>(cell / stretch / 3), 1, 4),
+      slope_(width, height, std::clamp(static_cast<int>(cell * 2 / stretch / 5), 2, 6),
              [=](float x, float y) {
                auto face = [&](float px, float py) { return rt::fractalNoise(px * stretch, py, cell * 2, 2, seed); };
                return std::clamp((face(x - 2, y - 2) - face(x + 2, y + 2)) * cell * 0.16f, -0.3f, 0.35f);
              }),
       band_(width, height, 8,
             [=](float x, float y) { return y / (cell * 1.3f) + 0.9f * rt::noise(x, y, cell * 3, seed + 2); }) {}
-
 
 Rgb Rock::at(float x, float y) const {
   constexpr Rgb kShade = rgb(pal::kShadow);
@@ -110,8 +87,8 @@ void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTo
   const Rgb crestTone = rgb(tones.crest), body = rgb(tones.body), lee = rgb(tones.lee), haze = rgb(tones.haze);
   for (int i = 0; i < rows; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(rows - 1);
-    const float gap = (bottom - horizon) * 1.5f * std::pow(t + 1.0f / static_cast<float>(rows), 0.5f) /
-                      static_cast<float>(rows);
+    const float gap =
+        (bottom - horizon) * 1.5f * std::pow(t + 1.0f / static_cast<float>(rows), 0.5f) / static_cast<float>(rows);
     const float clear = 0.2f + 0.8f * t;
     // Each row only down to where the next one covers it.
     const std::vector<float> next = i + 1 < rows ? crests[static_cast<size_t>(i + 1)] : std::vector<float>{};
@@ -125,19 +102,22 @@ void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTo
   }
 }
 
-void glow(rt::Image& image, rt::Point centre, float radius, rt::Argb colour, float strength) {
+void glow(rt::Image& image, rt::Point centre, float radius, rt::Argb colour, float strength, float bottom) {
   const Rgb light = rgb(colour);
-  const int x0 = std::max(0, static_cast<int>(centre.x - radius)), x1 = std::min(image.width, static_cast<int>(centre.x + radius) + 1);
-  const int y0 = std::max(0, static_cast<int>(centre.y - radius)), y1 = std::min(image.height, static_cast<int>(centre.y + radius) + 1);
-  for (int y = y0; y < y1; ++y)
+  const int x0 = std::max(0, static_cast<int>(centre.x - radius));
+  const int x1 = std::min(image.width, static_cast<int>(centre.x + radius) + 1);
+  const int y0 = std::max(0, static_cast<int>(centre.y - radius));
+  const int y1 = std::min({image.height, static_cast<int>(centre.y + radius) + 1, static_cast<int>(bottom) + 1});
+  const float perRadius = 1 / radius;
+  for (int y = y0; y < y1; ++y) {
+    const float dy = (static_cast<float>(y) + 0.5f - centre.y) * perRadius;
     for (int x = x0; x < x1; ++x) {
-      const float dx = static_cast<float>(x) + 0.5f - centre.x, dy = static_cast<float>(y) + 0.5f - centre.y;
-      const float d2 = (dx * dx + dy * dy) / (radius * radius);
+      const float dx = (static_cast<float>(x) + 0.5f - centre.x) * perRadius, d2 = dx * dx + dy * dy;
       if (d2 >= 1) continue;
-      const float d = std::sqrt(d2);
       rt::Argb& p = image.at(x, y);
-      p = argb(lerp(rgb(p), light, strength * (1 - d)));
+      p = argb(lerp(rgb(p), light, strength * (1 - std::sqrt(d2))));
     }
+  }
 }
 
 void lay(rt::Image& image, const rt::Image& layer, int x, int y) {
@@ -155,7 +135,7 @@ void lay(rt::Image& image, const rt::Image& layer, int x, int y) {
 }
 
 const Coat kZudoz{rt::mix(pal::kEarth, pal::kRust, 0.3f), rt::mix(pal::kEarthDark, pal::kRust, 0.2f), pal::kBone,
-                 pal::kClothRed};
+                  pal::kClothRed};
 const Coat kFather{rt::mix(pal::kLeather, pal::kEarthDark, 0.3f), rt::mix(pal::kEarthDark, pal::kShadow, 0.3f),
                    pal::kBoneShade, 0};
 const Coat kMother{pal::kSandDark, pal::kSandShadow, pal::kBone, pal::kClothBlue};
@@ -180,7 +160,9 @@ constexpr float kFeetX = 24, kFeetY = 42, kTall = 30.5f;
 struct Placing {
   rt::Point feet;
   float scale, facing;
-  rt::Point at(rt::Point p) const { return {feet.x + facing * (p.x - kFeetX) * scale, feet.y + (p.y - kFeetY) * scale}; }
+  rt::Point at(rt::Point p) const {
+    return {feet.x + facing * (p.x - kFeetX) * scale, feet.y + (p.y - kFeetY) * scale};
+  }
   rt::Shape shape(rt::Shape s) const {
     for (auto& contour : s.contours)
       for (rt::Point& p : contour) p = at(p);
@@ -227,9 +209,9 @@ void dog(rt::Image& image, const Dog& d) {
   canvas.fill(body.times(canvas.mask(place.shape(rt::Shape::ellipse(28, 34, 7, 4)))), d.cream);
   if (d.pack) {  // a saddle bag across his back with the bedroll on top
     const rt::Argb canvasBag = rt::mix(pal::kClothWhite, pal::kBoneShade, 0.5f);
-    const rt::Mask bag = fill(rt::Shape::roundRect(15, 20.5f, 14, 8, 2.5f),
-                              rt::Paint::linear(place.at({0, 20}), canvasBag, place.at({0, 29}),
-                                                rt::mix(canvasBag, pal::kShadow, 0.35f)));
+    const rt::Mask bag = fill(
+        rt::Shape::roundRect(15, 20.5f, 14, 8, 2.5f),
+        rt::Paint::linear(place.at({0, 20}), canvasBag, place.at({0, 29}), rt::mix(canvasBag, pal::kShadow, 0.35f)));
     canvas.shade(bag, furLight);
     fill(rt::Shape::rect(21, 20.5f, 1.8f, 14.5f), pal::kLeather);
     const rt::Mask roll = fill(rt::Shape::ellipse(22, 19.5f, 6.5f, 2.6f), pal::kClothBlue);
@@ -274,9 +256,8 @@ void hut(rt::Image& image, rt::Point base, float width, bool lit) {
 
   const rt::Mask walls = canvas.mask(rt::Shape::roundRect(bx - width / 2, by - wall, width, wall, 0.06f * width));
   canvas.fill(walls, rt::Paint::linear({bx, by - wall}, pal::kEarth, {bx, by}, pal::kEarthDark));
-  canvas.fill(walls, rt::Paint::pattern([](float x, float y) {
-                return rt::withAlpha(pal::kSandDark, 0.3f * grain(x, y, 0x4A7));
-              }));
+  canvas.fill(walls, rt::Paint::pattern(
+                         [](float x, float y) { return rt::withAlpha(pal::kSandDark, 0.3f * grain(x, y, 0x4A7)); }));
   canvas.shade(walls, {pal::kHighlight, pal::kShadow, 0.4f});
 
   const float doorW = 0.24f * width, doorH = 0.36f * width, doorX = bx + 0.12f * width;
@@ -302,7 +283,7 @@ void hut(rt::Image& image, rt::Point base, float width, bool lit) {
     straws.add(rt::Shape::line({bx, by - 1.02f * width}, {bx + f * width, by - wall + 0.02f * width}, 0.8f));
   canvas.fill(roofMask.times(canvas.mask(straws)), rt::withAlpha(pal::kEarthDark, 0.45f));
   canvas.shade(roofMask, {pal::kHighlight, pal::kShadow, 0.45f});
-  canvas.outline(width > 60 ? 2 : 1, pal::kOutline);
+  canvas.outline(1, pal::kOutline);
   canvas.softShadow(rt::Shape::ellipse(bx + 0.08f * width, by, 0.62f * width, 0.07f * width), 2,
                     rt::withAlpha(pal::kShadow, 0.5f), rt::Canvas::Layer::Behind);
   lay(image, layer, left, top);
@@ -332,20 +313,51 @@ void fortress(rt::Canvas& canvas, rt::Point base, float scale, rt::Argb colour, 
     canvas.fill(box(w.x, w.y - 0.3f, 0.22f, 0.32f), windows);
 }
 
-void plate(rt::Image& image, float radius, rt::Argb frame) {
-  rt::Canvas canvas(image);
-  const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
-  const rt::Mask corners = canvas.mask(rt::Shape::roundRect(0, 0, w, h, radius));
-  constexpr Rgb kShade = rgb(pal::kShadow);
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f) / w * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / h * 2 - 1;
-      const float r2 = dx * dx + dy * dy;
+namespace {
+
+// What the plate does to each pixel of a picture of its size: how much it darkens it toward the edge, how much of
+// the frame covers it and how much of it is left inside the rounded corners.
+struct PlateTouch {
+  int index;
+  float darken, frame, cover;
+};
+
+std::vector<PlateTouch> plateTouches(int width, int height, float radius) {
+  constexpr float kFrameWidth = 3;
+  std::vector<PlateTouch> touches;
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      const float dx = px / w * 2 - 1, dy = py / h * 2 - 1, r2 = dx * dx + dy * dy;
       if (r2 < 0.7f) continue;  // the middle keeps its colours, whole
-      rt::Argb& p = image.at(x, y);
-      p = rt::withAlpha(argb(lerp(rgb(p), kShade, 0.4f * smooth(0.7f, 1.6f, r2))), corners.at(x, y));
+      // Distance outside the rounded rectangle's edge (negative inside).
+      const float qx = std::abs(px - w / 2) - (w / 2 - radius), qy = std::abs(py - h / 2) - (h / 2 - radius);
+      const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+      const float outside = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+      touches.push_back({y * width + x, 0.4f * smooth(0.7f, 1.6f, r2),
+                         std::clamp(outside + kFrameWidth + 0.5f, 0.0f, 1.0f), std::clamp(0.5f - outside, 0.0f, 1.0f)});
     }
-  canvas.stroke(rt::Shape::roundRect(1.5f, 1.5f, w - 3, h - 3, radius - 1.5f), 3, frame);
+  return touches;
+}
+
+}  // namespace
+
+void plate(rt::Image& image, float radius, rt::Argb frame) {
+  // Every plate of the game has one size; another size works its touches out anew.
+  static std::vector<PlateTouch> touches;
+  static int width = 0, height = 0;
+  static float corner = 0;
+  if (width != image.width || height != image.height || corner != radius) {
+    touches = plateTouches(image.width, image.height, radius);
+    width = image.width, height = image.height, corner = radius;
+  }
+  constexpr Rgb kShade = rgb(pal::kShadow);
+  const Rgb border = rgb(frame);
+  for (const PlateTouch& t : touches) {
+    rt::Argb& p = image.pixels[static_cast<size_t>(t.index)];
+    p = covered(argb(lerp(lerp(rgb(p), kShade, t.darken), border, t.frame)), t.cover);
+  }
 }
 
 }  // namespace story

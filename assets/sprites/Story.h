@@ -11,7 +11,6 @@
 
 #include "runtime/assets/Image.h"
 #include "runtime/assets/Painter.h"
-#include "runtime/assets/Sprite.h"
 
 namespace story {
 
@@ -35,15 +34,15 @@ inline rt::Argb argb(const Rgb& c) {  // opaque
   };
   return 0xFF000000 | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
+// rt::withAlpha for an opaque colour, inlined for the per-pixel work.
+inline rt::Argb covered(rt::Argb opaque, float cover) {
+  return (opaque & 0x00FFFFFF) | static_cast<rt::Argb>(cover * 255 + 0.5f) << 24;
+}
 // rt::smoothstep, inlined for the per-pixel work.
 inline float smooth(float e0, float e1, float v) {
   const float t = std::clamp((v - e0) / (e1 - e0), 0.0f, 1.0f);
   return t * t * (3 - 2 * t);
 }
-
-// A sprite whose collision box is the whole image.
-rt::Sprite sprite(const char* name, int width, int height, double xOrigin, double yOrigin, int frames,
-                  std::function<void(rt::Image&, int)> paint);
 
 // Rows from `top` to `bottom` along the colour stops, opaque; above and below, the end colours.
 void sky(rt::Image& image, std::initializer_list<rt::Argb> stops, float top, float bottom);
@@ -55,11 +54,12 @@ std::vector<float> skyline(int width, float base, float amplitude, float cell, s
 // rest), column by column, in the colour `colourAt` gives for a pixel and its depth below the line; the line's
 // edge is anti-aliased.
 template <class Tone>  // Rgb(float x, float y, float depth)
-void land(rt::Image& image, const std::vector<float>& line, const Tone& colourAt, const std::vector<float>& bottom = {}) {
+void land(rt::Image& image, const std::vector<float>& line, const Tone& colourAt,
+          const std::vector<float>& bottom = {}) {
   for (int x = 0; x < image.width; ++x) {
     const float top = line[static_cast<size_t>(x)];
-    const int end = bottom.empty() ? image.height
-                                   : std::min(image.height, static_cast<int>(bottom[static_cast<size_t>(x)]) + 2);
+    const int end =
+        bottom.empty() ? image.height : std::min(image.height, static_cast<int>(bottom[static_cast<size_t>(x)]) + 2);
     for (int y = std::max(0, static_cast<int>(std::floor(top))); y < end; ++y) {
       const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
       const float cover = std::clamp(static_cast<float>(y + 1) - top, 0.0f, 1.0f);
@@ -95,7 +95,14 @@ class Field {
 };
 
 // A different value in [0, 1) for every pixel: the finest grain.
-float grain(float x, float y, std::uint32_t seed);
+inline float grain(float x, float y, std::uint32_t seed) {
+  std::uint32_t h = static_cast<std::uint32_t>(static_cast<int>(std::floor(x))) * 0x9E3779B1U ^
+                    static_cast<std::uint32_t>(static_cast<int>(std::floor(y))) * 0x85EBCA77U ^ seed * 0xC2B2AE3DU;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6DU;
+  h ^= h >> 12;
+  return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
+}
 
 // Rock lit from the top-left, its faces made of noise; `stretch` above 1 draws them into upright grooves, and
 // `ledges` (0 to 1) lays bands of strata across.
@@ -131,8 +138,9 @@ struct DuneTones {
 };
 void dunes(rt::Image& image, float horizon, float bottom, int rows, const DuneTones& tones, std::uint32_t seed);
 
-// A soft round light over an opaque picture, `strength` at its centre and fading out to nothing at `radius`.
-void glow(rt::Image& image, rt::Point centre, float radius, rt::Argb colour, float strength);
+// A soft round light over an opaque picture, `strength` at its centre and fading out to nothing at `radius`;
+// only above `bottom`, where the land painted later does not cover it.
+void glow(rt::Image& image, rt::Point centre, float radius, rt::Argb colour, float strength, float bottom);
 
 // Zudoz and his family, dogs seen from the side, drawn as the game draws Zudoz himself. `height` is from the
 // ground to the top of the head.
