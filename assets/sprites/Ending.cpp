@@ -37,7 +37,7 @@ void paintEnding(rt::Image& image, int) {
              300);
   const rt::Point sun{150, 292};
   story::glow(image, sun, 330, pal::kFlameWhite, 0.55f, 300);
-  story::glow(image, sun, 90, pal::kFlameYellow, 0.6f, 300);
+  story::glow(image, sun, 64, pal::kFlameYellow, 0.6f, 300);
   canvas.fill(rt::Shape::circle(sun.x, sun.y, 34),
               rt::Paint::radial({sun.x - 8, sun.y - 8}, 40, pal::kFlameWhite, pal::kFlameYellow));
   rt::Dice puffs(0xE10);
@@ -68,7 +68,8 @@ void paintEnding(rt::Image& image, int) {
   story::land(
       image, story::skyline(kWidth, 296, 14, 110, 0xE21),
       [](float, float, float d) {
-        return lerp(rgb(rt::mix(pal::kDuskLow, pal::kStoneGlint, 0.35f)), rgb(pal::kDuskLow), smooth(0, 40, d));
+        static const story::Rgb kHaze = rgb(rt::mix(pal::kDuskLow, pal::kStoneGlint, 0.35f));
+        return lerp(kHaze, rgb(pal::kDuskLow), smooth(0, 40, d));
       },
       hills);
   const story::Grass grass(kWidth, kHeight, 60, 0xE11);
@@ -90,10 +91,11 @@ void paintEnding(rt::Image& image, int) {
     path.push_back({p.x, p.y + (4 + 40 * (1 - t) * (1 - t))});
   }
   const rt::Mask road = canvas.mask(rt::Shape::polygon(path));
-  canvas.fill(road, rt::Paint::linear({0, 350}, pal::kSandMid, {0, 480}, shaded(pal::kSandDark, 0.3f)));
-  canvas.fill(road, rt::Paint::pattern([](float x, float y) {
-                return rt::withAlpha(pal::kSandShadow, 0.35f * story::grain(x, y, 0xE23));
-              }));
+  story::paint(image, road, [](float x, float y) {
+    static const story::Rgb kFar = rgb(pal::kSandMid), kNear = rgb(shaded(pal::kSandDark, 0.3f));
+    const story::Rgb c = lerp(kFar, kNear, smooth(350, 480, y));
+    return lerp(c, rgb(pal::kSandShadow), 0.35f * story::grain(x, y, 0xE23));
+  });
 
   story::hut(image, {600, 362}, 150, true);
   // A tree beside the hut, its crown lit from the sunrise side.
@@ -120,7 +122,8 @@ void paintEnding(rt::Image& image, int) {
              story::dressed(story::kZudoz, {.feet = {304, 432}, .height = 60, .stride = 0.7f, .wag = 1, .pack = true}));
 
   story::land(image, tufts, [](float, float, float d) {
-    return lerp(rgb(shaded(pal::kGrassDark, 0.6f)), rgb(pal::kOutline), smooth(0, 18, d));
+    static const story::Rgb kTips = rgb(shaded(pal::kGrassDark, 0.6f));
+    return lerp(kTips, rgb(pal::kOutline), smooth(0, 18, d));
   });
 }
 

@@ -118,7 +118,10 @@ void paintDeparture(rt::Image& image) {
   for (int x = 0; x < kSize; ++x) near[x] += 12 * std::cos(static_cast<float>(x) / kSize * story::kPi * 1.6f);
   story::land(
       image, story::skyline(kSize, 206, 9, 70, 0x11),
-      [](float, float, float d) { return lerp(rgb(shaded(pal::kDuskLow, 0.45f)), kShade, smooth(0, 40, d)); }, near);
+      [hills = rgb(shaded(pal::kDuskLow, 0.45f))](float, float, float d) {
+        return lerp(hills, kShade, smooth(0, 40, d));
+      },
+      near);
   const story::Grass grass(kSize, kSize, 40, 0x6A1);
   story::land(image, near, [&](float x, float y, float d) { return grassAt(grass, x, y, d); });
   // The path from the door to Zudoz's paws, widening toward us.
@@ -130,10 +133,11 @@ void paintDeparture(rt::Image& image) {
     path.push_back({along(t).x + 6 + 52 * t * t, along(t).y});
   }
   const rt::Mask road = canvas.mask(rt::Shape::polygon(path));
-  canvas.fill(road, rt::Paint::linear({0, 240}, shaded(pal::kSandDark, 0.35f), {0, 340}, pal::kSandDark));
-  canvas.fill(road, rt::Paint::pattern([](float x, float y) {
-                return rt::withAlpha(pal::kSandShadow, 0.4f * story::grain(x, y, 0x13));
-              }));
+  story::paint(image, road, [](float x, float y) {  // trodden sand, darker further off
+    static const story::Rgb kFar = rgb(shaded(pal::kSandDark, 0.35f));
+    const story::Rgb c = lerp(kFar, rgb(pal::kSandDark), smooth(240, 340, y));
+    return lerp(c, rgb(pal::kSandShadow), 0.4f * story::grain(x, y, 0x13));
+  });
   story::hut(image, {92, 244}, 74, true);
   story::glow(image, {104, 250}, 38, pal::kTorchOrange, 0.35f, kSize);
   // The family sees him off at the door.
@@ -154,7 +158,8 @@ void paintDesertBelow(rt::Image& image) {
   canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), pal::kFlameWhite);
   // Far mountains across the plain, bleached by the glare.
   story::land(image, story::skyline(kSize, 140, 9, 50, 0x21), 160, [](float, float, float d) {
-    return lerp(rgb(rt::mix(pal::kStoneGlint, pal::kDuskLow, 0.3f)), rgb(pal::kHighlight), smooth(0, 10, d));
+    static const story::Rgb kPeaks = rgb(rt::mix(pal::kStoneGlint, pal::kDuskLow, 0.3f));
+    return lerp(kPeaks, rgb(pal::kHighlight), smooth(0, 10, d));
   });
   story::dunes(image, 146, 360, 7, kNoonDunes, 0x22);
   // The mountainside he stands on falls away to the right; closer crags frame the view.
@@ -266,14 +271,14 @@ void paintMonolith(rt::Image& image) {
   // The flank's edge wanders; dark streaks run down where rain once ran.
   const story::Field edge(kSize, kSize, 4, [](float x, float y) { return rt::noise(x, y, 24, 0x45); });
   const story::Field rain(kSize, kSize, 2, [](float x, float y) { return rt::noise(x * 3, y * 0.1f, 12, 0x48); });
-  canvas.fill(slab, rt::Paint::pattern([&](float x, float y) {
-                const float flank = smooth(206, 222, x + 14 * edge.at(x, y));
-                const story::Rgb c = flank <= 0   ? face.at(x, y)
-                                     : flank >= 1 ? lerp(side.at(x, y), kShade, 0.3f)
-                                                  : lerp(face.at(x, y), lerp(side.at(x, y), kShade, 0.3f), flank);
-                const story::Rgb streaked = lerp(c, kShade, 0.3f * smooth(0.62f, 0.8f, rain.at(x, y)));
-                return story::argb(lerp(streaked, rgb(pal::kSandstoneDeep), 0.3f * smooth(200, 270, y)));
-              }));
+  story::paint(image, slab, [&](float x, float y) {
+    const float flank = smooth(206, 222, x + 14 * edge.at(x, y));
+    const story::Rgb c = flank <= 0   ? face.at(x, y)
+                         : flank >= 1 ? lerp(side.at(x, y), kShade, 0.3f)
+                                      : lerp(face.at(x, y), lerp(side.at(x, y), kShade, 0.3f), flank);
+    const story::Rgb streaked = lerp(c, kShade, 0.3f * smooth(0.62f, 0.8f, rain.at(x, y)));
+    return lerp(streaked, rgb(pal::kSandstoneDeep), 0.3f * smooth(200, 270, y));
+  });
   canvas.shade(slab, {pal::kHighlight, pal::kShadow, 0.3f, 4, 0.5f});
   story::hut(image, {270, 274}, 22, false);
   story::dog(image, story::dressed(story::kZudoz, {.feet = {116, 286}, .height = 10, .stride = 0.5f, .pack = true}));
@@ -340,10 +345,10 @@ void paintIntroSwap(rt::Image& image, int) {
   rt::Canvas canvas(image);
   canvas.fill(shown(plaque(46, 14.5f)), pal::kOutline);
   const rt::Mask face = canvas.mask(shown(plaque(44.5f, 13)));
-  canvas.fill(face, rt::Paint::linear({0, 0}, pal::kSandstoneLight, {0, kSkipHeight}, pal::kSandstoneDark));
-  canvas.fill(face, rt::Paint::pattern([](float x, float y) {
-                return rt::withAlpha(pal::kSandstoneDeep, 0.25f * story::grain(x / kSkipX, y / kSkipY, 0x91));
-              }));
+  story::paint(image, face, [](float x, float y) {  // over the outline's colour, which it covers whole
+    const story::Rgb c = lerp(rgb(pal::kSandstoneLight), rgb(pal::kSandstoneDark), y / kSkipHeight);
+    return lerp(c, rgb(pal::kSandstoneDeep), 0.25f * story::grain(x / kSkipX, y / kSkipY, 0x91));
+  });
   canvas.shade(face, {pal::kHighlight, pal::kShadow, 0.4f, 3, 0.5f});
   for (float x : {35.0f, 49.0f}) {  // two arrows, each a triangle with its back cut in
     canvas.fill(shown({{x + 1, 8}, {x + 13, 17}, {x + 1, 26}, {x + 4, 17}}), rt::withAlpha(pal::kHighlight, 0.6f));

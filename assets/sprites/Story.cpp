@@ -36,6 +36,24 @@ Field::Field(int width, int height, int step, const std::function<float(float, f
 }
 
 // Cliff rock: broad faces lit by their slope, a fine grain, and ledges across it whose tops catch the light.
+namespace {
+
+// How the rock's faces turn toward the light: their rise toward the top-left, from the faces sampled on a grid
+// (closer where upright grooves make them narrow) and compared with their neighbours along the diagonal.
+Field slopes(int width, int height, float cell, float stretch, std::uint32_t seed) {
+  const int step = std::clamp(static_cast<int>(cell * 2 / stretch / 5), 2, 6);
+  const float s = static_cast<float>(step);
+  const Field faces(width + 2 * step, height + 2 * step, step, [=](float x, float y) {
+    return rt::fractalNoise((x - s) * stretch, y - s, cell * 2, 2, seed);  // a step up and left of (x, y)
+  });
+  return Field(width, height, step, [&](float x, float y) {
+    const float rise = faces.at(x, y) - faces.at(x + 2 * s, y + 2 * s);
+    return std::clamp(rise * cell * 0.32f / s, -0.3f, 0.35f);
+  });
+}
+
+}  // namespace
+
 Rock::Rock(int width, int height, rt::Argb light, rt::Argb dark, float cell, float stretch, float ledges,
            std::uint32_t seed)
     : light_(rgb(light)),
@@ -44,12 +62,7 @@ Rock::Rock(int width, int height, rt::Argb light, rt::Argb dark, float cell, flo
       ledgeLit_(rgb(rt::mix(light, pal::kHighlight, 0.3f))),
       ledges_(ledges),
       seed_(seed),
-      // How the faces turn toward the light: their rise toward the top-left.
-      slope_(width, height, std::clamp(static_cast<int>(cell * 2 / stretch / 5), 2, 6),
-             [=](float x, float y) {
-               auto face = [&](float px, float py) { return rt::fractalNoise(px * stretch, py, cell * 2, 2, seed); };
-               return std::clamp((face(x - 2, y - 2) - face(x + 2, y + 2)) * cell * 0.16f, -0.3f, 0.35f);
-             }),
+      slope_(slopes(width, height, cell, stretch, seed)),
       band_(width, height, 8,
             [=](float x, float y) { return y / (cell * 1.3f) + 0.9f * rt::noise(x, y, cell * 3, seed + 2); }) {}
 
@@ -174,8 +187,10 @@ struct Placing {
 
 void dog(rt::Image& image, const Dog& d) {
   const float u = d.height / kTall;
-  const int w = static_cast<int>(std::ceil(48 * u)) + 10, h = static_cast<int>(std::ceil(44 * u)) + 10;
-  const int left = static_cast<int>(std::floor(d.feet.x)) - w / 2, top = static_cast<int>(std::floor(d.feet.y)) - h + 6;
+  // The layer holds him from the tail's tip to the nose and from the ears down to the shadow under his paws.
+  const int w = static_cast<int>(std::ceil(46 * u)) + 8, h = static_cast<int>(std::ceil(36 * u)) + 8;
+  const int left = static_cast<int>(std::floor(d.feet.x - 23 * u)) - 4;
+  const int top = static_cast<int>(std::floor(d.feet.y - 33 * u)) - 4;
   rt::Image layer(w, h);
   rt::Canvas canvas(layer);
   const Placing place{{d.feet.x - static_cast<float>(left), d.feet.y - static_cast<float>(top)}, u, d.facing};
@@ -239,7 +254,7 @@ void dog(rt::Image& image, const Dog& d) {
     fill(rt::Shape::polygon({{29, 24}, {23, 21.5f}, {24.5f, 25.5f}}), d.scarf);
   }
 
-  canvas.outline(d.height > 40 ? 2 : 1, pal::kOutline);
+  canvas.outline(1, pal::kOutline);
   const rt::Point ground = place.at({24, kFeetY + 0.5f});
   canvas.softShadow(rt::Shape::ellipse(ground.x, ground.y, 14 * u, 3 * u), std::max(1.0f, 1.5f * u),
                     rt::withAlpha(pal::kShadow, 0.4f), rt::Canvas::Layer::Behind);
@@ -255,9 +270,11 @@ void hut(rt::Image& image, rt::Point base, float width, bool lit) {
   const float wall = 0.52f * width;
 
   const rt::Mask walls = canvas.mask(rt::Shape::roundRect(bx - width / 2, by - wall, width, wall, 0.06f * width));
-  canvas.fill(walls, rt::Paint::linear({bx, by - wall}, pal::kEarth, {bx, by}, pal::kEarthDark));
-  canvas.fill(walls, rt::Paint::pattern(
-                         [](float x, float y) { return rt::withAlpha(pal::kSandDark, 0.3f * grain(x, y, 0x4A7)); }));
+  canvas.fill(walls, rt::Paint::pattern([&](float x, float y) {  // clay, rough with straw in it
+                const float t = std::clamp((y - (by - wall)) / wall, 0.0f, 1.0f);
+                return argb(lerp(lerp(rgb(pal::kEarth), rgb(pal::kEarthDark), t), rgb(pal::kSandDark),
+                                 0.3f * grain(x, y, 0x4A7)));
+              }));
   canvas.shade(walls, {pal::kHighlight, pal::kShadow, 0.4f});
 
   const float doorW = 0.24f * width, doorH = 0.36f * width, doorX = bx + 0.12f * width;

@@ -176,6 +176,21 @@ void fortress(rt::Canvas& canvas, rt::Point base, float scale, rt::Argb colour, 
 // The picture as a plate: darker toward its edges, its corners rounded off, a thin frame round it.
 void plate(rt::Image& image, float radius, rt::Argb frame);
 
+// Paints over an opaque picture where `mask` covers it, in the colour `colourAt` gives for a pixel: the cheap way
+// for large areas.
+template <class Colour>  // Rgb(float x, float y)
+void paint(rt::Image& image, const rt::Mask& mask, const Colour& colourAt) {
+  const int x0 = std::max(0, mask.x), x1 = std::min(image.width, mask.x + mask.w);
+  const int y0 = std::max(0, mask.y), y1 = std::min(image.height, mask.y + mask.h);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (const float cover = mask.cover[static_cast<size_t>((y - mask.y) * mask.w + (x - mask.x))]; cover > 0) {
+        rt::Argb& p = image.at(x, y);
+        const Rgb c = colourAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        p = argb(cover >= 1 ? c : lerp(rgb(p), c, cover));
+      }
+}
+
 // Lays `layer` over `image` with its top-left corner at (x, y).
 void lay(rt::Image& image, const rt::Image& layer, int x, int y);
 

@@ -23,9 +23,9 @@ inline constexpr Bilingual kIntroPages[] = {
      "Mitten im Sand stand ein riesiger Monolith aus totem Gestein. Aus der Ferne hatte er wie ein Kiesel am "
      "Horizont ausgesehen. Aus der Nähe verschluckte er den halben Himmel. Kein Vogel umkreiste ihn, und nichts "
      "wuchs auf seinem Stein."},
-    {"A wise man in a small house at its foot had told him to climb the rock, and he had climbed it without asking "
-     "why. From the top he saw the fortress, far away to the north. Now he knew his goal.",
-     "Ein weiser Mann in einem kleinen Haus an seinem Fuß hatte ihm geraten, den Felsen zu erklimmen, und er war "
+    {"A wise man in a small house at the foot of the rock had told him to climb it, and he had climbed it without "
+     "asking why. From the top he saw the fortress, far away to the north. Now he knew his goal.",
+     "Ein weiser Mann in einem kleinen Haus am Fuß des Felsens hatte ihm geraten, ihn zu erklimmen, und er war "
      "hinaufgestiegen, ohne nach dem Grund zu fragen. Vom Gipfel aus sah er die Festung, weit im Norden. Nun "
      "kannte er sein Ziel."},
 };

@@ -11,6 +11,7 @@
 #include "assets/texts/Ending.h"
 #include "assets/texts/FamilyLetters.h"
 #include "assets/texts/IntroPages.h"
+#include "rooms/Rooms.h"
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
 #include "runtime/video/Fonts.h"
@@ -105,19 +106,27 @@ TEST_P(StoryTexts, EveryLetterEndsOnItsSheet) {
   }
 }
 
-// Written from (420, 100) down at 35 px a line, a page's text ends above the skip area below it.
+// Written from 100 px below where r_Intro places the Intro, at 35 px a line, a page's text ends above the skip
+// area the room places below it.
 TEST_P(StoryTexts, EveryIntroPageEndsAboveTheSkipArea) {
   const Font font("font_Intro");
   ASSERT_TRUE(font.ok());
-  const rt::Sprite& skip = rt::Sprites::get("spr_IntroSwap");
-  const double skipTop = 448 - skip.yOrigin * 0.25;
+  const rt::RoomDef* room = rooms::table().byName("r_Intro");
+  ASSERT_NE(room, nullptr);
+  double textTop = -1, skipTop = -1;
+  for (const rt::PlacedInstance& p : room->layout.instances) {
+    if (p.type == "Intro") textTop = p.y + 100;
+    if (p.type == "IntroSwap") skipTop = p.y - rt::Sprites::get("spr_IntroSwap").yOrigin * 0.25;
+  }
+  ASSERT_GE(textTop, 0);
+  ASSERT_GE(skipTop, 0);
   for (size_t i = 0; i < std::size(texts::kIntroPages); ++i) {
     SCOPED_TRACE(i);
     const std::string page = in(texts::kIntroPages[i]);
     EXPECT_EQ(page.find('#'), std::string::npos) << "one paragraph";
     const std::vector<rt::TextLine> lines = font.lines(page, 350, 35, rt::HAlign::Left);
     EXPECT_GE(lines.size(), 3u);
-    EXPECT_LE(100 + lines.back().dy + font.height(), skipTop - 4);
+    EXPECT_LE(textTop + lines.back().dy + font.height(), skipTop - 4);
   }
 }
 
