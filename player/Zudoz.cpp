@@ -180,7 +180,7 @@ void Zudoz::onDraw() {
   if (speed > 1 || ispeed > 1) step += 0.125;
   if (step > 3.8) step = 0;
   drawSelf();
-  // The bars of running status channels come with the channels.
+  drawStatusBars();
 }
 
 namespace player {

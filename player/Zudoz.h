@@ -59,7 +59,8 @@ class Zudoz : public rt::Instance {
   Zudoz();
   void onCreate() override;
   void onBeginFrame() override;
-  void onKeyHeld(rt::Key key) override;
+  void onKeyHeld(rt::Key key) override;      // movement keys (ZudozMovement.cpp), the lighter's stream on Ctrl
+  void onKeyPressed(rt::Key key) override;   // the two hands and the rest attempt (ZudozHands.cpp)
   void onKeyReleased(rt::Key key) override;
   void onFrame() override;
   void onEndFrame() override;
@@ -82,8 +83,15 @@ class Zudoz : public rt::Instance {
   void syncSlotFile();
   void checkDeath();
   void runDeath();
+  void throwBlood();
   void respawn();
   void slideAlongWalls();
+
+  // The status channels (ZudozChannels.cpp). tickChannels says false when an ice crystal ends this frame's
+  // end handler.
+  bool tickChannels();
+  void emitAuras();
+  void drawStatusBars();
 };
 
 namespace player {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "player/Blood.h"
 #include "player/Zudoz.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/audio/Audio.h"
@@ -107,7 +108,7 @@ void Zudoz::onEndFrame() {
       opacity = 1;
     }
     checkDeath();
-    // The fire, ice, salt, bolt, poison, tempo and death channels tick here once they are built.
+    if (!tickChannels()) return;  // an ice crystal ends this frame's upkeep here
     if (equipOne == "pistol") {
       if (bullets < 1) reload = 1;
       if (rt::realEq(reload, 1)) {
@@ -132,7 +133,7 @@ void Zudoz::onEndFrame() {
   if (countStuck > 0) countStuck = std::max(0.0, countStuck - 0.25);
   if (rt::realEq(hitTimer, 0)) slideAlongWalls();
   if (speed > kSpeedCap) speed = kSpeedCap;
-  // The oath auras wait for their flames and particles.
+  emitAuras();
 }
 
 void Zudoz::syncSlotFile() {
@@ -170,7 +171,7 @@ void Zudoz::checkDeath() {
 void Zudoz::runDeath() {
   if (sprite != rt::sprite("spr_BloodFloor")) {
     speed = 0;
-    // The blood thrown up here waits for the blood particles.
+    throwBlood();
     sprite = rt::sprite("spr_BloodFloor");
     frameIndex = static_cast<double>(rt::world().random().whole(0, 4));
     frameSpeed = 0;
@@ -178,6 +179,18 @@ void Zudoz::runDeath() {
   }
   if (deadCounter > 0) deadCounter -= 1;
   if (deadCounter <= 0) respawn();
+}
+
+// One spray of blood somewhere on him, small or medium with equal chance.
+void Zudoz::throwBlood() {
+  rt::Random& random = rt::world().random();
+  const bool medium = random.whole(0, 1) == 1;
+  const double u = random.realRange(-20, 20);
+  const double v = random.realRange(-20, 20);
+  if (medium)
+    rt::create<Blood_medium>(x + u, y + v);
+  else
+    rt::create<Blood_small>(x + u, y + v);
 }
 
 void Zudoz::respawn() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "player/Zudoz.h"
+#include "player/ZudozHands.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "world/Wall_Parent.h"
@@ -83,6 +84,10 @@ void Zudoz::onBeginFrame() {
 }
 
 void Zudoz::onKeyHeld(rt::Key key) {
+  if (key == rt::Key::Ctrl) {
+    player::useLighter(*this, player::LighterUse::Hold);
+    return;
+  }
   const MoveKey* k = moveKey(key);
   if (!k || !rt::realEq(dead, 0) || !rt::realEq(fall, 0) || curStamina <= 0) return;
   if (rt::realEq(saltStop, 0)) {

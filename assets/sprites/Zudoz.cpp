@@ -14,7 +14,10 @@
 namespace {
 
 constexpr int kWidth = 48, kHeight = 48;
-constexpr float kCentre = 24, kGround = 42;  // the feet, which are also the origin
+constexpr float kCentre = 24, kGround = 42;  // the feet
+// The origin sits in the middle of his body, the feet 22 px below it: everything that places itself by him (his
+// hands, the flames he throws, the ice at his feet, the bars under him) counts from there.
+constexpr float kOriginY = kGround - 22;
 constexpr int kFacings = 4, kSteps = 4;
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -259,15 +262,9 @@ void paintBloodFloor(rt::Image& image, int frame) {
 }
 
 rt::Sprite zudozSprite(const char* name, int frames, std::function<void(rt::Image&, int)> paint) {
-  rt::Sprite s;
-  s.name = name;
-  s.width = kWidth;
-  s.height = kHeight;
-  s.xOrigin = kCentre;
-  s.yOrigin = kGround;
-  s.frames = frames;
-  s.boxLeft = kCentre - 10, s.boxTop = kGround - 8, s.boxRight = kCentre + 10, s.boxBottom = kGround + 2;
-  s.paint = std::move(paint);
+  rt::Sprite s = rt::wholeSprite(name, kWidth, kHeight, kCentre, kOriginY, frames, std::move(paint));
+  // His body from the chest down to the feet: what walls stop and what hits him.
+  s.boxLeft = kCentre - 10, s.boxTop = kOriginY - 8, s.boxRight = kCentre + 10, s.boxBottom = kGround + 2;
   return s;
 }
 

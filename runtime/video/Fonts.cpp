@@ -14,7 +14,8 @@ constexpr std::string_view kFallback = "font3";
 constexpr FontSpec kFonts[] = {
     {"f_StageName", "DejaVu Serif:bold", 26},
     {"font_Damamge", "DejaVu Sans:bold", 18},
-    {"font_Damage_Out", "DejaVu Sans:bold", 18},
+    // Rings the digits of font_Damamge drawn 7 px lower, as the damage numbers draw the two.
+    {"font_Damage_Out", "DejaVu Sans:bold", 18, 2, 7},
     {"font_Intro", "DejaVu Serif", 20},
     {"font_Letter", "DejaVu Serif:italic", 18},
     {"font_Status", "DejaVu Sans:bold", 14},

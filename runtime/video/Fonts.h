@@ -10,6 +10,8 @@ struct FontSpec {
   std::string_view name;     // as the game calls it
   std::string_view pattern;  // fontconfig family and style, e.g. "DejaVu Sans:bold"
   int pixelSize = 16;
+  int outline = 0;  // above 0: only a ring this wide around the glyphs is drawn, where the plain glyphs stand
+  int drop = 0;     // the glyphs stand this much lower than the text's position says
 };
 
 const FontSpec* findFont(std::string_view name);  // nullptr when the game never named it

@@ -28,6 +28,39 @@ std::string cacheKey(const FontSpec& spec, const std::string& text, Color top, C
   key += text;
   return key;
 }
+
+// White glyphs with their coverage in alpha.
+SdlPtr<SDL_Surface> glyphs(TTF_Font* font, const std::string& text) {
+  SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return surface;
+}
+
+// The stroke around the glyphs less the glyphs themselves: what lies outside them, `width` deep. The stroked
+// text is `width` larger on every side.
+SdlPtr<SDL_Surface> ring(TTF_Font* font, const std::string& text, int width) {
+  TTF_SetFontOutline(font, width);
+  SdlPtr<SDL_Surface> stroke = glyphs(font, text);
+  TTF_SetFontOutline(font, 0);
+  const SdlPtr<SDL_Surface> inside = glyphs(font, text);
+  if (!stroke || !inside) return nullptr;
+  SDL_LockSurface(stroke.get());
+  SDL_LockSurface(inside.get());
+  for (int y = 0; y < inside->h && y + width < stroke->h; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(inside->pixels) +
+                                                            y * inside->pitch);
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(stroke->pixels) +
+                                                 (y + width) * stroke->pitch) + width;
+    for (int x = 0; x < inside->w && x + width < stroke->w; ++x) {
+      const std::uint32_t covered = in[x] >> 24, stroked = out[x] >> 24;
+      out[x] = (stroked > covered ? stroked - covered : 0) << 24 | (out[x] & 0xFFFFFF);
+    }
+  }
+  SDL_UnlockSurface(inside.get());
+  SDL_UnlockSurface(stroke.get());
+  return stroke;
+}
 }  // namespace
 
 SdlText::Library::Library() : ready(TTF_Init() == 0) {
@@ -58,8 +91,10 @@ void SdlText::draw(const TextDraw& d) {
     const Line* rendered = line(spec, f, l.text, d.colorTop, d.colorBottom);
     if (!rendered) continue;
     SDL_SetTextureAlphaMod(rendered->texture.get(), alpha);
-    const SDL_Rect at{static_cast<int>(std::lround(d.x + l.dx)), static_cast<int>(std::lround(d.y + l.dy)),
-                      rendered->width, rendered->height};
+    // A ring reaches `outline` beyond the plain glyphs on every side.
+    const SDL_Rect at{static_cast<int>(std::lround(d.x + l.dx)) - spec.outline,
+                      static_cast<int>(std::lround(d.y + l.dy)) + spec.drop - spec.outline, rendered->width,
+                      rendered->height};
     SDL_RenderCopy(renderer_, rendered->texture.get(), nullptr, &at);
   }
 }
@@ -84,9 +119,7 @@ const SdlText::Line* SdlText::line(const FontSpec& spec, TTF_Font* font, const s
   const std::string key = cacheKey(spec, text, top, bottom);
   if (const Line* cached = lines_.find(key)) return cached;
 
-  SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  SdlPtr<SDL_Surface> surface = spec.outline > 0 ? ring(font, text, spec.outline) : glyphs(font, text);
   if (!surface) {
     std::fprintf(stderr, "cannot render text \"%s\": %s\n", text.c_str(), TTF_GetError());
     return nullptr;

@@ -71,7 +71,7 @@ class PlayerFixture : public ::testing::Test {
     store_.reset();
     writeSlot(slotText);
     store_ = std::make_unique<rt::Store>(folder_);
-    world_ = std::make_unique<rt::World>(rooms_, rt::Services{nullptr, &audio_, store_.get()}, seed);
+    world_ = std::make_unique<rt::World>(rooms_, rt::Services{video_, &audio_, store_.get()}, seed);
     world_->start(kStartRoom);
     world_->gotoRoom(room);
     step();
@@ -120,6 +120,7 @@ class PlayerFixture : public ::testing::Test {
   std::filesystem::path folder_;
   rt::RoomTable rooms_;
   rt::NullAudio audio_;
+  rt::Video* video_ = nullptr;  // a test that looks at the drawing sets one before it enters
   std::unique_ptr<rt::Store> store_;
   std::unique_ptr<rt::World> world_;
 };

@@ -255,7 +255,7 @@ class ZudozTouchWalls : public ZudozMovement, public ::testing::WithParamInterfa
       case Wall::Right: wallAt(kX + 11, kY - 16); break;
       case Wall::Up: wallAt(kX - 16, kY - 8 - 1 - 32); break;
       case Wall::Left: wallAt(kX - 11 - 32, kY - 16); break;
-      case Wall::Down: wallAt(kX - 16, kY + 3); break;
+      case Wall::Down: wallAt(kX - 16, kY + 25); break;
     }
   }
 };

@@ -81,6 +81,7 @@ TEST_P(ZudozRegen, AnEmptyBarFillsAtRest) {
   Zudoz& z = open();
   z.curStamina = 0;
   z.iceHits = c.iceHits;
+  z.iceCounter = 30;  // ice that keeps ticking slowly through the whole fill: 5 hits last 400 frames
   steps(c.frames - 1);
   EXPECT_LT(z.curStamina, 100);
   step();
@@ -90,7 +91,7 @@ TEST_P(ZudozRegen, AnEmptyBarFillsAtRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rest, ZudozRegen,
-                         ::testing::Values(RegenCase{"Plain", 0, 160}, RegenCase{"Iced", 1, 320}),
+                         ::testing::Values(RegenCase{"Plain", 0, 160}, RegenCase{"Iced", 5, 320}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZudozUpkeep, HurtAndStandingHeRegainsAnEighthMore) {
@@ -208,7 +209,7 @@ class ZudozSlide : public ZudozUpkeep, public ::testing::WithParamInterface<Slid
       case Side::Right: wallAt(kX + 13, kY - 16); break;
       case Side::Up: wallAt(kX - 16, kY - 10 - 32); break;
       case Side::Left: wallAt(kX - 12 - 32, kY - 16); break;
-      case Side::Down: wallAt(kX - 16, kY + 5); break;
+      case Side::Down: wallAt(kX - 16, kY + 27); break;
     }
   }
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The swing hitbox: glued to Zudoz for six ends of frame, its power rising to full on sub-image 3 and held on
+// the hit frame, sub-image 4. Partners read curAttackPower and the sub-image in their collision handlers; a
+// partner may destroy it early, and a new swing can then start at once.
+#include "runtime/core/Instance.h"
+
+class Sword : public rt::Instance {
+  RT_OBJECT(Sword, rt::Instance)
+ public:
+  double counter = 5, curAttackPower = 1;
+
+  static void describe(rt::TypeBuilder<Sword>& t);
+
+  Sword();
+  void onCreate() override;
+  void onEndFrame() override;
+};

@@ -1,0 +1,47 @@
+// The two hands: Space uses the right one, Ctrl the left. An empty hand is a paw that pushes, talks and knocks
+// back through a one-frame Action; the right hand swings the sword, the left throws the lighter's flames.
+// A tap on him will open the bag once its panels exist.
+#include "player/Action.h"
+#include "player/PayHeart.h"
+#include "player/Sword.h"
+#include "player/ZudozHands.h"
+#include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
+
+namespace {
+
+constexpr double kPawNeedsRight = 2.5, kPawNeedsLeft = -5, kSwordNeeds = 2.5;
+constexpr double kPawReach = 50;
+
+// The costs fall as attack power grows, below zero for a strong enough dog: they are not clamped.
+double pawCost(const Zudoz& z) { return z.maxStamina / 9.2 + 9 - z.maxAttackPower + 3.23112; }
+double swordCost(const Zudoz& z) { return z.maxStamina / 8.2 + 10 - z.maxAttackPower + 3.23112; }
+
+// The cost is paid even before the first end of frame has given him a facing, when no probe is made.
+void paw(Zudoz& z) {
+  z.curStamina -= pawCost(z);
+  if (const int facing = player::facingIndex(z))
+    rt::create<Action>(z.x + kPawReach * rt::dcos(player::facingAngle(facing)),
+                       z.y - kPawReach * rt::dsin(player::facingAngle(facing)));
+}
+
+void swing(Zudoz& z) {
+  Sword* sword = rt::create<Sword>(z.x, z.y);
+  if (const int facing = player::facingIndex(z)) sword->angle = player::facingAngle(facing);
+  z.curStamina -= swordCost(z);
+}
+
+}  // namespace
+
+void Zudoz::onKeyPressed(rt::Key key) {
+  // Backspace near a DangerZone shows the CantRest notice, which waits for the death screen.
+  if (!rt::realEq(dead, 0) || player::attackGated()) return;
+  if (key == rt::Key::Space) {
+    if (curStamina > kPawNeedsRight && equipTwo == "nothing") paw(*this);
+    if (rt::count<Sword>() == 0 && rt::realEq(sword, 1) && curStamina > kSwordNeeds && equipTwo == "sword")
+      swing(*this);
+  } else if (key == rt::Key::Ctrl) {
+    if (equipOne == "nothing" && curStamina > kPawNeedsLeft) paw(*this);
+    player::useLighter(*this, player::LighterUse::Press);
+  }
+}
