@@ -354,6 +354,8 @@ Mask Canvas::mask(const Shape& shape) const {
   std::vector<Edge> edges;
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (const auto& c : shape.contours) {
+    // A contour with a point that is not a number (a painter's slip) covers nothing rather than everything.
+    if (!std::all_of(c.begin(), c.end(), [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); })) continue;
     const int turn = signedArea(c) < 0 ? -1 : 1;
     for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
       const Point a = c[j], b = c[i];

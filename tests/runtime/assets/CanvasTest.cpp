@@ -101,6 +101,14 @@ TEST_F(CanvasTest, OverlappingContoursOfOneShapeFillTheirUnionOnce) {
   EXPECT_EQ(px(30, 30), px(6, 6));
 }
 
+TEST_F(CanvasTest, AContourWithAPointThatIsNotANumberCoversNothing) {
+  rt::Shape shape = rt::Shape::rect(4, 4, 10, 10);
+  shape.add(rt::Shape::polygon({{14, 14}, {std::nanf(""), 34}, {34, 34}}));
+  shape.add(rt::Shape::polygon({{14, 14}, {34, INFINITY}, {34, 34}}));
+  canvas.fill(shape, 0xFFFF0000);
+  EXPECT_NEAR(area(), 100, 1) << "only the sound square is painted";
+}
+
 TEST_F(CanvasTest, StrokesAndThickLinesCoverABand) {
   canvas.stroke(rt::Shape::circle(20, 20, 12), 3, kRed);
   EXPECT_EQ(px(20, 20), 0u);    // the ring is hollow
