@@ -35,12 +35,13 @@ class DesertClimbScenario : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(saves_); }
 
-  // Runs the slot into the climb with the given input lines; one JSON line per frame, Zudoz watched.
-  std::vector<json> run(int frames, const std::string& input) {
+  // Runs the slot into the climb with the given input lines; one JSON line per frame, Zudoz watched (and
+  // whatever more the extra options ask for).
+  std::vector<json> run(int frames, const std::string& input, const std::string& extra = "") {
     std::ofstream(saves_ / "input.txt") << input;
     const auto r = testing_support::runSim("--slot 1 --saves " + saves_.string() + " --frames " +
                                            std::to_string(frames) + " --every 1 --watch Zudoz --input " +
-                                           (saves_ / "input.txt").string());
+                                           (saves_ / "input.txt").string() + " " + extra);
     EXPECT_EQ(r.exitCode, 0);
     std::vector<json> lines;
     for (const std::string& line : r.lines) lines.push_back(json::parse(line));
@@ -53,6 +54,17 @@ class DesertClimbScenario : public ::testing::Test {
     return testing_support::iniEntries(s.str());
   }
   static const json& zudozIn(const json& line) { return line["instances"].at(0); }
+  // The watched Zudoz of a frame, if the frame has one.
+  static const json* zudozOf(const json& line) {
+    for (const json& i : line["instances"])
+      if (i["type"] == "Zudoz") return &i;
+    return nullptr;
+  }
+  static int countIn(const json& line, const std::string& type) {
+    int n = 0;
+    for (const json& i : line["instances"]) n += i["type"] == type;
+    return n;
+  }
 
   fs::path saves_;
 };
@@ -109,6 +121,49 @@ TEST_F(DesertClimbScenario, AfterTheWalkTheSlotHoldsWhatTheSyncWrites) {
   expected["STATS/equipOne"] = "nothing";
   expected["STATS/equipTwo"] = "nothing";
   EXPECT_EQ(slot(), expected);
+}
+
+// Armed with the sword in the right hand and the lighter in the left: a swing lives for its six frames, a
+// held Ctrl throws a stream, his own flames never burn him, and both cost stamina.
+TEST_F(DesertClimbScenario, ArmedHeSwingsAndThrowsFlamesThatSpareHim) {
+  std::ofstream(saves_ / "savegame1.ini")
+      << "[STATS]\nused=1\nplayThrough=1\ncurHearts=5\nmaxStamina=120\nsword=1\nzippo=1\nequipOne=zippo\n"
+         "equipTwo=sword\n[LOC]\nmyRoom=3\nmySoulx=860\nmySouly=820\nmySoulfireRoom=2\n";
+  const auto lines = run(60, "10 key down Space\n11 key up Space\n25 key down Ctrl\n40 key up Ctrl\n",
+                         "--watch Sword --watch Flame_small");
+  ASSERT_EQ(lines.size(), 60u);
+  int swordFrames = 0, mostFlames = 0;
+  for (const json& line : lines) {
+    swordFrames += countIn(line, "Sword");
+    mostFlames = std::max(mostFlames, countIn(line, "Flame_small"));
+    if (const json* z = zudozOf(line)) EXPECT_EQ((*z)["fireHits"], 0) << line["frame"];
+  }
+  // One swing of six ends of frame: it is seen after the first five and is gone after the sixth.
+  EXPECT_EQ(swordFrames, 5);
+  EXPECT_GE(mostFlames, 10) << "a stream, a flame a frame";
+  ASSERT_NE(zudozOf(lines[40]), nullptr);
+  EXPECT_LT((*zudozOf(lines[40]))["curStamina"].get<double>(), 120 - 24);
+}
+
+// Poison takes his hearts tick by tick until he dies; blood sprays, and after the dead frames he wakes at his
+// checkpoint fire's room with three hearts and one death more.
+TEST_F(DesertClimbScenario, PoisonKillsHimAndHeWakesAtHisCheckpoint) {
+  const auto lines = run(420, "", "--set 5:Zudoz.poisonHits=20 --set 5:Zudoz.poisonPower=1.5 --watch Blood_small "
+                                  "--watch Blood_medium");
+  ASSERT_EQ(lines.size(), 420u);
+  int deathFrame = 0, bloodFrames = 0;
+  for (const json& line : lines) {
+    const json* z = zudozOf(line);
+    if (line["room"] != "r_Desert_Climb" || !z) continue;
+    if (!deathFrame && (*z)["dead"] == 1) deathFrame = line["frame"];
+    bloodFrames += countIn(line, "Blood_small") + countIn(line, "Blood_medium");
+  }
+  // 5 hearts, 1.5 a tick every 84 frames from frame 5: the fourth tick leaves him below 0.
+  EXPECT_EQ(deathFrame, 5 + 3 * 84 + 1);
+  EXPECT_GT(bloodFrames, 0) << "his death sprays blood";
+  EXPECT_EQ(lines.back()["room"], "r_Desert");
+  EXPECT_EQ(slot().at("STATS/myDeaths"), "2");
+  EXPECT_EQ(slot().at("STATS/curHearts"), "3");
 }
 
 }  // namespace
