@@ -38,11 +38,6 @@ constexpr double kStainCap = 100;
 
 rt::Random& dice() { return rt::world().random(); }
 
-bool soundOn() {
-  const GameMaster* master = rt::first<GameMaster>();
-  return master && master->sound == 1;
-}
-
 // The player's hurt grunt, unless it is already playing.
 void grunt() {
   const rt::Sound& hurt = rt::Sounds::get("snd_ZudozHurtSmall");
@@ -65,7 +60,7 @@ void BloodParticle::onCreate() {
 }
 
 void BloodParticle::onFrame() {
-  if (soundload == 1 && soundOn()) cry();
+  if (soundload == 1 && shell::soundOn()) cry();
   soundload = 0;
   counter -= kFade;
   tint = rt::kWhite;

@@ -38,9 +38,8 @@ void Sword::onCreate() {
   counter = 5;
   angle = 0;
   if (const Zudoz* z = rt::first<Zudoz>()) curAttackPower = z->curAttackPower;
-  const GameMaster* master = rt::first<GameMaster>();
   const rt::Sound& swish = rt::Sounds::get("snd_AttackSword");
-  if (master && rt::realEq(master->sound, 1) && !rt::audio().isPlaying(swish)) rt::audio().play(swish, false);
+  if (shell::soundOn() && !rt::audio().isPlaying(swish)) rt::audio().play(swish, false);
 }
 
 void Sword::onEndFrame() {

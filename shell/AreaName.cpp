@@ -59,8 +59,7 @@ void AreaName::onFrame() {
 
 void AreaName::touch(Zudoz&) {
   if (rt::count<Letter>() > 0 || !rt::realEq(active, 0)) return;
-  const GameMaster* master = rt::first<GameMaster>();
-  if (master && rt::realEq(master->sound, 1)) rt::audio().play(rt::Sounds::get("s_AreaName"), false);
+  if (shell::soundOn()) rt::audio().play(rt::Sounds::get("s_AreaName"), false);
   active = 1;
 }
 

@@ -99,3 +99,11 @@ void GameMaster::writeQuitSave(const Zudoz& zudoz) const {
   file.write("STATS", "fuel", live->fuel);
 }
 
+namespace shell {
+
+bool soundOn() {
+  const GameMaster* master = rt::first<GameMaster>();
+  return master && rt::realEq(master->sound, 1);
+}
+
+}  // namespace shell

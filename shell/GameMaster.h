@@ -32,3 +32,10 @@ class GameMaster : public rt::Instance {
  private:
   void writeQuitSave(const Zudoz& zudoz) const;
 };
+
+namespace shell {
+
+// Whether the sound setting is on: every sound of play asks this first. Without a controller it is off.
+bool soundOn();
+
+}  // namespace shell

@@ -93,7 +93,7 @@ void Letter::onFrame() {
     return;
   }
   const rt::Sound& tune = rt::Sounds::get("snd_DesertIntro");
-  if (master() && rt::realEq(master()->sound, 1) && !rt::audio().isPlaying(tune) && rt::realEq(stored(), 0))
+  if (shell::soundOn() && !rt::audio().isPlaying(tune) && rt::realEq(stored(), 0))
     rt::audio().play(tune, false);
 }
 

@@ -22,18 +22,13 @@ const rt::Sound* soundNumbered(double number) {
   return rt::Sounds::byNumber(static_cast<int>(number));
 }
 
-bool soundOn() {
-  const GameMaster* master = rt::first<GameMaster>();
-  return master && rt::realEq(master->sound, 1);
-}
-
 void stopAmbient() { rt::audio().stop(rt::Sounds::get("snd_PSH_Ambient")); }
 
 }  // namespace
 
 void Music::onCreate() {
   myMusic = kAmbient;
-  if (rt::world().roomName() == kBasement && soundOn() && !rt::audio().isPlaying(rt::Sounds::get("snd_DeepestSpot"))) {
+  if (rt::world().roomName() == kBasement && shell::soundOn() && !rt::audio().isPlaying(rt::Sounds::get("snd_DeepestSpot"))) {
     myMusic = kDeepestSpot;
     stopAmbient();
   }
@@ -43,6 +38,6 @@ void Music::onCreate() {
 
 void Music::onEndFrame() {
   const rt::Sound* music = soundNumbered(myMusic);
-  if (!shell::inMenu() && soundOn() && music && !rt::audio().isPlaying(*music)) rt::audio().play(*music, true);
+  if (!shell::inMenu() && shell::soundOn() && music && !rt::audio().isPlaying(*music)) rt::audio().play(*music, true);
   if (!rt::realEq(myMusic, kAmbient)) stopAmbient();
 }
