@@ -61,6 +61,17 @@ const rt::Argb kEar = rt::mix(pal::kEarthDark, pal::kRust, 0.2f);
 const rt::Argb kCream = pal::kBone;
 const rt::Argb kCreamLow = pal::kBoneShade;
 
+// The two hanging ears seen from the front or the back, so far out from his middle, so long, turned out by so
+// much; a falling dog's fly up.
+void ears(const Dog& dog, float out, float length, float turn, bool fall, float b) {
+  const float lift = fall ? -7.0f : 0;
+  for (const float side : {-1.0f, 1.0f}) {
+    const float x = kCentre + side * out;
+    dog.fur(rt::Shape::ellipse(x, 19 + lift + b, 3.3f, length).rotated(side * turn, {x, 15 + b}), kEar,
+            rt::mix(kEar, pal::kShadow, 0.3f), 12 + b, 26 + b);
+  }
+}
+
 // A leg from its top to its paw, with the paw's cream tip.
 void leg(const Dog& dog, rt::Point top, rt::Point paw, rt::Argb coat, float width) {
   dog.fill(rt::Shape::line(top, paw, width), coat);
@@ -156,12 +167,7 @@ void paintFront(const Dog& dog, int step, Pose pose) {
   dog.canvas.shade(scarf, kClothLight);
   dog.fill(rt::Shape::polygon({{26.5f, 27 + b}, {30.5f, 27.5f + b}, {29, 32.5f + b + sway}}), pal::kClothRed);
   // Ears first, then the head over their roots.
-  const float earLift = fall ? -7.0f : 0;
-  const float earTurn = fall ? 40.0f : 14.0f;
-  dog.fur(rt::Shape::ellipse(15.2f, 19 + earLift + b, 3.3f, 6.8f).rotated(-earTurn, {15.2f, 15 + b}), kEar,
-          rt::mix(kEar, pal::kShadow, 0.3f), 12 + b, 26 + b);
-  dog.fur(rt::Shape::ellipse(32.8f, 19 + earLift + b, 3.3f, 6.8f).rotated(earTurn, {32.8f, 15 + b}), kEar,
-          rt::mix(kEar, pal::kShadow, 0.3f), 12 + b, 26 + b);
+  ears(dog, 8.8f, 6.8f, fall ? 40.0f : 14.0f, fall, b);
   dog.fur(rt::Shape::circle(24, 17.5f + b, 8.6f), kCoat, kCoatLow, 9 + b, 26 + b);
   const rt::Mask muzzle = dog.fill(rt::Shape::ellipse(24, 22 + b, 5.2f, 3.9f), kCream);
   dog.canvas.shade(muzzle, kFurLight);
@@ -191,12 +197,7 @@ void paintBack(const Dog& dog, int step, Pose pose) {
   const rt::Shape body = rt::Shape::ellipse(24 + sway, 31 + b, 9.5f, 8.5f);
   dog.fur(body, kCoat, kCoatLow, 23 + b, 40 + b);
   // The head from behind, ears hanging at its sides.
-  const float earLift = fall ? -7.0f : 0;
-  const float earTurn = fall ? 40.0f : 12.0f;
-  dog.fur(rt::Shape::ellipse(15.6f, 19 + earLift + b, 3.3f, 6.6f).rotated(-earTurn, {15.6f, 15 + b}), kEar,
-          rt::mix(kEar, pal::kShadow, 0.3f), 12 + b, 26 + b);
-  dog.fur(rt::Shape::ellipse(32.4f, 19 + earLift + b, 3.3f, 6.6f).rotated(earTurn, {32.4f, 15 + b}), kEar,
-          rt::mix(kEar, pal::kShadow, 0.3f), 12 + b, 26 + b);
+  ears(dog, 8.4f, 6.6f, fall ? 40.0f : 12.0f, fall, b);
   dog.fur(rt::Shape::circle(24, 17.5f + b, 8.4f), kCoat, kCoatLow, 9 + b, 26 + b);
   // Scarf band with the knot at his nape and both ends fluttering.
   const rt::Mask scarf = dog.fill(rt::Shape::roundRect(15.8f + sway, 23.8f + b, 16.4f, 4.5f, 2.2f), pal::kClothRed);
