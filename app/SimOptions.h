@@ -25,9 +25,9 @@ struct SimOptions {
   std::string saves;                // slot folder
   std::uint64_t seed = 1;
   std::uint64_t frames = 1;
-  std::uint64_t every = 0;          // print every K frames (and the last); 0: only the last
-  std::optional<int> slot;          // choose a slot as its key in the menu does
-  std::vector<std::string> watch;   // types whose instances are printed
+  std::uint64_t every = 0;         // print every K frames (and the last); 0: only the last
+  std::optional<int> slot;         // choose a slot as its key in the menu does
+  std::vector<std::string> watch;  // types whose instances are printed
   std::vector<FieldSet> sets;
   std::vector<Shot> shots;
   std::string inputFile;

@@ -18,11 +18,11 @@ struct Key {
 };
 
 constexpr Key kSyncReads[20] = {
-    {"LOC", "mySoulx"},   {"LOC", "mySouly"},     {"LOC", "mySoulfireRoom"}, {"LOC", "mySoulfirex"},
-    {"LOC", "mySoulfirey"}, {"STATS", "mySoullevel"}, {"STATS", "sword"}, {"STATS", "zippo"},
-    {"STATS", "bell"},    {"STATS", "bomerang"},  {"STATS", "fuel"},         {"STATS", "dogtoy"},
-    {"STATS", "hammer"},  {"STATS", "spear"},     {"STATS", "bow"},          {"STATS", "cbomb"},
-    {"STATS", "pistol"},  {"STATS", "staff"},     {"STATS", "axe"},          {"STATS", "boots"},
+    {"LOC", "mySoulx"},     {"LOC", "mySouly"},       {"LOC", "mySoulfireRoom"}, {"LOC", "mySoulfirex"},
+    {"LOC", "mySoulfirey"}, {"STATS", "mySoullevel"}, {"STATS", "sword"},        {"STATS", "zippo"},
+    {"STATS", "bell"},      {"STATS", "bomerang"},    {"STATS", "fuel"},         {"STATS", "dogtoy"},
+    {"STATS", "hammer"},    {"STATS", "spear"},       {"STATS", "bow"},          {"STATS", "cbomb"},
+    {"STATS", "pistol"},    {"STATS", "staff"},       {"STATS", "axe"},          {"STATS", "boots"},
 };
 constexpr Key kCopyReads[3] = {{"STATS", "myDeaths"}, {"LOC", "KEEPERALIVE"}, {"STATS", "mySoulfireHearts"}};
 constexpr const char* kSlot = "savegame1.ini";
@@ -36,21 +36,70 @@ class SlotFolder {
     path_ = pattern;
     rt::Store store(path_);
     store.open(kSlot);
-    for (const char* key : {"language", "sound", "vibration", "used", "playThrough", "myDeaths", "medicine",
-                            "playTimer", "curHearts", "myStoredHearts", "mySoulfireHearts", "mySoullevel",
-                            "myHeartsToLevel", "maxAttackPower", "myProtection", "maxStamina", "myCleverness",
-                            "sword", "zippo", "bell", "bomerang", "fuel", "dogtoy", "hammer", "spear", "bow",
-                            "cbomb", "pistol", "staff", "egg", "choco", "cigs", "axe", "chain", "boots"})
+    for (const char* key : {"language",
+                            "sound",
+                            "vibration",
+                            "used",
+                            "playThrough",
+                            "myDeaths",
+                            "medicine",
+                            "playTimer",
+                            "curHearts",
+                            "myStoredHearts",
+                            "mySoulfireHearts",
+                            "mySoullevel",
+                            "myHeartsToLevel",
+                            "maxAttackPower",
+                            "myProtection",
+                            "maxStamina",
+                            "myCleverness",
+                            "sword",
+                            "zippo",
+                            "bell",
+                            "bomerang",
+                            "fuel",
+                            "dogtoy",
+                            "hammer",
+                            "spear",
+                            "bow",
+                            "cbomb",
+                            "pistol",
+                            "staff",
+                            "egg",
+                            "choco",
+                            "cigs",
+                            "axe",
+                            "chain",
+                            "boots"})
       store.writeReal("STATS", key, 1);
     store.writeText("STATS", "equipOne", "nothing");
     store.writeText("STATS", "equipTwo", "sword");
-    for (const char* key : {"myRoom", "mySoulx", "mySouly", "mySoulfireRoom", "mySoulfirex", "mySoulfirey",
-                            "myActivatedGates", "LETTERREAD", "KEEPERALIVE", "Gardenkey", "DS", "PSH", "CC",
-                            "OR", "RO", "USP", "OVG", "MW", "SC", "IH", "MV", "CO"})
+    for (const char* key : {"myRoom",
+                            "mySoulx",
+                            "mySouly",
+                            "mySoulfireRoom",
+                            "mySoulfirex",
+                            "mySoulfirey",
+                            "myActivatedGates",
+                            "LETTERREAD",
+                            "KEEPERALIVE",
+                            "Gardenkey",
+                            "DS",
+                            "PSH",
+                            "CC",
+                            "OR",
+                            "RO",
+                            "USP",
+                            "OVG",
+                            "MW",
+                            "SC",
+                            "IH",
+                            "MV",
+                            "CO"})
       store.writeReal("LOC", key, 860);
     for (const char* key : {"Fire", "Water", "Earth", "Air", "Life"}) store.writeReal("OATH", key, 0);
-    for (const char* key : {"Prince", "Jelmother", "Jelfather", "Jeltwins", "Jelhope", "Forgotten", "Cuty",
-                            "Rose", "Fear", "Old", "Dragon"})
+    for (const char* key : {"Prince", "Jelmother", "Jelfather", "Jeltwins", "Jelhope", "Forgotten", "Cuty", "Rose",
+                            "Fear", "Old", "Dragon"})
       store.writeReal("BOSS", key, 0);
     store.endFrame();
   }

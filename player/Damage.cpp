@@ -13,7 +13,7 @@ namespace {
 constexpr double kPlayer = 5;
 constexpr double kLife = 30;
 constexpr double kFireFloor = 0.5;
-constexpr double kRingRise = 7;  // the black ring is drawn this much higher than the coloured digits
+constexpr double kRingRise = 7;    // the black ring is drawn this much higher than the coloured digits
 constexpr double kInFront = -1e6;  // over the scenery and the player
 
 constexpr rt::Color kRed = rt::Color::rgb(0xFF0000);

@@ -9,7 +9,7 @@ class Damage : public rt::Instance {
  public:
   double myAim = 0;  // 5: a number for the player
   double enemyDamage = 0, playerDamage = 0, poisonDamage = 0, fireDamage = 0;
-  double fresh = 1;  // 1 until a value is latched
+  double fresh = 1;                       // 1 until a value is latched
   double cD = 0, eD = 0, pD = 0, fD = 0;  // the shown values: player, enemy, poison, fire
   double counter = 30;
 

@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kPictures = 9;
 constexpr double kStartCounter = 15;
-constexpr double kRise = 0.1;         // gravity, pulling up the screen
-constexpr double kBurnable = 8;       // a flame burns only while its counter is at least this
-constexpr double kPushFade = 0.2;     // a pushed flame's push weakens by this each frame
-constexpr double kEffectAbove = 40;   // where the flame that shows a burn appears over the player
-constexpr double kInFront = 6;        // depths in front of the player
+constexpr double kRise = 0.1;        // gravity, pulling up the screen
+constexpr double kBurnable = 8;      // a flame burns only while its counter is at least this
+constexpr double kPushFade = 0.2;    // a pushed flame's push weakens by this each frame
+constexpr double kEffectAbove = 40;  // where the flame that shows a burn appears over the player
+constexpr double kInFront = 6;       // depths in front of the player
 
 bool flag(double v) { return rt::realEq(v, 1); }
 

@@ -25,7 +25,7 @@ struct ShotConstants {
   double angleStep;             // degrees per frame, for Spin and Jitter
   std::optional<double> speed;  // set every frame; none: kept as the creator set it
   bool endsOnWalls;
-  int flamesLeft;               // plain flames left where it ends
+  int flamesLeft;  // plain flames left where it ends
 };
 
 namespace {

@@ -89,6 +89,7 @@ double firstFrameOf(int facing) { return 4.0 * (facing - 1); }
 // Every field by its own name.
 #define ZUDOZ_FIELD(f) t.field(#f, &Zudoz::f);
 
+// clang-format off
 void Zudoz::describe(rt::TypeBuilder<Zudoz>& t) {
   // Hearts, level and counters.
   ZUDOZ_FIELD(curHearts) ZUDOZ_FIELD(storedHearts) ZUDOZ_FIELD(mySoullevel) ZUDOZ_FIELD(myHeartsToLevel)
@@ -141,6 +142,7 @@ void Zudoz::describe(rt::TypeBuilder<Zudoz>& t) {
   // His touch with enemies waits for the enemy base.
   t.collision(&Zudoz::hitWall);
 }
+// clang-format on
 
 #undef ZUDOZ_FIELD
 

@@ -59,8 +59,8 @@ class Zudoz : public rt::Instance {
   Zudoz();
   void onCreate() override;
   void onBeginFrame() override;
-  void onKeyHeld(rt::Key key) override;      // movement keys (ZudozMovement.cpp), the lighter's stream on Ctrl
-  void onKeyPressed(rt::Key key) override;   // the two hands and the rest attempt (ZudozHands.cpp)
+  void onKeyHeld(rt::Key key) override;     // movement keys (ZudozMovement.cpp), the lighter's stream on Ctrl
+  void onKeyPressed(rt::Key key) override;  // the two hands and the rest attempt (ZudozHands.cpp)
   void onKeyReleased(rt::Key key) override;
   void onFrame() override;
   void onEndFrame() override;

@@ -32,12 +32,11 @@ constexpr double kPistolBullets = 6, kReloadDone = 100;
 constexpr double kSpeedCap = 6;
 
 // The owned-item flags the sync takes back from the file every frame; each is its own key.
-double Zudoz::*const kOwnedFlags[] = {&Zudoz::sword, &Zudoz::bomerang, &Zudoz::zippo, &Zudoz::dogtoy,
-                                       &Zudoz::fuel,  &Zudoz::hammer,   &Zudoz::spear, &Zudoz::bow,
-                                       &Zudoz::cbomb, &Zudoz::pistol,   &Zudoz::axe,   &Zudoz::chain,
-                                       &Zudoz::boots, &Zudoz::staff,    &Zudoz::bell};
-const char* const kOwnedKeys[] = {"sword",  "bomerang", "zippo", "dogtoy", "fuel",  "hammer", "spear", "bow",
-                                  "cbomb",  "pistol",   "axe",   "chain",  "boots", "staff",  "bell"};
+double Zudoz::*const kOwnedFlags[] = {&Zudoz::sword,  &Zudoz::bomerang, &Zudoz::zippo, &Zudoz::dogtoy, &Zudoz::fuel,
+                                      &Zudoz::hammer, &Zudoz::spear,    &Zudoz::bow,   &Zudoz::cbomb,  &Zudoz::pistol,
+                                      &Zudoz::axe,    &Zudoz::chain,    &Zudoz::boots, &Zudoz::staff,  &Zudoz::bell};
+const char* const kOwnedKeys[] = {"sword", "bomerang", "zippo", "dogtoy", "fuel",  "hammer", "spear", "bow",
+                                  "cbomb", "pistol",   "axe",   "chain",  "boots", "staff",  "bell"};
 static_assert(std::size(kOwnedFlags) == std::size(kOwnedKeys));
 
 // The death voices by language: two English, two German.
@@ -226,7 +225,9 @@ void Zudoz::respawn() {
 
 void Zudoz::slideAlongWalls() {
   const double s = speed;
-  const auto freeAt = [&](const Offset& o) { return rt::placeFree(*this, x + o.x + o.xs * s, y + o.y + o.ys * s); };
+  const auto freeAt = [&](const Offset& at) {
+    return rt::placeFree(*this, x + at.x + at.xs * s, y + at.y + at.ys * s);
+  };
   for (const SlideRule& r : kSlideRules) {
     if (direction < r.from || direction > r.to || freeAt(r.blocked) || !freeAt(r.open)) continue;
     direction = r.newDirection;

@@ -1,10 +1,11 @@
 // The two hands: Space uses the right one, Ctrl the left. An empty hand is a paw that pushes, talks and knocks
 // back through a one-frame Action; the right hand swings the sword, the left throws the lighter's flames.
 // A tap on him will open the bag once its panels exist.
+#include "player/ZudozHands.h"
+
 #include "player/Action.h"
 #include "player/PayHeart.h"
 #include "player/Sword.h"
-#include "player/ZudozHands.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 

@@ -17,8 +17,8 @@ struct MoveKey {
 };
 
 const MoveKey kMoveKeys[] = {
-    {rt::Key::W, 0, -5, 90},  {rt::Key::Up, 0, -5, 90},    {rt::Key::S, 0, 5, 270},  {rt::Key::Down, 0, 5, 270},
-    {rt::Key::D, 6, 0, 0},    {rt::Key::Right, 6, 0, 0},   {rt::Key::A, -6, 0, 180}, {rt::Key::Left, -6, 0, 180},
+    {rt::Key::W, 0, -5, 90}, {rt::Key::Up, 0, -5, 90},  {rt::Key::S, 0, 5, 270},  {rt::Key::Down, 0, 5, 270},
+    {rt::Key::D, 6, 0, 0},   {rt::Key::Right, 6, 0, 0}, {rt::Key::A, -6, 0, 180}, {rt::Key::Left, -6, 0, 180},
 };
 
 const MoveKey* moveKey(rt::Key key) {
@@ -51,7 +51,7 @@ enum class Side { Right, Up, Left, Down };
 struct SteerRule {
   Quarter quarter;
   Side blocked, free;
-  double turnTo;       // the turning rules' new direction
+  double turnTo;        // the turning rules' new direction
   double backX, backY;  // the back-off rules' push, in units of b
 };
 
@@ -65,10 +65,14 @@ const SteerRule kSteerRules[] = {
 // Whether the probe `reach` px to one side of (x, y) is free for Zudoz.
 bool sideFree(const Zudoz& z, Side side, double reach) {
   switch (side) {
-    case Side::Right: return rt::placeFree(z, z.x + reach, z.y);
-    case Side::Up: return rt::placeFree(z, z.x, z.y - reach);
-    case Side::Left: return rt::placeFree(z, z.x - reach, z.y);
-    case Side::Down: return rt::placeFree(z, z.x, z.y + reach);
+    case Side::Right:
+      return rt::placeFree(z, z.x + reach, z.y);
+    case Side::Up:
+      return rt::placeFree(z, z.x, z.y - reach);
+    case Side::Left:
+      return rt::placeFree(z, z.x - reach, z.y);
+    case Side::Down:
+      return rt::placeFree(z, z.x, z.y + reach);
   }
   return true;
 }

@@ -1,5 +1,4 @@
 #include "rooms/RoomScripts.h"
-
 #include "runtime/audio/Audio.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"

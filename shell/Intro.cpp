@@ -68,8 +68,7 @@ void Intro::onFrame() {
   }
   if (sc < kCountTo) {
     sc += 1;
-    if (rt::realEq(sc, kMusicFrame) && shell::soundOn())
-      rt::audio().play(rt::Sounds::get("snd_IntroMusic"), false);
+    if (rt::realEq(sc, kMusicFrame) && shell::soundOn()) rt::audio().play(rt::Sounds::get("snd_IntroMusic"), false);
   }
 }
 

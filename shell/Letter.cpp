@@ -93,8 +93,7 @@ void Letter::onFrame() {
     return;
   }
   const rt::Sound& tune = rt::Sounds::get("snd_DesertIntro");
-  if (shell::soundOn() && !rt::audio().isPlaying(tune) && rt::realEq(stored(), 0))
-    rt::audio().play(tune, false);
+  if (shell::soundOn() && !rt::audio().isPlaying(tune) && rt::realEq(stored(), 0)) rt::audio().play(tune, false);
 }
 
 void Letter::onDraw() {

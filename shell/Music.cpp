@@ -28,7 +28,8 @@ void stopAmbient() { rt::audio().stop(rt::Sounds::get("snd_PSH_Ambient")); }
 
 void Music::onCreate() {
   myMusic = kAmbient;
-  if (rt::world().roomName() == kBasement && shell::soundOn() && !rt::audio().isPlaying(rt::Sounds::get("snd_DeepestSpot"))) {
+  if (rt::world().roomName() == kBasement && shell::soundOn() &&
+      !rt::audio().isPlaying(rt::Sounds::get("snd_DeepestSpot"))) {
     myMusic = kDeepestSpot;
     stopAmbient();
   }

@@ -1,7 +1,6 @@
 #pragma once
 // The rooms the shell names.
 
-
 namespace shell {
 
 constexpr int kMenuRoom = 0;

@@ -41,10 +41,10 @@ void Teleporter::touch(Zudoz&) {
     shell::SlotFile file(slot);
     file.write("LOC", "mySoulx", mySoulx);
     file.write("LOC", "mySouly", mySouly);
-    const double x = file.read("LOC", "mySoulx", 0), y = file.read("LOC", "mySouly", 0);
+    const double soulX = file.read("LOC", "mySoulx", 0), soulY = file.read("LOC", "mySouly", 0);
     shell::eachSlotButton(slot, [&](SlotButton& live) {
-      live.mySoulx = x;
-      live.mySouly = y;
+      live.mySoulx = soulX;
+      live.mySouly = soulY;
     });
   }
   active = 1;

@@ -15,8 +15,8 @@ namespace {
 
 struct Droplets {
   const char* name;
-  int size;     // the square image
-  float drop;   // radius of the main drop
+  int size;                        // the square image
+  float drop;                      // radius of the main drop
   pal::Colour base, bright, dark;  // the drop's colour, what its lit top leans to, what its shade leans to
   std::uint32_t seed;
 };

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-
 // The part of `m` that lies on its edge toward (dx, dy): full at the edge, fading over `depth` pixels inward.
 rt::Mask edgeOf(const rt::Mask& m, int dx, int dy, int depth) {
   rt::Mask e = m;
@@ -432,10 +431,10 @@ rt::Mask sidesOf(const rt::Mask& face, int depth) {
 void paintTitle(rt::Image& image, int) {
   rt::Canvas canvas(image);
   rt::Shape letters;
-  float x = kTitleLeft;
+  float left = kTitleLeft;
   for (const Letter& l : kTitle) {
-    letters.add(l.shape(l.width).moved(x, kLetterTop));
-    x += l.width + kLetterGap;
+    letters.add(l.shape(l.width).moved(left, kLetterTop));
+    left += l.width + kLetterGap;
   }
   const rt::Mask m = canvas.mask(letters);
   const rt::Mask sides = sidesOf(m, kCutDepth);

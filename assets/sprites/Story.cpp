@@ -201,8 +201,8 @@ void dog(rt::Image& image, const Dog& d) {
     canvas.fill(m, paint);
     return m;
   };
-  auto fur = [&](const rt::Shape& s, rt::Argb top, rt::Argb bottom, float y0, float y1) {
-    const rt::Mask m = fill(s, rt::Paint::linear(place.at({0, y0}), top, place.at({0, y1}), bottom));
+  auto fur = [&](const rt::Shape& s, rt::Argb upper, rt::Argb lower, float y0, float y1) {
+    const rt::Mask m = fill(s, rt::Paint::linear(place.at({0, y0}), upper, place.at({0, y1}), lower));
     canvas.shade(m, furLight);
     return m;
   };

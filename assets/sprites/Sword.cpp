@@ -27,8 +27,8 @@ struct SwingStep {
   float trail;
   float glow;  // the trail's brightness
 };
-constexpr SwingStep kSteps[kSwingFrames] = {
-    {80, 0, 0}, {56, 26, 0.7f}, {28, 48, 0.9f}, {0, 62, 1}, {-26, 66, 0.85f}, {-46, 50, 0.45f}};
+constexpr SwingStep kSteps[kSwingFrames] = {{80, 0, 0}, {56, 26, 0.7f},   {28, 48, 0.9f},
+                                            {0, 62, 1}, {-26, 66, 0.85f}, {-46, 50, 0.45f}};
 
 rt::Point along(float degrees, float r) {
   const float a = degrees * kPi / 180;
@@ -52,9 +52,8 @@ void paintTrail(rt::Canvas& canvas, const SwingStep& step) {
   // The edge the tip cut, brightest next to the blade.
   std::vector<rt::Point> edge;
   for (int k = 0; k <= kSegments / 2; ++k) edge.push_back(along(step.heading + step.trail * k / kSegments, kTip));
-  canvas.fill(rt::Shape::polyline(edge, 1.8f),
-              rt::Paint::linear(lead, rt::withAlpha(pal::kFlameWhite, step.glow), edge.back(),
-                                rt::withAlpha(pal::kFlameWhite, 0)));
+  canvas.fill(rt::Shape::polyline(edge, 1.8f), rt::Paint::linear(lead, rt::withAlpha(pal::kFlameWhite, step.glow),
+                                                                 edge.back(), rt::withAlpha(pal::kFlameWhite, 0)));
 }
 
 void paintSwing(rt::Image& image, int frame) {

@@ -96,9 +96,9 @@ rt::Mask paintBlock(rt::Canvas& canvas, const Stone& stone, const Block& b, cons
 void paintCrack(rt::Canvas& canvas, const Stone& stone, rt::Point from, float length, std::uint32_t seed,
                 const rt::Mask& within) {
   rt::Dice dice(seed);
-  auto wander = [&dice](rt::Point at, float heading, float length) {
+  auto wander = [&dice](rt::Point at, float heading, float reach) {
     std::vector<rt::Point> path{at};
-    for (float gone = 0; gone < length;) {
+    for (float gone = 0; gone < reach;) {
       const float step = dice.range(1.5f, 3.5f);
       heading += dice.range(-0.9f, 0.9f);
       path.push_back({path.back().x + std::cos(heading) * step, path.back().y + std::sin(heading) * step});

@@ -136,8 +136,8 @@ void paintSide(const Dog& dog, int step, Pose pose) {
   dog.fur(ear, kEar, rt::mix(kEar, pal::kShadow, 0.3f), 13 + b, 25 + b);
   // The scarf round his neck, its end fluttering behind.
   const float flutter = step % 2 == 0 ? 0 : 1.2f;
-  const rt::Mask scarf = dog.fill(rt::Shape::polygon({{28, 22 + b}, {31.5f, 21 + b}, {34, 27 + b}, {30, 28.5f + b}}),
-                                  pal::kClothRed);
+  const rt::Mask scarf =
+      dog.fill(rt::Shape::polygon({{28, 22 + b}, {31.5f, 21 + b}, {34, 27 + b}, {30, 28.5f + b}}), pal::kClothRed);
   dog.canvas.shade(scarf, kClothLight);
   dog.fill(rt::Shape::polygon({{29, 24 + b}, {23, 22 + b - flutter}, {24.5f, 25.5f + b}}), pal::kClothRed);
 }
@@ -210,7 +210,8 @@ void paintBack(const Dog& dog, int step, Pose pose) {
   constexpr float kSides[kSteps] = {-1, -0.55f, 1, 0.55f};
   const float side = fall ? 0.2f : kSides[step];
   const float curl = std::abs(side) < 1 ? 2.0f : 0;
-  tail(dog, {{24, 37 + b}, {24 + 3 * side, 34 + b}, {24 + 8 * side, 31 - curl / 2 + b}, {24 + 11 * side, 27 - curl + b}});
+  tail(dog,
+       {{24, 37 + b}, {24 + 3 * side, 34 + b}, {24 + 8 * side, 31 - curl / 2 + b}, {24 + 11 * side, 27 - curl + b}});
 }
 
 void paintDog(rt::Image& image, int frame, Pose pose) {
@@ -220,9 +221,15 @@ void paintDog(rt::Image& image, int frame, Pose pose) {
   Dog dog{canvas, facing == Facing::Left, pose == Pose::Fall ? 14.0f * std::sin(kPi / 2 * step) : 0};
   switch (facing) {
     case Facing::Right:
-    case Facing::Left: paintSide(dog, step, pose); break;
-    case Facing::Up: paintBack(dog, step, pose); break;
-    case Facing::Down: paintFront(dog, step, pose); break;
+    case Facing::Left:
+      paintSide(dog, step, pose);
+      break;
+    case Facing::Up:
+      paintBack(dog, step, pose);
+      break;
+    case Facing::Down:
+      paintFront(dog, step, pose);
+      break;
   }
   canvas.outline(1, pal::kOutline);
   if (pose == Pose::Walk)
@@ -241,8 +248,8 @@ void paintBloodFloor(rt::Image& image, int frame) {
   for (int k = 0; k < lobes; ++k) {
     const float a = 2 * kPi * (static_cast<float>(k) + dice.range(-0.3f, 0.3f)) / static_cast<float>(lobes);
     const float r = dice.range(7, 11);
-    pool.add(rt::Shape::ellipse(kCentre + std::cos(a) * r * 1.3f, kPoolY + std::sin(a) * r * 0.5f,
-                                dice.range(4.5f, 8), dice.range(2.5f, 4.5f)));
+    pool.add(rt::Shape::ellipse(kCentre + std::cos(a) * r * 1.3f, kPoolY + std::sin(a) * r * 0.5f, dice.range(4.5f, 8),
+                                dice.range(2.5f, 4.5f)));
   }
   rt::Shape splashes;
   for (int k = 0; k < 7; ++k) {
@@ -250,8 +257,7 @@ void paintBloodFloor(rt::Image& image, int frame) {
     const rt::Point at{kCentre + std::cos(a) * r, kPoolY + std::sin(a) * r * 0.5f};
     splashes.add(rt::Shape::circle(at.x, at.y, dice.range(0.7f, 1.5f)));
     // A streak thrown outward, thinning toward the pool.
-    if (k % 2 == 0)
-      splashes.add(rt::Shape::line({at.x - std::cos(a) * 4, at.y - std::sin(a) * 2}, at, 0.9f));
+    if (k % 2 == 0) splashes.add(rt::Shape::line({at.x - std::cos(a) * 4, at.y - std::sin(a) * 2}, at, 0.9f));
   }
   const rt::Argb fresh = rt::mix(pal::kBlood, pal::kClothRed, 0.2f);
   const rt::Argb dried = rt::mix(pal::kBlood, pal::kShadow, 0.5f);

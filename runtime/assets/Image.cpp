@@ -9,8 +9,7 @@
 namespace rt {
 
 bool writePng(const Image& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
+  if (image.width <= 0 || image.height <= 0 || image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
     std::fprintf(stderr, "cannot write %s: the image is empty or malformed\n", path.c_str());
     return false;
   }

@@ -35,7 +35,7 @@ Sprite wholeSprite(std::string name, int width, int height, double xOrigin, doub
 // The registry of every sprite of the game. Pointers stay valid for the life of the program.
 class Sprites {
  public:
-  static const Sprite& add(Sprite sprite);          // replaces nothing: a second add of a name is an error
+  static const Sprite& add(Sprite sprite);           // replaces nothing: a second add of a name is an error
   static const Sprite* find(std::string_view name);  // nullptr when unknown
   static const Sprite& get(std::string_view name);   // aborts with a clear message when unknown
   static std::vector<const Sprite*> all();

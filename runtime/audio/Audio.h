@@ -11,8 +11,7 @@ class Audio {
   virtual void play(const Sound& sound, bool loop) = 0;
   // Plays at a room position; full volume within `nearDistance` of the listener, silent beyond
   // `farDistance`, falling off linearly between; panned left and right by the position around the listener.
-  virtual void playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance,
-                      bool loop) = 0;
+  virtual void playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) = 0;
   virtual bool isPlaying(const Sound& sound) const = 0;
   virtual void stop(const Sound& sound) = 0;
   virtual void stopAll() = 0;

@@ -11,8 +11,7 @@ constexpr int kSamplesPerGameFrame = kSampleRate / 30;
 class NullAudio : public Audio {
  public:
   void play(const Sound& sound, bool loop) override { mixer_.play(sound, loop); }
-  void playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance,
-              bool loop) override {
+  void playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) override {
     mixer_.playAt(sound, x, y, nearDistance, farDistance, loop);
   }
   bool isPlaying(const Sound& sound) const override { return mixer_.isPlaying(sound); }

@@ -46,8 +46,7 @@ void SdlAudio::play(const Sound& sound, bool loop) {
   mixer_.play(sound, loop);
 }
 
-void SdlAudio::playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance,
-                      bool loop) {
+void SdlAudio::playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) {
   Lock lock(device_);
   mixer_.playAt(sound, x, y, nearDistance, farDistance, loop);
 }

@@ -18,8 +18,7 @@ class SdlAudio : public Audio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   void play(const Sound& sound, bool loop) override;
-  void playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance,
-              bool loop) override;
+  void playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) override;
   bool isPlaying(const Sound& sound) const override;
   void stop(const Sound& sound) override;
   void stopAll() override;

@@ -34,8 +34,8 @@ void drawSprite(const Sprite* sprite, double frame, double x, double y, const Sp
   w.video()->sprite(d);
 }
 
-void drawSpritePart(const Sprite* sprite, double frame, double left, double top, double width, double height,
-                    double x, double y, const SpriteStyle& style) {
+void drawSpritePart(const Sprite* sprite, double frame, double left, double top, double width, double height, double x,
+                    double y, const SpriteStyle& style) {
   World& w = World::current();
   if (!sprite || !w.video()) return;
   SpritePartDraw d;

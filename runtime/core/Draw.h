@@ -27,8 +27,8 @@ struct TextStyle {
 
 void drawSprite(const Sprite* sprite, double frame, double x, double y, const SpriteStyle& style = {});
 // A part (left, top, width, height in the sub-image) drawn with its top-left corner at (x, y).
-void drawSpritePart(const Sprite* sprite, double frame, double left, double top, double width, double height,
-                    double x, double y, const SpriteStyle& style = {});
+void drawSpritePart(const Sprite* sprite, double frame, double left, double top, double width, double height, double x,
+                    double y, const SpriteStyle& style = {});
 void fillRect(double x1, double y1, double x2, double y2, Color color, double opacity = 1);
 
 // Text in the pen's font, alignment and colour, which stay set until changed: a drawer that sets none of

@@ -79,7 +79,7 @@ class Instance {
   Handle handle() const { return handle_; }
   std::uint64_t id() const { return order_; }  // creation order, unique for the life of the program
   bool alive() const { return !dead_; }
-  void destroy();  // runs onDestroy at once; the instance takes part in nothing more
+  void destroy();        // runs onDestroy at once; the instance takes part in nothing more
   int subImage() const;  // the whole part of frameIndex, within the sprite's sub-images
 
  private:

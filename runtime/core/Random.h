@@ -13,10 +13,10 @@ class Random {
   void reseed(std::uint64_t seed);
 
   std::uint64_t next();
-  double real(double upTo);                 // uniform in [0, upTo)
-  double realRange(double a, double b);     // uniform between a and b, bounds in either order
+  double real(double upTo);                            // uniform in [0, upTo)
+  double realRange(double a, double b);                // uniform between a and b, bounds in either order
   std::int64_t whole(std::int64_t a, std::int64_t b);  // uniform whole number in [a, b], bounds in either order
-  bool chance(int n);                       // a chance of 1 in n
+  bool chance(int n);                                  // a chance of 1 in n
 
   template <class T>
   T choose(std::initializer_list<T> values) {

@@ -21,11 +21,11 @@ struct PlacedInstance {
 // A floor: a grid of sub-images of one sprite, drawn at a depth behind the room's instances.
 struct TileGrid {
   std::string sprite;
-  double x = 0, y = 0;              // top-left corner of the grid in the room
+  double x = 0, y = 0;  // top-left corner of the grid in the room
   int columns = 0, rows = 0;
   double tileWidth = 32, tileHeight = 32;
   double depth = 1000000;
-  std::vector<int> frames;          // row-major; -1 is an empty cell
+  std::vector<int> frames;  // row-major; -1 is an empty cell
 };
 
 struct RoomLayout {

@@ -71,7 +71,8 @@ std::string parseRoomFile(const std::string& source, const std::string& file, Ro
     const std::string type = text(layer, "type"), name = text(layer, "name");
     if (type == "tilelayer") {
       auto data = layer.find("data");
-      if (data == layer.end() || !data->is_array()) return file + ": tile layer " + name + " is not stored as a plain array";
+      if (data == layer.end() || !data->is_array())
+        return file + ": tile layer " + name + " is not stored as a plain array";
       TileGrid grid;
       grid.columns = static_cast<int>(number(layer, "width", 0));
       grid.rows = static_cast<int>(number(layer, "height", 0));
@@ -133,7 +134,8 @@ std::string checkRoomLayout(const RoomLayout& layout) {
     }
     for (int f : g.frames)
       if (f >= s->frames) {
-        problems += "a floor of " + g.sprite + " uses sub-image " + std::to_string(f) + " of " + std::to_string(s->frames) + "\n";
+        problems += "a floor of " + g.sprite + " uses sub-image " + std::to_string(f) + " of " +
+                    std::to_string(s->frames) + "\n";
         break;
       }
   }

@@ -15,14 +15,15 @@ void TileLayer::onDraw() {
   const View& v = world().view();
   const int c0 = std::max(0, static_cast<int>(std::floor((v.x - grid.x) / grid.tileWidth)));
   const int r0 = std::max(0, static_cast<int>(std::floor((v.y - grid.y) / grid.tileHeight)));
-  const int c1 = std::min(grid.columns - 1, static_cast<int>(std::floor((v.x + View::width - grid.x) / grid.tileWidth)));
+  const int c1 =
+      std::min(grid.columns - 1, static_cast<int>(std::floor((v.x + View::width - grid.x) / grid.tileWidth)));
   const int r1 = std::min(grid.rows - 1, static_cast<int>(std::floor((v.y + View::height - grid.y) / grid.tileHeight)));
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c) {
       const int frame = grid.frames[static_cast<size_t>(r) * grid.columns + c];
       if (frame < 0) continue;
-      drawSprite(tiles, frame, grid.x + c * grid.tileWidth + tiles->xOrigin, grid.y + r * grid.tileHeight + tiles->yOrigin,
-                 SpriteStyle{1, 1, 0, tint, opacity, blend});
+      drawSprite(tiles, frame, grid.x + c * grid.tileWidth + tiles->xOrigin,
+                 grid.y + r * grid.tileHeight + tiles->yOrigin, SpriteStyle{1, 1, 0, tint, opacity, blend});
     }
 }
 

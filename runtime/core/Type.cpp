@@ -63,18 +63,20 @@ const std::vector<FieldInfo>& builtins() {
     sprite.name = "sprite";
     sprite.kind = FieldInfo::Kind::Text;
     sprite.getText = [](const Instance& i) { return i.sprite ? i.sprite->name : std::string(); };
-    sprite.setText = [](Instance& i, const std::string& name) { i.sprite = name.empty() ? nullptr : Sprites::find(name); };
+    sprite.setText = [](Instance& i, const std::string& name) {
+      i.sprite = name.empty() ? nullptr : Sprites::find(name);
+    };
     v.push_back(std::move(sprite));
     FieldInfo tint;
     tint.name = "tint";
     tint.getReal = [](const Instance& i) { return static_cast<double>((i.tint.r << 16) | (i.tint.g << 8) | i.tint.b); };
-    tint.setReal = [](Instance& i, double v) { i.tint = Color::rgb(static_cast<std::uint32_t>(v) & 0xFFFFFF); };
+    tint.setReal = [](Instance& i, double rgb) { i.tint = Color::rgb(static_cast<std::uint32_t>(rgb) & 0xFFFFFF); };
     v.push_back(std::move(tint));
     FieldInfo blend;
     blend.name = "blend";
     blend.getReal = [](const Instance& i) { return static_cast<double>(i.blend); };
-    blend.setReal = [](Instance& i, double v) {
-      i.blend = v == 1 ? Blend::Additive : v == 2 ? Blend::Subtractive : Blend::Normal;
+    blend.setReal = [](Instance& i, double mode) {
+      i.blend = mode == 1 ? Blend::Additive : mode == 2 ? Blend::Subtractive : Blend::Normal;
     };
     v.push_back(std::move(blend));
     return v;
@@ -83,8 +85,8 @@ const std::vector<FieldInfo>& builtins() {
 }
 }  // namespace
 
-TypeInfo::TypeInfo(std::string name, TypeGetter parent, std::function<std::unique_ptr<Instance>()> factory)
-    : name_(std::move(name)), parent_(parent), factory_(std::move(factory)), id_(typeCounter()++) {}
+TypeInfo::TypeInfo(std::string name, TypeGetter parentType, std::function<std::unique_ptr<Instance>()> factory)
+    : name_(std::move(name)), parent_(parentType), factory_(std::move(factory)), id_(typeCounter()++) {}
 
 int TypeInfo::typeCount() { return typeCounter(); }
 

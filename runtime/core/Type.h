@@ -116,7 +116,7 @@ template <class Self, class Parent>
 TypeInfo makeTypeInfo(const char* name) {
   TypeInfo info(name, &Parent::typeInfo, [] { return std::unique_ptr<Instance>(new Self()); });
   // Only a describe of the type's own takes a TypeBuilder<Self>; an inherited one takes its parent's builder.
-  if constexpr (requires(TypeBuilder<Self>& b) { Self::describe(b); }) {
+  if constexpr (requires(TypeBuilder<Self> & b) { Self::describe(b); }) {
     TypeBuilder<Self> b(info);
     Self::describe(b);
   }
@@ -126,16 +126,16 @@ TypeInfo makeTypeInfo(const char* name) {
 }  // namespace rt
 
 // In the class body of a game type: RT_OBJECT(Zudoz, rt::Instance)
-#define RT_OBJECT(Self, Parent)                                   \
- public:                                                          \
-  using ParentType = Parent;                                      \
-  static const ::rt::TypeInfo& typeInfo();                        \
+#define RT_OBJECT(Self, Parent)            \
+ public:                                   \
+  using ParentType = Parent;               \
+  static const ::rt::TypeInfo& typeInfo(); \
   const ::rt::TypeInfo& type() const override { return typeInfo(); }
 
 // In the type's source file: RT_REGISTER(Zudoz)
-#define RT_REGISTER(Self)                                                                          \
-  const ::rt::TypeInfo& Self::typeInfo() {                                                         \
-    static const ::rt::TypeInfo info = ::rt::makeTypeInfo<Self, Self::ParentType>(#Self);          \
-    return info;                                                                                   \
-  }                                                                                                \
+#define RT_REGISTER(Self)                                                                 \
+  const ::rt::TypeInfo& Self::typeInfo() {                                                \
+    static const ::rt::TypeInfo info = ::rt::makeTypeInfo<Self, Self::ParentType>(#Self); \
+    return info;                                                                          \
+  }                                                                                       \
   static const ::rt::TypeRegistrar rtRegistrar_##Self(Self::typeInfo());

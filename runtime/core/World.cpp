@@ -600,10 +600,8 @@ Instance* World::inRectangle(const TypeInfo& type, double x1, double y1, double 
   return firstMeeting(listOf(type), notMe, shape, [&](const Mask& m) { return overlaps(m, box); });
 }
 
-Instance* World::onLine(const TypeInfo& type, double x1, double y1, double x2, double y2,
-                        const Instance* notMe) const {
-  return firstMeeting(listOf(type), notMe, Shape::Exact,
-                      [&](const Mask& m) { return meetsLine(m, x1, y1, x2, y2); });
+Instance* World::onLine(const TypeInfo& type, double x1, double y1, double x2, double y2, const Instance* notMe) const {
+  return firstMeeting(listOf(type), notMe, Shape::Exact, [&](const Mask& m) { return meetsLine(m, x1, y1, x2, y2); });
 }
 
 Instance* World::meetingAt(const Instance& self, double x, double y, const TypeInfo& type) const {
@@ -703,7 +701,8 @@ void World::Grid::build(const std::vector<CachedMask>& masks, double minX, doubl
     int c0, c1, r0, r1;
     span(masks[i].mask, c0, c1, r0, r1);
     for (int r = r0; r <= r1; ++r)
-      for (int c = c0; c <= c1; ++c) items[fill[static_cast<size_t>(r) * columns + c]++] = static_cast<std::uint32_t>(i);
+      for (int c = c0; c <= c1; ++c)
+        items[fill[static_cast<size_t>(r) * columns + c]++] = static_cast<std::uint32_t>(i);
   }
 }
 

@@ -22,7 +22,7 @@ class Store;
 struct View {
   double x = 0, y = 0;  // top-left corner in the room
   static constexpr double width = 800, height = 480;
-  Handle follow;        // the view centres on this instance after every frame's end handlers
+  Handle follow;  // the view centres on this instance after every frame's end handlers
 };
 
 // The services a world runs on. A missing video draws nothing; a missing audio plays nothing; a missing store
@@ -51,7 +51,7 @@ class World {
   void start(int roomIndex);  // enters the first room; the first frame follows
   void step(const std::vector<InputEvent>& events);
   bool ended() const { return ended_; }
-  void gotoRoom(int index);   // takes effect at the end of the frame
+  void gotoRoom(int index);  // takes effect at the end of the frame
   void gotoRoom(const std::string& name);
   void restartRoom();
   // From now until `name` is entered, room changes to anywhere else (restarts included) are ignored, and one
@@ -85,8 +85,8 @@ class World {
   Instance* atPoint(const TypeInfo& type, double x, double y, const Instance* notMe = nullptr) const;
   Instance* inCircle(const TypeInfo& type, double x, double y, double r, Shape shape = Shape::Exact,
                      const Instance* notMe = nullptr) const;
-  Instance* inRectangle(const TypeInfo& type, double x1, double y1, double x2, double y2,
-                        Shape shape = Shape::Exact, const Instance* notMe = nullptr) const;
+  Instance* inRectangle(const TypeInfo& type, double x1, double y1, double x2, double y2, Shape shape = Shape::Exact,
+                        const Instance* notMe = nullptr) const;
   Instance* onLine(const TypeInfo& type, double x1, double y1, double x2, double y2,
                    const Instance* notMe = nullptr) const;
   // An instance of the type that `self`'s mask would overlap if it stood at (x, y).
@@ -155,9 +155,9 @@ class World {
   const RoomDef* room_ = nullptr;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
-  std::vector<Instance*> order_;                      // creation order
-  std::vector<std::vector<Instance*>> byType_;        // by type id, descendants included
-  std::vector<std::unique_ptr<Instance>> replaced_;   // old objects of changed types, freed at frame end
+  std::vector<Instance*> order_;                     // creation order
+  std::vector<std::vector<Instance*>> byType_;       // by type id, descendants included
+  std::vector<std::unique_ptr<Instance>> replaced_;  // old objects of changed types, freed at frame end
   std::uint64_t nextOrder_ = 1;
   std::uint64_t frame_ = 0;
   bool anyDead_ = false;

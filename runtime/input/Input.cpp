@@ -11,11 +11,26 @@ struct KeyNameEntry {
   std::string_view name;
 };
 constexpr KeyNameEntry kKeyNames[] = {
-    {Key::Backspace, "Backspace"}, {Key::Ctrl, "Ctrl"}, {Key::Escape, "Escape"}, {Key::Space, "Space"},
-    {Key::Left, "Left"},           {Key::Up, "Up"},     {Key::Right, "Right"},   {Key::Down, "Down"},
-    {Key::Num1, "1"},              {Key::Num2, "2"},    {Key::Num3, "3"},        {Key::A, "A"},
-    {Key::D, "D"},                 {Key::I, "I"},       {Key::J, "J"},           {Key::K, "K"},
-    {Key::L, "L"},                 {Key::O, "O"},       {Key::S, "S"},           {Key::U, "U"},
+    {Key::Backspace, "Backspace"},
+    {Key::Ctrl, "Ctrl"},
+    {Key::Escape, "Escape"},
+    {Key::Space, "Space"},
+    {Key::Left, "Left"},
+    {Key::Up, "Up"},
+    {Key::Right, "Right"},
+    {Key::Down, "Down"},
+    {Key::Num1, "1"},
+    {Key::Num2, "2"},
+    {Key::Num3, "3"},
+    {Key::A, "A"},
+    {Key::D, "D"},
+    {Key::I, "I"},
+    {Key::J, "J"},
+    {Key::K, "K"},
+    {Key::L, "L"},
+    {Key::O, "O"},
+    {Key::S, "S"},
+    {Key::U, "U"},
     {Key::W, "W"},
 };
 }  // namespace

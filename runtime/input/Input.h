@@ -36,8 +36,8 @@ enum class Key : int {
 
 // Every real key in ascending code order (Any excluded).
 const std::vector<Key>& allKeys();
-std::string_view keyName(Key key);                       // "W", "Left", "Space", "1", ...
-std::optional<Key> keyFromName(std::string_view name);   // inverse of keyName, case-insensitive
+std::string_view keyName(Key key);                      // "W", "Left", "Space", "1", ...
+std::optional<Key> keyFromName(std::string_view name);  // inverse of keyName, case-insensitive
 
 // One raw event of a frame. Pointer coordinates are in 800 x 480 screen space.
 struct InputEvent {
@@ -51,7 +51,7 @@ struct InputEvent {
 struct KeyArea {
   double left = 0, top = 0, right = 0, bottom = 0;  // screen space, right/bottom exclusive
   Key key = Key::Space;
-  std::uint64_t owner = 0;                           // instance id; the area ends with its owner
+  std::uint64_t owner = 0;  // instance id; the area ends with its owner
 };
 
 // Key and pointer states of the current frame.

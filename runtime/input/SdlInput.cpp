@@ -108,14 +108,13 @@ void SdlInput::translateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent
     return;
   }
   if (std::optional<Key> k = gameKey(key.keysym.scancode))
-    out.push_back({.kind = key.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp,
-                   .key = *k});
+    out.push_back({.kind = key.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = *k});
 }
 
 void SdlInput::translateFinger(const SDL_TouchFingerEvent& finger, std::vector<InputEvent>& out) {
   using Kind = InputEvent::Kind;
-  const bool isPointer = pointerFinger_ && pointerFinger_->touch == finger.touchId &&
-                         pointerFinger_->finger == finger.fingerId;
+  const bool isPointer =
+      pointerFinger_ && pointerFinger_->touch == finger.touchId && pointerFinger_->finger == finger.fingerId;
   Kind kind;
   if (finger.type == SDL_FINGERDOWN) {
     if (pointerFinger_) return;

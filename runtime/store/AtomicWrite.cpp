@@ -36,8 +36,10 @@ std::string writeFileAtomically(const std::filesystem::path& folder, std::string
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return failure("creating the temporary file");
   std::string error;
-  if (!writeAll(fd, text)) error = failure("writing the temporary file");
-  else if (::fsync(fd) != 0) error = failure("syncing the temporary file");
+  if (!writeAll(fd, text))
+    error = failure("writing the temporary file");
+  else if (::fsync(fd) != 0)
+    error = failure("syncing the temporary file");
   if (::close(fd) != 0 && error.empty()) error = failure("closing the temporary file");
   if (error.empty() && ::rename(temp.c_str(), target.c_str()) != 0) error = failure("replacing the file");
   if (!error.empty()) {

@@ -19,8 +19,7 @@ std::uint32_t mix(Color a, Color b, double t) {
 
 std::string cacheKey(const FontSpec& spec, const std::string& text, Color top, Color bottom) {
   char colours[16];
-  std::snprintf(colours, sizeof colours, "%02x%02x%02x%02x%02x%02x", top.r, top.g, top.b, bottom.r, bottom.g,
-                bottom.b);
+  std::snprintf(colours, sizeof colours, "%02x%02x%02x%02x%02x%02x", top.r, top.g, top.b, bottom.r, bottom.g, bottom.b);
   std::string key(spec.name);
   key += '\n';
   key += colours;
@@ -48,10 +47,11 @@ SdlPtr<SDL_Surface> ring(TTF_Font* font, const std::string& text, int width) {
   SDL_LockSurface(stroke.get());
   SDL_LockSurface(inside.get());
   for (int y = 0; y < inside->h && y + width < stroke->h; ++y) {
-    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(inside->pixels) +
-                                                            y * inside->pitch);
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(stroke->pixels) +
-                                                 (y + width) * stroke->pitch) + width;
+    const auto* in =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(inside->pixels) + y * inside->pitch);
+    auto* out =
+        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(stroke->pixels) + (y + width) * stroke->pitch) +
+        width;
     for (int x = 0; x < inside->w && x + width < stroke->w; ++x) {
       const std::uint32_t covered = in[x] >> 24, stroked = out[x] >> 24;
       out[x] = (stroked > covered ? stroked - covered : 0) << 24 | (out[x] & 0xFFFFFF);

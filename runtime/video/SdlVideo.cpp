@@ -106,8 +106,8 @@ SdlVideo::SdlVideo(SdlPtr<SDL_Window> window, SdlPtr<SDL_Surface> surface, SdlPt
       // dst - src * alpha; alpha takes the same operation (with nothing to take away) because SDL's OpenGL
       // renderer refuses modes whose colour and alpha operations differ.
       subtract_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
-                                           SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
-                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT)),
+                                           SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                           SDL_BLENDOPERATION_REV_SUBTRACT)),
       sprites_(renderer_.get()),
       text_(renderer_.get()) {
   SdlPtr<SDL_Texture> probe(
@@ -135,8 +135,8 @@ Image SdlVideo::capture() {
   Image image(kScreenWidth, kScreenHeight);
   SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_.get());
   SDL_SetRenderTarget(renderer_.get(), canvas_.get());
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
-                           kScreenWidth * 4) != 0)
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), kScreenWidth * 4) !=
+      0)
     std::fprintf(stderr, "video: cannot read the frame back: %s\n", SDL_GetError());
   SDL_SetRenderTarget(renderer_.get(), drawingInto);
   for (std::uint32_t& p : image.pixels) p |= 0xFF000000;
@@ -161,8 +161,8 @@ void SdlVideo::sprite(const SpriteDraw& d) {
   q.dst = {x.start, y.start, x.length, y.length};
   q.clockwise = -d.angle;
   q.pivot = {x.pivot, y.pivot};
-  q.flip = static_cast<SDL_RendererFlip>((d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                         (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0));
+  q.flip =
+      static_cast<SDL_RendererFlip>((d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0));
   q.tint = d.tint;
   q.alpha = alphaByte(d.alpha);
   q.blend = d.blend;
@@ -186,8 +186,8 @@ void SdlVideo::spritePart(const SpritePartDraw& d) {
   q.part = {static_cast<int>(shownLeft), static_cast<int>(shownTop), static_cast<int>(right - shownLeft),
             static_cast<int>(bottom - shownTop)};
   q.dst = {x.start, y.start, x.length, y.length};
-  q.flip = static_cast<SDL_RendererFlip>((d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                         (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0));
+  q.flip =
+      static_cast<SDL_RendererFlip>((d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0));
   q.tint = d.tint;
   q.alpha = alphaByte(d.alpha);
   q.blend = d.blend;
@@ -199,8 +199,8 @@ void SdlVideo::rect(const RectDraw& d) {
   if (alpha == 0) return;
   // Both corners are inside: (10, 22) to (12, 29) is 3 x 8 pixels.
   const double left = std::min(d.x1, d.x2), top = std::min(d.y1, d.y2);
-  const SDL_FRect area{static_cast<float>(left), static_cast<float>(top),
-                       static_cast<float>(std::abs(d.x2 - d.x1) + 1), static_cast<float>(std::abs(d.y2 - d.y1) + 1)};
+  const SDL_FRect area{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::abs(d.x2 - d.x1) + 1),
+                       static_cast<float>(std::abs(d.y2 - d.y1) + 1)};
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_.get(), d.color.r, d.color.g, d.color.b, alpha);
   SDL_RenderFillRectF(renderer_.get(), &area);
@@ -243,8 +243,8 @@ void SdlVideo::subtractByMultiplying(const Quad& q) {
   const SDL_Rect area = bounds(q.dst, q.pivot, q.clockwise);
   if (SDL_RectEmpty(&area)) return;
   if (!scratch_) {
-    scratch_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     kScreenWidth, kScreenHeight));
+    scratch_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
+                                     kScreenHeight));
     if (!scratch_) {
       fail("cannot make the texture for subtractive drawing");
       return;

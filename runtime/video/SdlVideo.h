@@ -37,7 +37,7 @@ class SdlVideo final : public Video {
   void endFrame() override;
   Image capture() override;  // call between frames
 
-  void toggleFullscreen();                               // desktop fullscreen; nothing offscreen
+  void toggleFullscreen();                                 // desktop fullscreen; nothing offscreen
   SDL_Window* sdlWindow() const { return window_.get(); }  // nullptr offscreen
   SDL_Renderer* renderer() const { return renderer_.get(); }
 

@@ -69,8 +69,7 @@ SpriteTextures::Sheets SpriteTextures::upload(const Sprite& sprite, Look look) {
           pixels[static_cast<size_t>(top + y) * w + left + x] = look == Look::Plain ? p : invert(p);
         }
     }
-    SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), w * 4) != 0) {
       std::fprintf(stderr, "cannot upload sprite %s: %s\n", sprite.name.c_str(), SDL_GetError());
       return {};

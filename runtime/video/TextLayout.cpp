@@ -37,8 +37,8 @@ std::vector<TextLine> layoutText(std::string_view text, double wrapWidth, double
   std::vector<std::string> texts;
   for (size_t start = 0;;) {
     const size_t end = text.find('#', start);
-    wrapParagraph(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-                  wrapWidth, measure, texts);
+    wrapParagraph(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), wrapWidth,
+                  measure, texts);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

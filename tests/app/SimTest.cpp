@@ -1,5 +1,6 @@
 // The headless runner: its command line, its input scripts, and the real executable end to end.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "app/SimOptions.h"
 #include "tests/support/RunSim.h"
@@ -25,9 +25,16 @@ std::filesystem::path tempDir(const std::string& name) {
 
 TEST(SimOptions, ParsesEveryOption) {
   app::SimOptions o;
-  ASSERT_EQ(app::parseSimOptions({"--room", "r_MainMenu", "--saves", "/tmp/x", "--seed", "9", "--frames", "50",
-                                  "--every", "5", "--watch", "GameMaster", "--watch", "Zudoz", "--set",
-                                  "3:Zudoz.curHearts=0.5", "--shot", "7:/tmp/a.png", "--input", "in.txt"},
+  ASSERT_EQ(app::parseSimOptions({"--room",   "r_MainMenu",
+                                  "--saves",  "/tmp/x",
+                                  "--seed",   "9",
+                                  "--frames", "50",
+                                  "--every",  "5",
+                                  "--watch",  "GameMaster",
+                                  "--watch",  "Zudoz",
+                                  "--set",    "3:Zudoz.curHearts=0.5",
+                                  "--shot",   "7:/tmp/a.png",
+                                  "--input",  "in.txt"},
                                  o),
             "");
   EXPECT_EQ(*o.room, "r_MainMenu");
@@ -48,9 +55,18 @@ TEST(SimOptions, ParsesEveryOption) {
 
 TEST(SimOptions, RejectsWhatItCannotRun) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frames"},           {"--frames", "ten"},      {"--frames", "0"},        {"--every", "-1"},
-      {"--set", "Zudoz.x=1"}, {"--set", "0:Zudoz.x=1"}, {"--set", "1:Zudoz=1"},   {"--set", "1:.x=1"},
-      {"--shot", "5"},        {"--shot", "x:a.png"},    {"--bogus"},              {"--room", ""},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "0"},
+      {"--every", "-1"},
+      {"--set", "Zudoz.x=1"},
+      {"--set", "0:Zudoz.x=1"},
+      {"--set", "1:Zudoz=1"},
+      {"--set", "1:.x=1"},
+      {"--shot", "5"},
+      {"--shot", "x:a.png"},
+      {"--bogus"},
+      {"--room", ""},
   };
   for (const auto& args : bad) {
     app::SimOptions o;
@@ -60,7 +76,9 @@ TEST(SimOptions, RejectsWhatItCannotRun) {
 
 TEST(SimOptions, InputScriptsGiveEventsByFrame) {
   app::InputScript s;
-  ASSERT_EQ(app::parseInputScript("# walk right\n1 key down D\n\n4 key up D\r\n4 tap down 750.5 440\n6 tap up 750 440\n", s), "");
+  ASSERT_EQ(
+      app::parseInputScript("# walk right\n1 key down D\n\n4 key up D\r\n4 tap down 750.5 440\n6 tap up 750 440\n", s),
+      "");
   ASSERT_EQ(s.size(), 3u);
   ASSERT_EQ(s[4].size(), 2u);
   EXPECT_EQ(s[1][0].kind, rt::InputEvent::Kind::KeyDown);

@@ -85,7 +85,7 @@ TEST_P(MenuArt, PaintsEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuArt, ::testing::ValuesIn(kMenuArt),
-                         [](const ::testing::TestParamInfo<Expected>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Expected>& p) { return std::string(p.param.name); });
 
 // Each look differs from every other by at least a mark's worth of pixels (0.8 % of the button is about 40).
 TEST(MenuSlots, EveryLookDiffersFromEveryOther) {
@@ -122,7 +122,7 @@ TEST_P(MenuSwitch, ItsTwoStatesDifferAtAGlance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuSwitch, ::testing::Values("spr_LanguageSwitch", "spr_SoundSwitch"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 TEST(MenuTitle, HasLetteringAndClearSpaceAroundIt) {
   const rt::Image title = paint(rt::Sprites::get("spr_Title"), 0);

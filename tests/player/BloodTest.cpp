@@ -101,7 +101,7 @@ TEST_P(Particles, LeaveAStainTwentyPixelsBelowOnlyWhenSmall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blood, Particles, ::testing::ValuesIn(kParticles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct SoundCase {
   const char* name;
@@ -138,17 +138,15 @@ void keepersBlood(Zudoz& z) { rt::create<Blood_medium>(z.x + 300, z.y)->gateKeep
 
 INSTANTIATE_TEST_SUITE_P(
     Blood, ParticleSounds,
-    ::testing::Values(
-        SoundCase{"SmallNearThePlayer", smallAt(89), 1, 0, {kHurt}},
-        SoundCase{"SmallTooFar", smallAt(100), 1, 0, {}},
-        SoundCase{"SmallJustOutOfHearing", smallAt(90), 1, 0, {}},
-        SoundCase{"MediumAnywhere", mediumAt(500), 1, 0, {kHurt}},
-        SoundCase{"SoundOff", mediumAt(10), 0, 0, {}},
-        SoundCase{"SoundOffSmall", smallAt(10), 0, 0, {}},
-        SoundCase{"PoisonIsSilent", [](Zudoz& z) { rt::create<PoisonHit>(z.x, z.y); }, 1, 0, {}},
-        SoundCase{"TheKeepersBloodIsSilentWhileSheSpeaks", keepersBlood, 1, 32, {}},
-        SoundCase{"TheKeepersBloodWithSoundOff", keepersBlood, 0, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(SoundCase{"SmallNearThePlayer", smallAt(89), 1, 0, {kHurt}},
+                      SoundCase{"SmallTooFar", smallAt(100), 1, 0, {}},
+                      SoundCase{"SmallJustOutOfHearing", smallAt(90), 1, 0, {}},
+                      SoundCase{"MediumAnywhere", mediumAt(500), 1, 0, {kHurt}},
+                      SoundCase{"SoundOff", mediumAt(10), 0, 0, {}}, SoundCase{"SoundOffSmall", smallAt(10), 0, 0, {}},
+                      SoundCase{"PoisonIsSilent", [](Zudoz& z) { rt::create<PoisonHit>(z.x, z.y); }, 1, 0, {}},
+                      SoundCase{"TheKeepersBloodIsSilentWhileSheSpeaks", keepersBlood, 1, 32, {}},
+                      SoundCase{"TheKeepersBloodWithSoundOff", keepersBlood, 0, 0, {}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Blood, TheKeepersBloodCriesOneOfHerFiveVoicesAtRandom) {
   Zudoz& z = open();
@@ -244,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Blood, DropPictures,
                                            PictureCase{"Third", 3, multiplesOf(3)},
                                            PictureCase{"Fifth", 5, multiplesOf(5)},
                                            PictureCase{"Seventh", 7, {32, 33, 34, 35, 36, 37, 38, 39, 40}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Blood, DropsShowAHundredFramesAndFadeOverTheNextHundred) {
   open();

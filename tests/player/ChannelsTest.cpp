@@ -61,20 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PeriodCase{"Fire", [](Zudoz& z) { z.fireHits = 10, z.firePower = 1; }, &Zudoz::fireHits, 7},
         PeriodCase{"PoisonLife1", [](Zudoz& z) { z.poisonHits = 10, z.poisonPower = 0.01; }, &Zudoz::poisonHits, 84},
-        PeriodCase{"PoisonLife5",
-                   [](Zudoz& z) { z.poisonHits = 10, z.poisonPower = 0.01, z.myLifeAddiction = 5; },
+        PeriodCase{"PoisonLife5", [](Zudoz& z) { z.poisonHits = 10, z.poisonPower = 0.01, z.myLifeAddiction = 5; },
                    &Zudoz::poisonHits, 101},
-        PeriodCase{"PoisonLife10",
-                   [](Zudoz& z) { z.poisonHits = 10, z.poisonPower = 0.01, z.myLifeAddiction = 10; },
+        PeriodCase{"PoisonLife10", [](Zudoz& z) { z.poisonHits = 10, z.poisonPower = 0.01, z.myLifeAddiction = 10; },
                    &Zudoz::poisonHits, 134},
-        PeriodCase{"PoisonLife20",
-                   [](Zudoz& z) { z.poisonHits = 10, z.poisonPower = 0.01, z.myLifeAddiction = 20; },
+        PeriodCase{"PoisonLife20", [](Zudoz& z) { z.poisonHits = 10, z.poisonPower = 0.01, z.myLifeAddiction = 20; },
                    &Zudoz::poisonHits, 400},
         PeriodCase{"Ice", [](Zudoz& z) { z.iceHits = 10; }, &Zudoz::iceHits, 100},
         PeriodCase{"BoltQuick", [](Zudoz& z) { z.boltHits = 10; }, &Zudoz::boltHits, 2},
         PeriodCase{"BoltSlow", [](Zudoz& z) { z.boltHits = 10, z.myAirAddiction = 9; }, &Zudoz::boltHits, 15},
         PeriodCase{"Tempo", [](Zudoz& z) { z.tempoHits = 10; }, &Zudoz::tempoHits, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct FirstTickCase {
   const char* name;
@@ -100,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Channels, FirstTicks,
                                            FirstTickCase{"Poison20", &Zudoz::poisonHits, &Zudoz::poisonCounter, 20, 84},
                                            FirstTickCase{"Poison25", &Zudoz::poisonHits, &Zudoz::poisonCounter, 25,
                                                          105}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Channels, AFlameTouchBurnsOnceNineFramesLaterWithoutTakingHearts) {
   Zudoz& z = open();
@@ -175,8 +172,11 @@ TEST_F(Channels, SaltHoldsHimUntilTheExpiryAfterItIsUsedUp) {
     if (z.saltHits != before) changes.push_back({frame, z.saltHits, z.saltStop});
   }
   const double share = 1 + 1.0 / 12;
-  const Change expected[] = {{41, 3 - share, 1},      {91, 3 - 2 * share, 1}, {141, 3 - 3 * share, 1},
-                             {191, 3 - 4 * share, 0}, {241, 3 - 5 * share, 0}};
+  const Change expected[] = {{41, 3 - share, 1},
+                             {91, 3 - 2 * share, 1},
+                             {141, 3 - 3 * share, 1},
+                             {191, 3 - 4 * share, 0},
+                             {241, 3 - 5 * share, 0}};
   ASSERT_EQ(changes.size(), std::size(expected));
   for (std::size_t n = 0; n < changes.size(); ++n) {
     EXPECT_EQ(changes[n].frame, expected[n].frame) << n;
@@ -332,7 +332,7 @@ TEST_F(ChannelBars, StackInTheirOrderUnderHim) {
   const double top = z.y - rt::world().view().y;
   const std::vector<rt::RectDraw> bars = rects();
   const rt::Color outers[] = {rt::Color::rgb(0x808000), rt::Color::rgb(0xFFA040), rt::Color::rgb(0x808080),
-                          rt::Color::rgb(0x0000FF), rt::Color::rgb(0x404040), rt::Color::rgb(0x800000)};
+                              rt::Color::rgb(0x0000FF), rt::Color::rgb(0x404040), rt::Color::rgb(0x800000)};
   ASSERT_EQ(bars.size(), 12u);
   for (std::size_t n = 0; n < 6; ++n) {
     EXPECT_DOUBLE_EQ(bars[2 * n].y1, top + 49 + 6 * n) << n;
@@ -377,19 +377,18 @@ long sparks() { return static_cast<long>(rt::count<BoltAttack>()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, Auras,
-    ::testing::Values(AuraCase{"FireOathWeakAddiction", [](Zudoz& z) { z.oathFire = 1, z.myFireAddiction = 3; },
-                               flames, false},
-                      AuraCase{"FireAddictionWithoutOath", [](Zudoz& z) { z.myFireAddiction = 13; }, flames, true},
-                      AuraCase{"FireAddictionUnderWaterOath",
-                               [](Zudoz& z) { z.myFireAddiction = 13, z.oathWater = 1; }, flames, false},
-                      AuraCase{"WaterOath", [](Zudoz& z) { z.oathWater = 1, z.myWaterAddiction = 6; }, flakes, true},
-                      AuraCase{"WaterOathWeak", [](Zudoz& z) { z.oathWater = 1, z.myWaterAddiction = 5; }, flakes,
-                               false},
-                      AuraCase{"EarthOath", [](Zudoz& z) { z.oathSalt = 1, z.myEarthAddiction = 6; }, salt, true},
-                      AuraCase{"EarthOathUnderAirOath",
-                               [](Zudoz& z) { z.oathSalt = 1, z.oathBolt = 1, z.myEarthAddiction = 6; }, salt, false},
-                      AuraCase{"AirOath", [](Zudoz& z) { z.oathBolt = 1, z.myAirAddiction = 6; }, sparks, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        AuraCase{"FireOathWeakAddiction", [](Zudoz& z) { z.oathFire = 1, z.myFireAddiction = 3; }, flames, false},
+        AuraCase{"FireAddictionWithoutOath", [](Zudoz& z) { z.myFireAddiction = 13; }, flames, true},
+        AuraCase{"FireAddictionUnderWaterOath", [](Zudoz& z) { z.myFireAddiction = 13, z.oathWater = 1; }, flames,
+                 false},
+        AuraCase{"WaterOath", [](Zudoz& z) { z.oathWater = 1, z.myWaterAddiction = 6; }, flakes, true},
+        AuraCase{"WaterOathWeak", [](Zudoz& z) { z.oathWater = 1, z.myWaterAddiction = 5; }, flakes, false},
+        AuraCase{"EarthOath", [](Zudoz& z) { z.oathSalt = 1, z.myEarthAddiction = 6; }, salt, true},
+        AuraCase{"EarthOathUnderAirOath", [](Zudoz& z) { z.oathSalt = 1, z.oathBolt = 1, z.myEarthAddiction = 6; },
+                 salt, false},
+        AuraCase{"AirOath", [](Zudoz& z) { z.oathBolt = 1, z.myAirAddiction = 6; }, sparks, true}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Channels, AStrongWaterOathShedsFlakesInPairs) {
   Zudoz& z = open();

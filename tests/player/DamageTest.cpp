@@ -120,48 +120,49 @@ TEST_P(DamageLatch, ShowsOneValueInItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamageLatch,
-    ::testing::Values(
-        LatchCase{"PoisonBeforeFireBeforeTheTouchBeforeTheEnemy",
-                  [](Zudoz& z, Damage& d) {
-                    poison(z, 2), burn(z, 4);
-                    d.myAim = 5, d.playerDamage = 1, d.enemyDamage = 1;
-                  },
-                  {{"2", kGreen}}},
-        LatchCase{"FireBeforeTheTouch",
-                  [](Zudoz& z, Damage& d) {
-                    burn(z, 4);
-                    d.myAim = 5, d.playerDamage = 1, d.enemyDamage = 1;
-                  },
-                  {{"3", kYellow}}},
-        LatchCase{"TheTouchBeforeTheEnemy",
-                  [](Zudoz&, Damage& d) { d.myAim = 5, d.playerDamage = 1.5, d.enemyDamage = 4; },
-                  {{"1.50", kRed}}},
-        LatchCase{"AnEnemysQuarter", [](Zudoz&, Damage& d) { d.enemyDamage = 0.25; }, {{"0.25", kOrange}}},
-        LatchCase{"AnEnemysHalf", [](Zudoz&, Damage& d) { d.enemyDamage = 1.5; }, {{"1.50", kOrange}}},
-        LatchCase{"AWholeLossHasNoPoint", [](Zudoz&, Damage& d) { d.enemyDamage = 3; }, {{"3", kOrange}}},
-        LatchCase{"AnEnemysNumberReadsNoPoisonAndNoTouch",
-                  [](Zudoz& z, Damage& d) {
-                    poison(z, 2);
-                    d.playerDamage = 1.5;
-                  },
-                  {}},
-        LatchCase{"AnEnemysLossOnAPlayersNumber", [](Zudoz&, Damage& d) { d.myAim = 5, d.enemyDamage = 2; },
-                  {{"2", kOrange}}},
-        LatchCase{"ATrapOverPoisonIsCoveredByTheSum",
-                  [](Zudoz& z, Damage& d) {
-                    poison(z, 2);
-                    d.myAim = 5, d.cD = 1.5;
-                  },
-                  {{"1.50", kRed}, {"3.50", kGreen}}},
-        LatchCase{"ATrapOverFire",
-                  [](Zudoz& z, Damage& d) {
-                    burn(z, 2);
-                    d.myAim = 5, d.cD = 1;
-                  },
-                  {{"1", kRed}, {"2", kYellow}}},
-        LatchCase{"ATrapOnAnEnemy", [](Zudoz&, Damage& d) { d.eD = 0.5; }, {{"0.50", kOrange}}},
-        LatchCase{"ATrapsPlayerValueNeedsThePlayersAim", [](Zudoz&, Damage& d) { d.cD = 1; }, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(LatchCase{"PoisonBeforeFireBeforeTheTouchBeforeTheEnemy",
+                                [](Zudoz& z, Damage& d) {
+                                  poison(z, 2), burn(z, 4);
+                                  d.myAim = 5, d.playerDamage = 1, d.enemyDamage = 1;
+                                },
+                                {{"2", kGreen}}},
+                      LatchCase{"FireBeforeTheTouch",
+                                [](Zudoz& z, Damage& d) {
+                                  burn(z, 4);
+                                  d.myAim = 5, d.playerDamage = 1, d.enemyDamage = 1;
+                                },
+                                {{"3", kYellow}}},
+                      LatchCase{"TheTouchBeforeTheEnemy",
+                                [](Zudoz&, Damage& d) { d.myAim = 5, d.playerDamage = 1.5, d.enemyDamage = 4; },
+                                {{"1.50", kRed}}},
+                      LatchCase{
+                          "AnEnemysQuarter", [](Zudoz&, Damage& d) { d.enemyDamage = 0.25; }, {{"0.25", kOrange}}},
+                      LatchCase{"AnEnemysHalf", [](Zudoz&, Damage& d) { d.enemyDamage = 1.5; }, {{"1.50", kOrange}}},
+                      LatchCase{"AWholeLossHasNoPoint", [](Zudoz&, Damage& d) { d.enemyDamage = 3; }, {{"3", kOrange}}},
+                      LatchCase{"AnEnemysNumberReadsNoPoisonAndNoTouch",
+                                [](Zudoz& z, Damage& d) {
+                                  poison(z, 2);
+                                  d.playerDamage = 1.5;
+                                },
+                                {}},
+                      LatchCase{"AnEnemysLossOnAPlayersNumber",
+                                [](Zudoz&, Damage& d) { d.myAim = 5, d.enemyDamage = 2; },
+                                {{"2", kOrange}}},
+                      LatchCase{"ATrapOverPoisonIsCoveredByTheSum",
+                                [](Zudoz& z, Damage& d) {
+                                  poison(z, 2);
+                                  d.myAim = 5, d.cD = 1.5;
+                                },
+                                {{"1.50", kRed}, {"3.50", kGreen}}},
+                      LatchCase{"ATrapOverFire",
+                                [](Zudoz& z, Damage& d) {
+                                  burn(z, 2);
+                                  d.myAim = 5, d.cD = 1;
+                                },
+                                {{"1", kRed}, {"2", kYellow}}},
+                      LatchCase{"ATrapOnAnEnemy", [](Zudoz&, Damage& d) { d.eD = 0.5; }, {{"0.50", kOrange}}},
+                      LatchCase{"ATrapsPlayerValueNeedsThePlayersAim", [](Zudoz&, Damage& d) { d.cD = 1; }, {}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct FireCase {
   const char* name;
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, FireValue,
                          ::testing::Values(FireCase{"Weak", 1.2, 1, 0.5}, FireCase{"Strong", 3, 1, 2},
                                            FireCase{"JustAHalf", 1.5, 1, 0.5}, FireCase{"Addicted", 5, 2, 3},
                                            FireCase{"BelowTheAddiction", 0.5, 1, 0.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DamageNumbers, FollowThePlayerButKeepWhatTheyLatched) {
   Zudoz& z = open();
@@ -263,7 +264,7 @@ TEST_P(DamageDrops, OnlyAPlayersNumberBleedsAndOnlyOnce) {
 INSTANTIATE_TEST_SUITE_P(Damage, DamageDrops,
                          ::testing::Values(DropsCase{"ForThePlayer", 5, 1}, DropsCase{"ForAnEnemy", 0, 0},
                                            DropsCase{"ForAnotherAim", 4, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DamageNumbers, WithoutAPlayerSkipWhatTheyReadOfHim) {
   Zudoz& z = open();
@@ -337,7 +338,7 @@ TEST_P(DamageFlight, RisesOrBendsAwayToTheRight) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamageFlight,
                          ::testing::Values(FlightCase{"Rising", false, 0, 0.1}, FlightCase{"Drifting", true, 0.1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // --- On screen ---
 

@@ -185,9 +185,9 @@ TEST_P(FlameBurn, LoadsTheFireChannelOnceAndShowsAFlameAboveHim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Channel, FlameBurn,
-                         ::testing::Values(BurnCase{0.4, 9, 0, 0.9, 10, 25},   // below 1: the whole 0.5
-                                           BurnCase{1.2, 10, 12, 1.4, 10, 12}, // above: 0.5 / 2.5; full hits stay
-                                           BurnCase{1, 12, 3, 1.2, 12, 3},     // 1 itself counts as above
+                         ::testing::Values(BurnCase{0.4, 9, 0, 0.9, 10, 25},    // below 1: the whole 0.5
+                                           BurnCase{1.2, 10, 12, 1.4, 10, 12},  // above: 0.5 / 2.5; full hits stay
+                                           BurnCase{1, 12, 3, 1.2, 12, 3},      // 1 itself counts as above
                                            BurnCase{0, 0, 0, 0.5, 1, 25}));
 
 struct SparedCase {
@@ -215,15 +215,15 @@ TEST_P(FlameSpares, BurnsOnlyAYoungPlainFlame) {
   EXPECT_EQ(flames().size(), c.burns ? 2u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, FlameSpares,
-    ::testing::Values(SparedCase{"Plain", [](Flame_small&) {}, true},
-                      SparedCase{"AtEightAfterItsFrame", [](Flame_small& f) { f.counter = 8.5; }, true},
-                      SparedCase{"BelowEight", [](Flame_small& f) { f.counter = 8.4; }, false},
-                      SparedCase{"ThePlayers", [](Flame_small& f) { f.zudozMade = 1; }, false},
-                      SparedCase{"AnEffect", [](Flame_small& f) { f.effect = 1; }, false},
-                      SparedCase{"Spent", [](Flame_small& f) { f.active = 1; }, false}),
-    [](const ::testing::TestParamInfo<SparedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, FlameSpares,
+                         ::testing::Values(SparedCase{"Plain", [](Flame_small&) {}, true},
+                                           SparedCase{"AtEightAfterItsFrame", [](Flame_small& f) { f.counter = 8.5; },
+                                                      true},
+                                           SparedCase{"BelowEight", [](Flame_small& f) { f.counter = 8.4; }, false},
+                                           SparedCase{"ThePlayers", [](Flame_small& f) { f.zudozMade = 1; }, false},
+                                           SparedCase{"AnEffect", [](Flame_small& f) { f.effect = 1; }, false},
+                                           SparedCase{"Spent", [](Flame_small& f) { f.active = 1; }, false}),
+                         [](const ::testing::TestParamInfo<SparedCase>& p) { return p.param.name; });
 
 TEST_F(Flames, BurnsHimOnlyOnTheFirstTouch) {
   open();

@@ -157,7 +157,7 @@ const PressCase kPressCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, HandPress, ::testing::ValuesIn(kPressCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // ---- The paw probe ----
 
@@ -396,6 +396,6 @@ const GateCase kGateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, HandsBlocked, ::testing::ValuesIn(kGateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -87,7 +87,7 @@ const StaminaCase kStaminaCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lighter, LighterStamina, ::testing::ValuesIn(kStaminaCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Lighter, HoldingWithLittleStaminaPaysWithoutFlamesUntilMinusThirty) {
   Zudoz& z = ready();
@@ -152,15 +152,12 @@ TEST_P(LighterSpawn, LeavesHisPawOnTheFacingSide) {
   expectSpread(lowY, highY, c.scatterY, "y");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lighter, LighterSpawn,
-                         ::testing::Values(SpawnCase{1, false, 30, 10, false, false},
-                                           SpawnCase{1, true, 30, 10, false, true},
-                                           SpawnCase{2, false, 0, -30, true, false},
-                                           SpawnCase{2, true, 0, -30, true, false},
-                                           SpawnCase{3, false, -30, 10, false, true},
-                                           SpawnCase{3, true, -30, 10, false, true},
-                                           SpawnCase{4, false, 0, 50, true, false},
-                                           SpawnCase{4, true, 0, 50, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Lighter, LighterSpawn,
+    ::testing::Values(SpawnCase{1, false, 30, 10, false, false}, SpawnCase{1, true, 30, 10, false, true},
+                      SpawnCase{2, false, 0, -30, true, false}, SpawnCase{2, true, 0, -30, true, false},
+                      SpawnCase{3, false, -30, 10, false, true}, SpawnCase{3, true, -30, 10, false, true},
+                      SpawnCase{4, false, 0, 50, true, false}, SpawnCase{4, true, 0, 50, true, false}));
 
 TEST_F(Lighter, WithoutAFacingNoFlameButTheCostsArePaid) {
   Zudoz& z = ready();
@@ -228,6 +225,6 @@ TEST_P(LighterNotInHand, DoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Lighter, LighterNotInHand,
                          ::testing::Values(HandCase{"NotOwned", 0, "zippo"}, HandCase{"OtherItem", 1, "bomerang"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -2,8 +2,8 @@
 // the plain flames a fireball leaves where it ends.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -68,15 +68,14 @@ TEST_P(ShotFlight, FliesStraightAtItsOwnSpeed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, ShotFlight,
-    ::testing::Values(FlightCase{"IceArrow", maker<IceArrow_Shot>(), 30, 0, 7},
-                      FlightCase{"IceArrowFasterGiven", maker<IceArrow_Shot>(), 30, 12, 7},
-                      FlightCase{"Earthbomb", maker<Earthbomb_Shot>(), 200, 0, 7},
-                      FlightCase{"Bolt", maker<Bolt_Shot>(), 30, 0, 6},
-                      FlightCase{"Fireball", maker<Fireball_Shot>(), 30, 4, 4},
-                      FlightCase{"FireballAtRest", maker<Fireball_Shot>(), 30, 0, 0}),
-    [](const ::testing::TestParamInfo<FlightCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Types, ShotFlight,
+                         ::testing::Values(FlightCase{"IceArrow", maker<IceArrow_Shot>(), 30, 0, 7},
+                                           FlightCase{"IceArrowFasterGiven", maker<IceArrow_Shot>(), 30, 12, 7},
+                                           FlightCase{"Earthbomb", maker<Earthbomb_Shot>(), 200, 0, 7},
+                                           FlightCase{"Bolt", maker<Bolt_Shot>(), 30, 0, 6},
+                                           FlightCase{"Fireball", maker<Fireball_Shot>(), 30, 4, 4},
+                                           FlightCase{"FireballAtRest", maker<Fireball_Shot>(), 30, 0, 0}),
+                         [](const ::testing::TestParamInfo<FlightCase>& p) { return p.param.name; });
 
 struct AlongCase {
   const char* name;
@@ -98,7 +97,7 @@ TEST_P(ShotAlongFlight, TurnsItsPictureToItsDirection) {
 INSTANTIATE_TEST_SUITE_P(Types, ShotAlongFlight,
                          ::testing::Values(AlongCase{"IceArrow", maker<IceArrow_Shot>()},
                                            AlongCase{"Earthbomb", maker<Earthbomb_Shot>()}),
-                         [](const ::testing::TestParamInfo<AlongCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<AlongCase>& p) { return p.param.name; });
 
 TEST_F(Shots, ABoltWobblesItsPictureByTwoDegreesEitherWayOrNotAtAll) {
   Bolt_Shot& bolt = *rt::create<Bolt_Shot>(kX, kY);
@@ -214,6 +213,6 @@ INSTANTIATE_TEST_SUITE_P(Types, ShotAtWall,
                                            WallCase{"Fireball", maker<Fireball_Shot>(), 5, true, 6},
                                            WallCase{"Earthbomb", maker<Earthbomb_Shot>(), 7, false, 0},
                                            WallCase{"Bolt", maker<Bolt_Shot>(), 6, false, 0}),
-                         [](const ::testing::TestParamInfo<WallCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<WallCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_P(ZudozDeathVoice, OneVoiceOfTheLanguageSpeaksInTheDeathFrame) {
 INSTANTIATE_TEST_SUITE_P(Settings, ZudozDeathVoice,
                          ::testing::Values(VoiceCase{"English", 1, 0, {23, 24}}, VoiceCase{"German", 1, 1, {25, 26}},
                                            VoiceCase{"SoundOff", 0, 0, {}}, VoiceCase{"SoundOffGerman", 0, 1, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ZudozDeathVoices, AreFourDifferentCriesThatCanBeHeard) {
   app::prepareContent();

@@ -14,7 +14,7 @@ using rt::Key;
 using testing_support::PlayerFixture;
 
 constexpr double kMotion = 6 - 0.8643;  // a held key's speed after the free knob's decay
-constexpr double kX = 400, kY = 300;   // where the new slot puts him
+constexpr double kX = 400, kY = 300;    // where the new slot puts him
 
 class ZudozMovement : public PlayerFixture {
  protected:
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ZudozKeys,
     ::testing::Values(HeldKeys{"D", {Key::D}, 6 + kMotion, 0, 0}, HeldKeys{"Right", {Key::Right}, 6 + kMotion, 0, 0},
                       HeldKeys{"A", {Key::A}, -6 - kMotion, 0, 180},
-                      HeldKeys{"Left", {Key::Left}, -6 - kMotion, 0, 180},
-                      HeldKeys{"W", {Key::W}, 0, -5 - kMotion, 90}, HeldKeys{"Up", {Key::Up}, 0, -5 - kMotion, 90},
-                      HeldKeys{"S", {Key::S}, 0, 5 + kMotion, 270}, HeldKeys{"Down", {Key::Down}, 0, 5 + kMotion, 270},
+                      HeldKeys{"Left", {Key::Left}, -6 - kMotion, 0, 180}, HeldKeys{"W", {Key::W}, 0, -5 - kMotion, 90},
+                      HeldKeys{"Up", {Key::Up}, 0, -5 - kMotion, 90}, HeldKeys{"S", {Key::S}, 0, 5 + kMotion, 270},
+                      HeldKeys{"Down", {Key::Down}, 0, 5 + kMotion, 270},
                       HeldKeys{"DandS", {Key::D, Key::S}, 6, 5 + kMotion, 270},
                       HeldKeys{"WandD", {Key::W, Key::D}, 6, -5 - kMotion, 90},
                       HeldKeys{"RightAndDown", {Key::Right, Key::Down}, 6, 5 + kMotion, 270},
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldKeys{"AandD", {Key::A, Key::D}, kMotion, 0, 0},
                       HeldKeys{"SandW", {Key::S, Key::W}, 0, -kMotion, 90},
                       HeldKeys{"UpAndW", {Key::Up, Key::W}, 0, -10 - kMotion, 90}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ZudozMovement, TheWalkFrameAdvancesWithTheKeyAndTheDrawingAndWraps) {
   Zudoz& z = open();
@@ -181,13 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Up to 20 px out he moves along the axis of his facing; beyond it along the knob's own angle.
         KnobCase{"TwentyAslant", 12, -16, 1, 90, 1, 1, kUpRight, 2, 100},
         KnobCase{"PastTwentyAslant", 12.3, -16.4, 1, kUpRight, 1, 1, kUpRight, 2, 100},
-        KnobCase{"TwentyOne", 21, 0, 1.1, 0, 1.1, 1.1, 0, 1, 100},
-        KnobCase{"Left", -40, 0, 3, 180, 3, 3, 180, 3, 100}, KnobCase{"Down", 0, 40, 3, 270, 3, 3, 270, 4, 100},
+        KnobCase{"TwentyOne", 21, 0, 1.1, 0, 1.1, 1.1, 0, 1, 100}, KnobCase{"Left", -40, 0, 3, 180, 3, 3, 180, 3, 100},
+        KnobCase{"Down", 0, 40, 3, 270, 3, 3, 270, 4, 100},
         // 61 px is the fastest walk and costs nothing; from 62 px he runs at 6.5 and pays for it.
         KnobCase{"SixtyOne", 61, 0, 5.1, 0, 5.1, 5.1, 0, 1, 100},
         KnobCase{"SixtyTwo", 62, 0, 6.5, 0, 6.5, 6.5, 0, 1, 100 - 6.5 / 6},
         KnobCase{"Hundred", 100, 0, 6.5, 0, 6.5, 6.5, 0, 1, 100 - 6.5 / 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct TiredCase {
   const char* name;
@@ -209,12 +209,12 @@ TEST_P(ZudozTired, LowStaminaSlowsTheTouchSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stamina, ZudozTired,
-                         ::testing::Values(TiredCase{"Rested", 10.5, 0, 5, 10.5}, TiredCase{"ExactlyTen", 10, 0, 3, -0.1},
-                                           TiredCase{"Low", 0.5, 0, 3, -0.1}, TiredCase{"Spent", 0, 4.2, 4.2, 0},
-                                           TiredCase{"Overspent", -12, 3, 3, -12},
+                         ::testing::Values(TiredCase{"Rested", 10.5, 0, 5, 10.5},
+                                           TiredCase{"ExactlyTen", 10, 0, 3, -0.1}, TiredCase{"Low", 0.5, 0, 3, -0.1},
+                                           TiredCase{"Spent", 0, 4.2, 4.2, 0}, TiredCase{"Overspent", -12, 3, 3, -12},
                                            TiredCase{"BelowMinusThirteen", -13.5, 3, 2, -13.5},
                                            TiredCase{"BelowMinusThirteenSlow", -13.5, 1.5, 1.5, -13.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ZudozMovement, AHeldKeyLeavesTheTouchSpeedAloneButTheRunIsPaidFor) {
   Zudoz& z = open();
@@ -252,10 +252,18 @@ class ZudozTouchWalls : public ZudozMovement, public ::testing::WithParamInterfa
   // A wall tile just beyond the reach of a standing Zudoz's probes on that side, within the turning probe's.
   void wall(Wall w) {
     switch (w) {
-      case Wall::Right: wallAt(kX + 11, kY - 16); break;
-      case Wall::Up: wallAt(kX - 16, kY - 8 - 1 - 32); break;
-      case Wall::Left: wallAt(kX - 11 - 32, kY - 16); break;
-      case Wall::Down: wallAt(kX - 16, kY + 25); break;
+      case Wall::Right:
+        wallAt(kX + 11, kY - 16);
+        break;
+      case Wall::Up:
+        wallAt(kX - 16, kY - 8 - 1 - 32);
+        break;
+      case Wall::Left:
+        wallAt(kX - 11 - 32, kY - 16);
+        break;
+      case Wall::Down:
+        wallAt(kX - 16, kY + 25);
+        break;
     }
   }
 };
@@ -273,23 +281,22 @@ TEST_P(ZudozTouchWalls, AWallTurnsThePushAlongTheOpenSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ZudozTouchWalls,
-    ::testing::Values(TurnCase{"RightUpIntoRight", 30, {Wall::Right}, 90, 0},
-                      TurnCase{"RightDownIntoRight", 330, {Wall::Right}, 270, 0},
-                      TurnCase{"LeftUpIntoUp", 150, {Wall::Up}, 180, 0},
-                      // Turned to 0 along the wall above, he is then pushed b = 3.5 px away from it.
-                      TurnCase{"RightUpIntoUp", 30, {Wall::Up}, 0, 3.5},
-                      TurnCase{"LeftUpIntoLeft", 150, {Wall::Left}, 90, 0},
-                      TurnCase{"LeftDownIntoLeft", 210, {Wall::Left}, 270, 0},
-                      TurnCase{"LeftDownIntoDown", 210, {Wall::Down}, 180, 0},
-                      TurnCase{"RightDownIntoDown", 330, {Wall::Down}, 0, 0},
-                      TurnCase{"IntoACorner", 30, {Wall::Right, Wall::Up}, 30, 0},
-                      TurnCase{"StraightUpAlongARightWall", 90, {Wall::Right}, 90, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        TurnCase{"RightUpIntoRight", 30, {Wall::Right}, 90, 0},
+        TurnCase{"RightDownIntoRight", 330, {Wall::Right}, 270, 0}, TurnCase{"LeftUpIntoUp", 150, {Wall::Up}, 180, 0},
+        // Turned to 0 along the wall above, he is then pushed b = 3.5 px away from it.
+        TurnCase{"RightUpIntoUp", 30, {Wall::Up}, 0, 3.5}, TurnCase{"LeftUpIntoLeft", 150, {Wall::Left}, 90, 0},
+        TurnCase{"LeftDownIntoLeft", 210, {Wall::Left}, 270, 0},
+        TurnCase{"LeftDownIntoDown", 210, {Wall::Down}, 180, 0}, TurnCase{"RightDownIntoDown", 330, {Wall::Down}, 0, 0},
+        TurnCase{"IntoACorner", 30, {Wall::Right, Wall::Up}, 30, 0},
+        TurnCase{"StraightUpAlongARightWall", 90, {Wall::Right}, 90, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ZudozMovement, AWallTooFarToTurnHimStillPushesHimBack) {
   Zudoz& z = open();
   wallAt(kX + 15, kY - 16);  // beyond the turning probe of 2 px, within the back-off probe of 7.5 px
-  z.steer(Zudoz::Knob{.held = true, .x = 40 * std::cos(std::numbers::pi / 6), .y = -40 * std::sin(std::numbers::pi / 6)});
+  z.steer(
+      Zudoz::Knob{.held = true, .x = 40 * std::cos(std::numbers::pi / 6), .y = -40 * std::sin(std::numbers::pi / 6)});
   EXPECT_NEAR(z.direction, 30, 1e-9);
   EXPECT_EQ(z.speed, 3);
   EXPECT_EQ(z.x, kX - 3.5);

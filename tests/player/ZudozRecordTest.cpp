@@ -142,9 +142,8 @@ class ZudozDerived : public PlayerFixture, public ::testing::WithParamInterface<
 
 TEST_P(ZudozDerived, StaminaAndAttackFollowTheStats) {
   const Derived& d = GetParam();
-  const Zudoz& z = enter("[STATS]\nmaxStamina=" + std::to_string(d.maxStamina) +
-                         "\nmaxAttackPower=" + std::to_string(d.maxAttackPower) +
-                         "\nmyCleverness=" + std::to_string(d.myCleverness) + "\n");
+  const Zudoz& z = enter("[STATS]\nmaxStamina=" + std::to_string(d.maxStamina) + "\nmaxAttackPower=" +
+                         std::to_string(d.maxAttackPower) + "\nmyCleverness=" + std::to_string(d.myCleverness) + "\n");
   EXPECT_DOUBLE_EQ(z.curStamina, d.maxStamina);
   EXPECT_DOUBLE_EQ(z.staminaRegen, d.staminaRegen);
   EXPECT_DOUBLE_EQ(z.curAttackPower, d.curAttackPower);

@@ -94,18 +94,18 @@ TEST_P(ZudozSameFrame, AKeyWrittenDuringTheFrameMeetsTheSyncAtItsEnd) {
   EXPECT_EQ(slotEntries().at(std::string(w.section) + "/" + w.key), w.fileAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ZudozSameFrame,
-    ::testing::Values(Written{"STATS", "sword", 1, "sword", 1, "1"}, Written{"STATS", "zippo", 1, "zippo", 1, "1"},
-                      Written{"LOC", "mySoulfirex", 777, "mySoulfirex", 777, "777"},
-                      Written{"LOC", "mySoulx", 90, "mySoulx", 90, "90"},
-                      Written{"STATS", "mySoullevel", 4, "mySoullevel", 4, "4"},
-                      // His own six keys: his write is the last of the frame.
-                      Written{"STATS", "curHearts", 9, "curHearts", 3, "3"},
-                      Written{"STATS", "myDeaths", 5, "myDeaths", 0, "0"},
-                      // Keys outside the sync reach the record only through a new Zudoz.
-                      Written{"STATS", "maxStamina", 150, "maxStamina", 100, "150"},
-                      Written{"STATS", "myFireAdd", 4, "myFireAddiction", 1, "4"}));
+INSTANTIATE_TEST_SUITE_P(Keys, ZudozSameFrame,
+                         ::testing::Values(Written{"STATS", "sword", 1, "sword", 1, "1"},
+                                           Written{"STATS", "zippo", 1, "zippo", 1, "1"},
+                                           Written{"LOC", "mySoulfirex", 777, "mySoulfirex", 777, "777"},
+                                           Written{"LOC", "mySoulx", 90, "mySoulx", 90, "90"},
+                                           Written{"STATS", "mySoullevel", 4, "mySoullevel", 4, "4"},
+                                           // His own six keys: his write is the last of the frame.
+                                           Written{"STATS", "curHearts", 9, "curHearts", 3, "3"},
+                                           Written{"STATS", "myDeaths", 5, "myDeaths", 0, "0"},
+                                           // Keys outside the sync reach the record only through a new Zudoz.
+                                           Written{"STATS", "maxStamina", 150, "maxStamina", 100, "150"},
+                                           Written{"STATS", "myFireAdd", 4, "myFireAddiction", 1, "4"}));
 
 TEST_F(ZudozSaveSync, TheFileIsWrittenOnlyInFramesThatChangeIt) {
   Zudoz& z = enter(testing_support::kNewSlot);

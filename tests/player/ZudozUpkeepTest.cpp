@@ -2,8 +2,8 @@
 // facing, the safe spot, the pistol reload, the speed cap and the wall slide.
 #include <gtest/gtest.h>
 
-#include "runtime/core/Reals.h"
 #include "runtime/core/Draw.h"
+#include "runtime/core/Reals.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace {
@@ -90,9 +90,8 @@ TEST_P(ZudozRegen, AnEmptyBarFillsAtRest) {
   EXPECT_NEAR(z.curStamina, 100, 1e-9) << "full: no more";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rest, ZudozRegen,
-                         ::testing::Values(RegenCase{"Plain", 0, 160}, RegenCase{"Iced", 5, 320}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rest, ZudozRegen, ::testing::Values(RegenCase{"Plain", 0, 160}, RegenCase{"Iced", 5, 320}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ZudozUpkeep, HurtAndStandingHeRegainsAnEighthMore) {
   Zudoz& z = open();
@@ -206,10 +205,18 @@ class ZudozSlide : public ZudozUpkeep, public ::testing::WithParamInterface<Slid
   // A wall the speed-4 probe on that side meets, clear of where he stands and of the open probes.
   void wall(Side side) {
     switch (side) {
-      case Side::Right: wallAt(kX + 13, kY - 16); break;
-      case Side::Up: wallAt(kX - 16, kY - 10 - 32); break;
-      case Side::Left: wallAt(kX - 12 - 32, kY - 16); break;
-      case Side::Down: wallAt(kX - 16, kY + 27); break;
+      case Side::Right:
+        wallAt(kX + 13, kY - 16);
+        break;
+      case Side::Up:
+        wallAt(kX - 16, kY - 10 - 32);
+        break;
+      case Side::Left:
+        wallAt(kX - 12 - 32, kY - 16);
+        break;
+      case Side::Down:
+        wallAt(kX - 16, kY + 27);
+        break;
     }
   }
 };
@@ -229,23 +236,23 @@ TEST_P(ZudozSlide, APushIntoAWallTurnsAlongTheOpenAxis) {
 
 constexpr double kAlong = 4 / 1.5;
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, ZudozSlide,
-    ::testing::Values(SlideCase{"RightUpIntoRight", 30, Side::Right, 90, 2, -1, -kAlong},
-                      SlideCase{"StraightRightIntoRight", 0, Side::Right, 90, 2, -1, -kAlong},
-                      SlideCase{"RightDownIntoRight", 300, Side::Right, 270, 4, -1, kAlong},
-                      SlideCase{"LeftUpIntoUp", 120, Side::Up, 180, 3, -kAlong, 1},
-                      SlideCase{"RightUpIntoUp", 60, Side::Up, 0, 1, kAlong, 1},
-                      SlideCase{"LeftUpIntoLeft", 150, Side::Left, 90, 2, 1, -2},  // half the speed, not 1 / 1.5
-                      SlideCase{"LeftDownIntoLeft", 200, Side::Left, 270, 4, 1, kAlong},
-                      SlideCase{"LeftDownIntoDown", 250, Side::Down, 180, 3, -kAlong, -1},
-                      SlideCase{"RightDownIntoDown", 290, Side::Down, 0, 1, kAlong, -1},
-                      // Along the axes themselves no rule applies.
-                      SlideCase{"StraightUpIntoUp", 90, Side::Up, 90, 2, 0, 0},
-                      SlideCase{"NearlyStraightUp", 89.5, Side::Up, 89.5, 2, 0, 0},
-                      SlideCase{"StraightLeftIntoLeft", 180, Side::Left, 180, 3, 0, 0},
-                      SlideCase{"StraightDownIntoDown", 270.5, Side::Down, 270.5, 4, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, ZudozSlide,
+                         ::testing::Values(SlideCase{"RightUpIntoRight", 30, Side::Right, 90, 2, -1, -kAlong},
+                                           SlideCase{"StraightRightIntoRight", 0, Side::Right, 90, 2, -1, -kAlong},
+                                           SlideCase{"RightDownIntoRight", 300, Side::Right, 270, 4, -1, kAlong},
+                                           SlideCase{"LeftUpIntoUp", 120, Side::Up, 180, 3, -kAlong, 1},
+                                           SlideCase{"RightUpIntoUp", 60, Side::Up, 0, 1, kAlong, 1},
+                                           SlideCase{"LeftUpIntoLeft", 150, Side::Left, 90, 2, 1,
+                                                     -2},  // half the speed, not 1 / 1.5
+                                           SlideCase{"LeftDownIntoLeft", 200, Side::Left, 270, 4, 1, kAlong},
+                                           SlideCase{"LeftDownIntoDown", 250, Side::Down, 180, 3, -kAlong, -1},
+                                           SlideCase{"RightDownIntoDown", 290, Side::Down, 0, 1, kAlong, -1},
+                                           // Along the axes themselves no rule applies.
+                                           SlideCase{"StraightUpIntoUp", 90, Side::Up, 90, 2, 0, 0},
+                                           SlideCase{"NearlyStraightUp", 89.5, Side::Up, 89.5, 2, 0, 0},
+                                           SlideCase{"StraightLeftIntoLeft", 180, Side::Left, 180, 3, 0, 0},
+                                           SlideCase{"StraightDownIntoDown", 270.5, Side::Down, 270.5, 4, 0, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ZudozUpkeep, NoSlideWhileTheHitTimerRuns) {
   Zudoz& z = open();

@@ -39,9 +39,9 @@ class DesertClimbScenario : public ::testing::Test {
   // whatever more the extra options ask for).
   std::vector<json> run(int frames, const std::string& input, const std::string& extra = "") {
     std::ofstream(saves_ / "input.txt") << input;
-    const auto r = testing_support::runSim("--slot 1 --saves " + saves_.string() + " --frames " +
-                                           std::to_string(frames) + " --every 1 --watch Zudoz --input " +
-                                           (saves_ / "input.txt").string() + " " + extra);
+    const auto r =
+        testing_support::runSim("--slot 1 --saves " + saves_.string() + " --frames " + std::to_string(frames) +
+                                " --every 1 --watch Zudoz --input " + (saves_ / "input.txt").string() + " " + extra);
     EXPECT_EQ(r.exitCode, 0);
     std::vector<json> lines;
     for (const std::string& line : r.lines) lines.push_back(json::parse(line));
@@ -136,7 +136,9 @@ TEST_F(DesertClimbScenario, ArmedHeSwingsAndThrowsFlamesThatSpareHim) {
   for (const json& line : lines) {
     swordFrames += countIn(line, "Sword");
     mostFlames = std::max(mostFlames, countIn(line, "Flame_small"));
-    if (const json* z = zudozOf(line)) EXPECT_EQ((*z)["fireHits"], 0) << line["frame"];
+    if (const json* z = zudozOf(line)) {
+      EXPECT_EQ((*z)["fireHits"], 0) << line["frame"];
+    }
   }
   // One swing of six ends of frame: it is seen after the first five and is gone after the sixth.
   EXPECT_EQ(swordFrames, 5);
@@ -148,8 +150,9 @@ TEST_F(DesertClimbScenario, ArmedHeSwingsAndThrowsFlamesThatSpareHim) {
 // Poison takes his hearts tick by tick until he dies; blood sprays, and after the dead frames he wakes at his
 // checkpoint fire's room with three hearts and one death more.
 TEST_F(DesertClimbScenario, PoisonKillsHimAndHeWakesAtHisCheckpoint) {
-  const auto lines = run(420, "", "--set 5:Zudoz.poisonHits=20 --set 5:Zudoz.poisonPower=1.5 --watch Blood_small "
-                                  "--watch Blood_medium");
+  const auto lines = run(420, "",
+                         "--set 5:Zudoz.poisonHits=20 --set 5:Zudoz.poisonPower=1.5 --watch Blood_small "
+                         "--watch Blood_medium");
   ASSERT_EQ(lines.size(), 420u);
   int deathFrame = 0, bloodFrames = 0;
   for (const json& line : lines) {

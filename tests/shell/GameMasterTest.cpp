@@ -131,7 +131,7 @@ TEST_P(QuitKey, SavesAtOnceAndReachesTheMenuAtTheEndOfTheSecondFrameAfterTheRele
 }
 
 INSTANTIATE_TEST_SUITE_P(EscapeAndBack, QuitKey, ::testing::Values(rt::Key::Escape, rt::Key::Backspace),
-                         [](const auto& info) { return std::string(rt::keyName(info.param)); });
+                         [](const auto& p) { return std::string(rt::keyName(p.param)); });
 
 struct Refusal {
   const char* name;
@@ -171,10 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuitRule,
                          ::testing::Values(Refusal{"OnePlayer", 1, std::nullopt, true},
                                            Refusal{"NoPlayer", 0, std::nullopt, false},
                                            Refusal{"TwoPlayers", 2, std::nullopt, false},
-                                           Refusal{"DangerAt29Px", 1, 29, false},
-                                           Refusal{"DangerAt31Px", 1, 31, true},
+                                           Refusal{"DangerAt29Px", 1, 29, false}, Refusal{"DangerAt31Px", 1, 31, true},
                                            Refusal{"DangerOverThePlayer", 1, -16, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Quit, ASecondReleaseDuringTheReturnDoesNothing) {
   Zudoz& z = play();
@@ -258,9 +257,8 @@ TEST_F(Quit, LeavingFromTheMenuWritesTheSettingsIntoTheFirstFileAndEndsTheGame) 
   step();
   pressAndRelease(rt::Key::Escape);
   EXPECT_TRUE(world_->ended());
-  EXPECT_EQ(entries("savegame1.ini"),
-            (std::map<std::string, std::string>{
-                {"STATS/language", "0"}, {"STATS/sound", "1"}, {"STATS/vibration", "0"}}));
+  EXPECT_EQ(entries("savegame1.ini"), (std::map<std::string, std::string>{
+                                          {"STATS/language", "0"}, {"STATS/sound", "1"}, {"STATS/vibration", "0"}}));
   EXPECT_FALSE(fileExists("savegame2.ini"));
   EXPECT_FALSE(fileExists("savegame3.ini"));
 }
@@ -271,12 +269,11 @@ TEST_F(Quit, LeavingFromTheMenuKeepsTheRestOfTheFirstFile) {
   tap(730, 100);  // German
   pressAndRelease(rt::Key::Backspace);
   EXPECT_TRUE(world_->ended());
-  EXPECT_EQ(entries("savegame1.ini"),
-            (std::map<std::string, std::string>{{"STATS/language", "1"},
-                                                {"STATS/sound", "1"},
-                                                {"STATS/vibration", "1"},
-                                                {"STATS/used", "1"},
-                                                {"STATS/myDeaths", "7"}}));
+  EXPECT_EQ(entries("savegame1.ini"), (std::map<std::string, std::string>{{"STATS/language", "1"},
+                                                                          {"STATS/sound", "1"},
+                                                                          {"STATS/vibration", "1"},
+                                                                          {"STATS/used", "1"},
+                                                                          {"STATS/myDeaths", "7"}}));
 }
 
 TEST_F(Quit, TheBellCoolDownLastsAThousandFrames) {

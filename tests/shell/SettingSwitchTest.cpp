@@ -82,7 +82,7 @@ TEST_P(Switches, AStoredValueOtherThanZeroOrOneShowsZeroAndATapChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSwitch, Switches, ::testing::ValuesIn(kSwitches),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Settings, TheSoundSwitchStopsAllSoundWhenTurnedOffAndStartsNothingWhenTurnedOn) {
   start();

@@ -109,11 +109,10 @@ TEST_P(DeathTint, ColoursTheNameAndShowsTheCountBelowIt) {
 
 INSTANTIATE_TEST_SUITE_P(Deaths, DeathTint,
                          ::testing::Values(TintCase{0, 0xFFFFFF}, TintCase{10, 0xFF9B9B}, TintCase{25, 0xFF0505},
-                                           TintCase{26, 0xBE0000}, TintCase{50, 0x820000},
-                                           TintCase{51, 0xFF0000}));
+                                           TintCase{26, 0xBE0000}, TintCase{50, 0x820000}, TintCase{51, 0xFF0000}));
 
 TEST(DeathTintRule, RoundsHalfwayComponentsToTheNearestWhole) {
-  EXPECT_EQ(shell::deathTint(27), (rt::Color{188, 0, 0}));  // 187.5
+  EXPECT_EQ(shell::deathTint(27), (rt::Color{188, 0, 0}));        // 187.5
   EXPECT_EQ(shell::deathTint(0.25), (rt::Color{255, 253, 253}));  // 252.5
   EXPECT_EQ(shell::deathTint(-3), rt::kWhite);
 }
@@ -169,20 +168,48 @@ TEST_P(NewGame, WritesTheNewGameRecordAndGoesToTheIntro) {
   EXPECT_EQ(master->myPlaythrough, 4);
   EXPECT_EQ(master->letterRead, 3);
   const std::map<std::string, std::string> expected = {
-      {"STATS/used", "1"},           {"STATS/playThrough", "1"},    {"STATS/curHearts", "3"},
-      {"STATS/mySoulfireHearts", "0"}, {"STATS/myStoredHearts", "0"}, {"STATS/mySoullevel", "1"},
-      {"STATS/myHeartsToLevel", "3"}, {"STATS/maxAttackPower", "1"}, {"STATS/myProtection", "1"},
-      {"STATS/myCleverness", "1"},   {"STATS/myFireAdd", "1"},      {"STATS/myWaterAdd", "1"},
-      {"STATS/myEarthAdd", "1"},     {"STATS/myAirAdd", "1"},       {"STATS/myLifeAdd", "1"},
-      {"STATS/maxStamina", "100"},   {"LOC/myRoom", "2"},           {"LOC/mySoulfireRoom", "2"},
-      {"LOC/mySoulx", "860"},        {"LOC/mySoulfirex", "860"},    {"LOC/mySouly", "820"},
-      {"LOC/mySoulfirey", "820"},    {"LOC/myActivatedGates", "0"}, {"LOC/KEEPERALIVE", "0"},
-      {"STATS/sword", "0"},          {"STATS/bomerang", "0"},       {"STATS/dogtoy", "0"},
-      {"STATS/zippo", "0"},          {"STATS/fuel", "0"},           {"STATS/cbomb", "0"},
-      {"STATS/hammer", "0"},         {"STATS/spear", "0"},          {"STATS/bow", "0"},
-      {"STATS/pistol", "0"},         {"STATS/staff", "0"},          {"STATS/bell", "0"},
-      {"STATS/egg", "0"},            {"STATS/choco", "0"},          {"STATS/cigs", "0"},
-      {"STATS/medicine", "2"},       {"STATS/playTimer", "7"},      {"LOC/LETTERREAD", "3"},
+      {"STATS/used", "1"},
+      {"STATS/playThrough", "1"},
+      {"STATS/curHearts", "3"},
+      {"STATS/mySoulfireHearts", "0"},
+      {"STATS/myStoredHearts", "0"},
+      {"STATS/mySoullevel", "1"},
+      {"STATS/myHeartsToLevel", "3"},
+      {"STATS/maxAttackPower", "1"},
+      {"STATS/myProtection", "1"},
+      {"STATS/myCleverness", "1"},
+      {"STATS/myFireAdd", "1"},
+      {"STATS/myWaterAdd", "1"},
+      {"STATS/myEarthAdd", "1"},
+      {"STATS/myAirAdd", "1"},
+      {"STATS/myLifeAdd", "1"},
+      {"STATS/maxStamina", "100"},
+      {"LOC/myRoom", "2"},
+      {"LOC/mySoulfireRoom", "2"},
+      {"LOC/mySoulx", "860"},
+      {"LOC/mySoulfirex", "860"},
+      {"LOC/mySouly", "820"},
+      {"LOC/mySoulfirey", "820"},
+      {"LOC/myActivatedGates", "0"},
+      {"LOC/KEEPERALIVE", "0"},
+      {"STATS/sword", "0"},
+      {"STATS/bomerang", "0"},
+      {"STATS/dogtoy", "0"},
+      {"STATS/zippo", "0"},
+      {"STATS/fuel", "0"},
+      {"STATS/cbomb", "0"},
+      {"STATS/hammer", "0"},
+      {"STATS/spear", "0"},
+      {"STATS/bow", "0"},
+      {"STATS/pistol", "0"},
+      {"STATS/staff", "0"},
+      {"STATS/bell", "0"},
+      {"STATS/egg", "0"},
+      {"STATS/choco", "0"},
+      {"STATS/cigs", "0"},
+      {"STATS/medicine", "2"},
+      {"STATS/playTimer", "7"},
+      {"LOC/LETTERREAD", "3"},
   };
   EXPECT_EQ(entries(s.file), expected);
   // The chosen button lives on as the live slot copy; the other two are gone.
@@ -207,7 +234,7 @@ TEST_P(NewGame, ATapOnTheButtonChoosesAsItsKeyDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSlot, NewGame, ::testing::ValuesIn(kSlots),
-                         [](const auto& info) { return "Slot" + std::to_string(info.param.slot); });
+                         [](const auto& p) { return "Slot" + std::to_string(p.param.slot); });
 
 TEST_F(SlotMenu, ContinuingGoesToTheSavedRoomAndWritesNothing) {
   const std::string saved = "[STATS]\nused=1\nplayThrough=3\n[LOC]\nmyRoom=2\nLETTERREAD=5\n";
@@ -291,8 +318,8 @@ TEST_F(SlotMenu, ErasingRewritesThatSlotOnlyAndTheButtonGoesAtOnce) {
   expected["STATS/myHeartsToLevel"] = "3";
   expected["STATS/mySoullevel"] = "1";
   expected["STATS/equipOne"] = expected["STATS/equipTwo"] = "nothing";
-  for (const char* key : {"LETTERREAD", "KEEPERALIVE", "Gardenkey", "DS", "PSH", "CC", "OR", "RO", "USP", "OVG",
-                          "MW", "SC", "CO", "IH", "MV"})
+  for (const char* key : {"LETTERREAD", "KEEPERALIVE", "Gardenkey", "DS", "PSH", "CC", "OR", "RO", "USP", "OVG", "MW",
+                          "SC", "CO", "IH", "MV"})
     expected[std::string("LOC/") + key] = "0";
   for (const char* key : {"Fire", "Water", "Earth", "Air", "Life"}) expected[std::string("OATH/") + key] = "0";
   for (const char* key : {"Prince", "Jelmother", "Jelfather", "Jeltwins", "Jelhope", "Forgotten", "Cuty", "Rose",

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Exits, FadeOut,
                          ::testing::Values(FadeCase{"TeleporterStoodOn", false, true},
                                            FadeCase{"TeleporterLeft", false, false},
                                            FadeCase{"StairsStoodOn", true, true}, FadeCase{"StairsLeft", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Exits, TheFadeDarkensTheScreenFasterThanOneFadeAlone) {
   play(1);
@@ -171,7 +171,7 @@ TEST_P(TwoExits, TheLastTouchedArrivalStaysWhileTheNearestActiveExitDecides) {
 INSTANTIATE_TEST_SUITE_P(Exits, TwoExits,
                          ::testing::Values(TwoExitsCase{"NearTheSecond", 650, kEast},
                                            TwoExitsCase{"BackNearTheFirst", 350, kWest}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Near an exit never touched, the screen stays black and the fades stop piling up; back near the active one,
 // the room changes in that frame.

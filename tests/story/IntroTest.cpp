@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"SkippedWithoutKeys", true, nullptr, 1, 0},
                       EndCase{"EndedWithKeys", false, "[STATS]\nplayThrough=2\n[LOC]\nLETTERREAD=6\n", 2, 6},
                       EndCase{"EndedWithoutKeys", false, nullptr, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(IntroPages, ATapBesideTheSkipAreaDoesNothing) {
   newGame();

@@ -143,7 +143,7 @@ TEST_P(StoryTexts, EveryClosingLineIsOneLineAcrossTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, StoryTexts, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Each letter: a greeting, paragraphs between empty lines, and a closing line with the signature below it.
 TEST(FamilyLetters, HaveTheFormOfALetter) {
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Story, StoryPictures,
                                            Art{"spr_Ending", 1}, Art{"spr_AreaName", 1}, Art{"spr_Teleporter", 1},
                                            Art{"spr_CaveStairsDown", 1}, Art{"spr_FleePussyroad", 1},
                                            Art{"spr_Darkness", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Five different scenes, each filling its plate but for the rounded corners.
 TEST(StoryArt, TheFivePagesAreFiveScenes) {

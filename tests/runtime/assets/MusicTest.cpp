@@ -1,5 +1,3 @@
-#include "runtime/assets/Music.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/assets/Music.h"
 #include "tests/runtime/assets/SynthAnalysis.h"
 
 namespace rt::music {

@@ -1,5 +1,3 @@
-#include "runtime/assets/Synth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/assets/Synth.h"
 #include "tests/runtime/assets/SynthAnalysis.h"
 
 namespace rt::synth {
@@ -54,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, SynthLength,
                                                                                    .layers = {{.wave = Wave::Saw}},
                                                                                    .lowPass = {.fromHz = 500}}},
                                          LengthCase{"nothing", tone(Wave::Sine, 440, 0)}),
-                         [](const testing::TestParamInfo<LengthCase>& info) { return std::to_string(info.index); });
+                         [](const testing::TestParamInfo<LengthCase>& p) { return std::to_string(p.index); });
 
 TEST(Synth, TheSameEffectRendersTheSameSamples) {
   for (Wave wave : {Wave::Sine, Wave::Square, Wave::Saw, Wave::Triangle, Wave::Noise, Wave::PinkNoise, Wave::Pluck}) {

@@ -88,6 +88,6 @@ TEST_P(Tile, JoinsAsSmoothlyAsItsInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FloorsAndWalls, Tile, ::testing::ValuesIn(kTiles),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "runtime/assets/Voice.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "runtime/assets/Sound.h"
 #include "runtime/assets/Synth.h"
+#include "runtime/assets/Voice.h"
 #include "tests/runtime/assets/SynthAnalysis.h"
 
 namespace rt::voice {

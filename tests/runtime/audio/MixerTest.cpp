@@ -1,9 +1,9 @@
-#include "runtime/audio/Mixer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "runtime/audio/Mixer.h"
 
 namespace rt {
 namespace {

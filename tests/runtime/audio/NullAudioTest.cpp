@@ -1,6 +1,6 @@
-#include "runtime/audio/NullAudio.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/audio/NullAudio.h"
 
 namespace rt {
 namespace {

@@ -1,5 +1,3 @@
-#include "runtime/audio/SdlAudio.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "runtime/audio/NullAudio.h"
+#include "runtime/audio/SdlAudio.h"
 
 namespace rt {
 namespace {

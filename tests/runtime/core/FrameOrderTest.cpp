@@ -88,10 +88,10 @@ TEST_F(FrameOrder, PhasesRunInOrderAndInstancesInCreationOrderWithinEach) {
   trace().clear();
   step({key(rt::Key::W, true), tap(100, 100, true)});
   const Trace expected = {
-      "begin a",        "begin b",        "held Any a",     "held Any b",      "held W a",     "held W b",
-      "pressed Any a",  "pressed Any b",  "pressed W a",    "pressed W b",     "tapPressed a", "tapHeld a",
-      "globalHeld a",   "globalHeld b",   "frame a",        "frame b",         "end a",        "end b",
-      "draw b",         "draw a",         "overlay b",      "overlay a",       "overlayEnd b", "overlayEnd a",
+      "begin a",       "begin b",       "held Any a",  "held Any b",  "held W a",     "held W b",
+      "pressed Any a", "pressed Any b", "pressed W a", "pressed W b", "tapPressed a", "tapHeld a",
+      "globalHeld a",  "globalHeld b",  "frame a",     "frame b",     "end a",        "end b",
+      "draw b",        "draw a",        "overlay b",   "overlay a",   "overlayEnd b", "overlayEnd a",
   };
   EXPECT_EQ(trace(), expected);
 }
@@ -105,8 +105,8 @@ TEST_F(FrameOrder, KeysGoByCodeAndHeldRunsInTheFrameAKeyGoesDown) {
   for (const auto& line : trace())
     if (line.rfind("held", 0) == 0 || line.rfind("pressed", 0) == 0 || line.rfind("released", 0) == 0)
       keys.push_back(line);
-  const Trace expected = {"held Any a",    "held Left a",    "held W a",      "pressed Any a",
-                          "pressed Left a", "pressed W a",   "released Any a", "released W a"};
+  const Trace expected = {"held Any a",     "held Left a", "held W a",       "pressed Any a",
+                          "pressed Left a", "pressed W a", "released Any a", "released W a"};
   EXPECT_EQ(keys, expected);
 
   trace().clear();
@@ -155,8 +155,8 @@ TEST_F(FrameOrder, AnInstanceMadeMidFrameJoinsTheLaterPhases) {
   make("a", 100, 100, 0, "spawn");
   trace().clear();
   step();
-  const Trace expected = {"begin a", "frame a", "create ?", "hit c by a", "hit a by c", "end a", "end c",
-                          "draw a",  "draw c",  "overlay a", "overlay c", "overlayEnd a", "overlayEnd c"};
+  const Trace expected = {"begin a", "frame a", "create ?",  "hit c by a", "hit a by c",   "end a",       "end c",
+                          "draw a",  "draw c",  "overlay a", "overlay c",  "overlayEnd a", "overlayEnd c"};
   EXPECT_EQ(trace(), expected);
 }
 
@@ -176,8 +176,9 @@ TEST_F(FrameOrder, ADestroyedInstanceRunsItsDestroyHandlerAtOnceAndNothingMore) 
 TEST_F(FrameOrder, ARoomChangeWaitsForTheEndOfTheFrame) {
   rt::RoomTable rooms;
   rooms.add(rt::RoomDef{0, "r_First", {}, {}});
-  rooms.add(rt::RoomDef{1, "r_Second", {{}, {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}}, "test"}}},
-                        [] { trace().push_back("script"); }});
+  rooms.add(rt::RoomDef{1, "r_Second", {{}, {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}}, "test"}}}, [] {
+                          trace().push_back("script");
+                        }});
   rt::World& w = start(std::move(rooms));
   make("a", 100, 100, 0, "goto");
   make("b", 300, 100);
@@ -186,10 +187,10 @@ TEST_F(FrameOrder, ARoomChangeWaitsForTheEndOfTheFrame) {
   trace().clear();
   step();
   // The rest of the frame runs in the old room; leaving ends a and b without their destroy handlers.
-  const Trace expected = {"begin a",   "begin b",   "begin p",   "frame a",   "frame b",      "frame p",
-                          "end a",     "end b",     "end p",     "draw a",    "draw b",       "draw p",
-                          "overlay a", "overlay b", "overlay p", "overlayEnd a", "overlayEnd b", "overlayEnd p",
-                          "create ?",  "script"};
+  const Trace expected = {"begin a",      "begin b",      "begin p",      "frame a",   "frame b",
+                          "frame p",      "end a",        "end b",        "end p",     "draw a",
+                          "draw b",       "draw p",       "overlay a",    "overlay b", "overlay p",
+                          "overlayEnd a", "overlayEnd b", "overlayEnd p", "create ?",  "script"};
   EXPECT_EQ(trace(), expected);
   EXPECT_EQ(w.roomName(), "r_Second");
   ASSERT_EQ(rt::count<Tracer>(), 2);
@@ -200,7 +201,8 @@ TEST_F(FrameOrder, ARoomChangeWaitsForTheEndOfTheFrame) {
 
 TEST_F(FrameOrder, RestartEntersTheSameRoomAgain) {
   rt::RoomTable rooms;
-  rooms.add(rt::RoomDef{0, "r_Only", {{}, {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}, {"act", "restart"}}, "test"}}}, {}});
+  rooms.add(rt::RoomDef{
+      0, "r_Only", {{}, {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}, {"act", "restart"}}, "test"}}}, {}});
   rt::World& w = start(std::move(rooms));
   Tracer* first = rt::first<Tracer>();
   const rt::Handle before = first->handle();
@@ -227,10 +229,10 @@ TEST_F(FrameOrder, AReservedRoomChangeWinsOverEveryOther) {
   rooms.add(rt::RoomDef{1, "r_Away", {}, {}});
   rooms.add(rt::RoomDef{2, "r_Elsewhere", {}, {}});
   rt::World& w = start(std::move(rooms));
-  w.gotoRoom(2);                  // asked before the reservation: dropped
+  w.gotoRoom(2);  // asked before the reservation: dropped
   w.reserveRoomChange("r_Away");
-  w.gotoRoom(0);                  // asked after: ignored
-  w.restartRoom();                // ignored too
+  w.gotoRoom(0);    // asked after: ignored
+  w.restartRoom();  // ignored too
   step();
   EXPECT_EQ(w.roomName(), "r_Home");  // nothing pending: the reserving code asks for its room when it is ready
   w.gotoRoom(2);

@@ -149,10 +149,10 @@ TEST_F(Instances, ChangingTypeKeepsBuiltinsAndSameNamedFieldsThenRunsOldDestroyA
   EXPECT_EQ(s->y, 34);
   EXPECT_EQ(s->depth, -3);
   EXPECT_EQ(s->speed, 2);
-  EXPECT_EQ(s->hunger, 7);    // shared by name
-  EXPECT_EQ(s->weight, 10);   // the new type's own default
+  EXPECT_EQ(s->hunger, 7);   // shared by name
+  EXPECT_EQ(s->weight, 10);  // the new type's own default
   EXPECT_EQ(s->id(), id);
-  EXPECT_EQ(w.get(h), s);     // the handle follows the instance
+  EXPECT_EQ(w.get(h), s);  // the handle follows the instance
   EXPECT_EQ(rt::get<Animal>(h), nullptr);
   EXPECT_EQ(rt::count<Animal>(), 0);
   EXPECT_EQ(rt::count<Stone>(), 2);

@@ -60,9 +60,9 @@ TEST(RoomFiles, MalformedFilesAreClearErrors) {
   const Case cases[] = {
       {"not json", "{ nope", "rooms/r_Bad.tmj"},
       {"no layers", R"({"width":1})", "no layers"},
-      {"object without class", R"({"layers":[{"type":"objectgroup","objects":[{"id":3,"x":1,"y":1}]}]})",
-       "object 3"},
-      {"cells do not fit", R"({"tilesets":[{"firstgid":1,"name":"t"}],"layers":[{"type":"tilelayer","name":"f","width":2,"height":2,"data":[1]}]})",
+      {"object without class", R"({"layers":[{"type":"objectgroup","objects":[{"id":3,"x":1,"y":1}]}]})", "object 3"},
+      {"cells do not fit",
+       R"({"tilesets":[{"firstgid":1,"name":"t"}],"layers":[{"type":"tilelayer","name":"f","width":2,"height":2,"data":[1]}]})",
        "not width x height"},
       {"unknown tile", R"({"tilesets":[],"layers":[{"type":"tilelayer","name":"f","width":1,"height":1,"data":[5]}]})",
        "no tileset"},

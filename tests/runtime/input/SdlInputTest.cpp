@@ -1,5 +1,3 @@
-#include "runtime/input/SdlInput.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,18 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "runtime/input/SdlInput.h"
+
 namespace rt {
 namespace {
 
 std::string describe(const InputEvent& e) {
   std::ostringstream s;
   switch (e.kind) {
-    case InputEvent::Kind::KeyDown: s << "KeyDown " << keyName(e.key); break;
-    case InputEvent::Kind::KeyUp: s << "KeyUp " << keyName(e.key); break;
-    case InputEvent::Kind::PointerDown: s << "PointerDown " << e.x << "," << e.y; break;
-    case InputEvent::Kind::PointerUp: s << "PointerUp " << e.x << "," << e.y; break;
-    case InputEvent::Kind::PointerMove: s << "PointerMove " << e.x << "," << e.y; break;
-    case InputEvent::Kind::FocusLost: s << "FocusLost"; break;
+    case InputEvent::Kind::KeyDown:
+      s << "KeyDown " << keyName(e.key);
+      break;
+    case InputEvent::Kind::KeyUp:
+      s << "KeyUp " << keyName(e.key);
+      break;
+    case InputEvent::Kind::PointerDown:
+      s << "PointerDown " << e.x << "," << e.y;
+      break;
+    case InputEvent::Kind::PointerUp:
+      s << "PointerUp " << e.x << "," << e.y;
+      break;
+    case InputEvent::Kind::PointerMove:
+      s << "PointerMove " << e.x << "," << e.y;
+      break;
+    case InputEvent::Kind::FocusLost:
+      s << "FocusLost";
+      break;
   }
   return s.str();
 }
@@ -108,17 +120,38 @@ struct KeyCase {
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << SDL_GetScancodeName(c.scancode); }
 
 const KeyCase kKeyCases[] = {
-    {SDL_SCANCODE_W, "W"},          {SDL_SCANCODE_A, "A"},          {SDL_SCANCODE_S, "S"},
-    {SDL_SCANCODE_D, "D"},          {SDL_SCANCODE_LEFT, "Left"},    {SDL_SCANCODE_UP, "Up"},
-    {SDL_SCANCODE_RIGHT, "Right"},  {SDL_SCANCODE_DOWN, "Down"},    {SDL_SCANCODE_SPACE, "Space"},
-    {SDL_SCANCODE_LCTRL, "Ctrl"},   {SDL_SCANCODE_RCTRL, "Ctrl"},   {SDL_SCANCODE_ESCAPE, "Escape"},
-    {SDL_SCANCODE_BACKSPACE, "Backspace"}, {SDL_SCANCODE_AC_BACK, "Backspace"},
-    {SDL_SCANCODE_1, "1"},          {SDL_SCANCODE_2, "2"},          {SDL_SCANCODE_3, "3"},
-    {SDL_SCANCODE_KP_1, "1"},       {SDL_SCANCODE_KP_2, "2"},       {SDL_SCANCODE_KP_3, "3"},
-    {SDL_SCANCODE_I, "I"},          {SDL_SCANCODE_J, "J"},          {SDL_SCANCODE_K, "K"},
-    {SDL_SCANCODE_L, "L"},          {SDL_SCANCODE_U, "U"},          {SDL_SCANCODE_O, "O"},
-    {SDL_SCANCODE_E, nullptr},      {SDL_SCANCODE_4, nullptr},      {SDL_SCANCODE_KP_4, nullptr},
-    {SDL_SCANCODE_RETURN, nullptr}, {SDL_SCANCODE_LSHIFT, nullptr}, {SDL_SCANCODE_LALT, nullptr},
+    {SDL_SCANCODE_W, "W"},
+    {SDL_SCANCODE_A, "A"},
+    {SDL_SCANCODE_S, "S"},
+    {SDL_SCANCODE_D, "D"},
+    {SDL_SCANCODE_LEFT, "Left"},
+    {SDL_SCANCODE_UP, "Up"},
+    {SDL_SCANCODE_RIGHT, "Right"},
+    {SDL_SCANCODE_DOWN, "Down"},
+    {SDL_SCANCODE_SPACE, "Space"},
+    {SDL_SCANCODE_LCTRL, "Ctrl"},
+    {SDL_SCANCODE_RCTRL, "Ctrl"},
+    {SDL_SCANCODE_ESCAPE, "Escape"},
+    {SDL_SCANCODE_BACKSPACE, "Backspace"},
+    {SDL_SCANCODE_AC_BACK, "Backspace"},
+    {SDL_SCANCODE_1, "1"},
+    {SDL_SCANCODE_2, "2"},
+    {SDL_SCANCODE_3, "3"},
+    {SDL_SCANCODE_KP_1, "1"},
+    {SDL_SCANCODE_KP_2, "2"},
+    {SDL_SCANCODE_KP_3, "3"},
+    {SDL_SCANCODE_I, "I"},
+    {SDL_SCANCODE_J, "J"},
+    {SDL_SCANCODE_K, "K"},
+    {SDL_SCANCODE_L, "L"},
+    {SDL_SCANCODE_U, "U"},
+    {SDL_SCANCODE_O, "O"},
+    {SDL_SCANCODE_E, nullptr},
+    {SDL_SCANCODE_4, nullptr},
+    {SDL_SCANCODE_KP_4, nullptr},
+    {SDL_SCANCODE_RETURN, nullptr},
+    {SDL_SCANCODE_LSHIFT, nullptr},
+    {SDL_SCANCODE_LALT, nullptr},
     {SDL_SCANCODE_F1, nullptr},
 };
 
@@ -176,8 +209,7 @@ TEST_F(SdlInputTest, LeftMouseButtonIsThePointer) {
   pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 130, 220);
   pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 2);
   pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 1, 2);
-  EXPECT_EQ(collect(),
-            (Events{"PointerMove 5,6", "PointerDown 100,200", "PointerMove 120,210", "PointerUp 130,220"}));
+  EXPECT_EQ(collect(), (Events{"PointerMove 5,6", "PointerDown 100,200", "PointerMove 120,210", "PointerUp 130,220"}));
 }
 
 TEST_F(SdlInputTest, MouseSynthesisedFromTouchIsIgnored) {

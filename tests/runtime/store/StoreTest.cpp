@@ -178,7 +178,7 @@ const ReadCase kReadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, StoreReadFile, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct BadNumber {
   const char* name;
@@ -196,14 +196,14 @@ TEST_P(StoreBadNumber, ReadsAsDefaultButKeepsItsText) {
 }
 
 const BadNumber kBadNumbers[] = {
-    {"Nan", "nan"},          {"NegativeNan", "-nan"},   {"Inf", "inf"},        {"NegativeInf", "-inf"},
-    {"Infinity", "infinity"}, {"Overflow", "1e400"},    {"Underflow", "1e-400"}, {"Word", "sword"},
-    {"TrailingJunk", "5abc"}, {"Hex", "0x10"},          {"TwoNumbers", "1 2"},   {"Empty", ""},
+    {"Nan", "nan"},           {"NegativeNan", "-nan"}, {"Inf", "inf"},          {"NegativeInf", "-inf"},
+    {"Infinity", "infinity"}, {"Overflow", "1e400"},   {"Underflow", "1e-400"}, {"Word", "sword"},
+    {"TrailingJunk", "5abc"}, {"Hex", "0x10"},         {"TwoNumbers", "1 2"},   {"Empty", ""},
     {"Comma", "1,5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numbers, StoreBadNumber, ::testing::ValuesIn(kBadNumbers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StoreTest, NumbersAndTextsShareKeys) {
   rt::Store store(folder_);
@@ -221,8 +221,8 @@ TEST_F(StoreTest, NumbersAndTextsShareKeys) {
 }
 
 TEST_F(StoreTest, NumbersAreWrittenInTheirShortestForm) {
-  const std::pair<double, const char*> cases[] = {
-      {3, "3"}, {860, "860"}, {-2, "-2"}, {0.1, "0.1"}, {0.5, "0.5"}, {-0.0, "-0"}, {1e21, "1e+21"}};
+  const std::pair<double, const char*> cases[] = {{3, "3"},     {860, "860"}, {-2, "-2"},     {0.1, "0.1"},
+                                                  {0.5, "0.5"}, {-0.0, "-0"}, {1e21, "1e+21"}};
   rt::Store store(folder_);
   store.open(kSlot);
   std::string expected = "[STATS]\n";
@@ -308,10 +308,9 @@ TEST_P(StoreTextValue, ReadsBackExactlyOnOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Injections, StoreTextValue,
-                         ::testing::Values("line\nbreak", "cr\rhere", "crlf\r\n", "\n", "x\n[BOSS]\nPrince=9",
-                                           "[BOSS]", "]", "Prince=9", "=", "back\\slash", "\\", "\\n", "\\x41",
-                                           "end\\", " lead", "trail ", " ", "\t", " both\t", "", "mid dle",
-                                           "x\r\n[STATS]\r\nafter=7"));
+                         ::testing::Values("line\nbreak", "cr\rhere", "crlf\r\n", "\n", "x\n[BOSS]\nPrince=9", "[BOSS]",
+                                           "]", "Prince=9", "=", "back\\slash", "\\", "\\n", "\\x41", "end\\", " lead",
+                                           "trail ", " ", "\t", " both\t", "", "mid dle", "x\r\n[STATS]\r\nafter=7"));
 
 TEST_F(StoreTest, OrdinaryTextsAreStoredVerbatim) {
   const char* texts[] = {"sword", "nothing", "zippo", "860", "two words", "a=b", "[x]", "tab\tin"};
@@ -491,7 +490,8 @@ TEST_P(StoreBadFileName, OpensNothingAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Names, StoreBadFileName,
                          ::testing::Values("", ".", "..", "../escape.ini", "sub/escape.ini", "sub\\escape.ini",
-                                           "{root}/escape.ini", "{root}/slots/escape.ini", "./escape.ini", std::string("escape.ini\0x", 12)));
+                                           "{root}/escape.ini", "{root}/slots/escape.ini", "./escape.ini",
+                                           std::string("escape.ini\0x", 12)));
 
 // Writes that would make a file larger than this fail as on a full disk.
 void limitFileSize(rlim_t bytes) {
@@ -576,7 +576,7 @@ TEST_P(StoreFailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, StoreFailedWrite, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {
   putFile(kSlot, "[STATS]\ncurHearts=5\n");

@@ -1,8 +1,8 @@
-#include "runtime/video/Fonts.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "runtime/video/Fonts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "runtime/video/LruCache.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/video/LruCache.h"
 
 namespace {
 

@@ -14,9 +14,8 @@
 namespace video_test {
 
 // A sprite whose pixel (x, y) of frame f is colour(x, y, f), registered once under its name.
-inline const rt::Sprite& paintedSprite(const std::string& name, int width, int height, double xOrigin,
-                                       double yOrigin, std::function<std::uint32_t(int, int, int)> colour,
-                                       int frames = 1) {
+inline const rt::Sprite& paintedSprite(const std::string& name, int width, int height, double xOrigin, double yOrigin,
+                                       std::function<std::uint32_t(int, int, int)> colour, int frames = 1) {
   if (const rt::Sprite* s = rt::Sprites::find(name)) return *s;
   rt::Sprite s;
   s.name = name;
@@ -50,9 +49,9 @@ inline ::testing::AssertionResult near(const Rgb& actual, const Rgb& expected, i
   if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
       std::abs(actual.b - expected.b) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b
-                                       << "), expected (" << expected.r << ", " << expected.g << ", "
-                                       << expected.b << ") within " << tolerance;
+  return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b << "), expected ("
+                                       << expected.r << ", " << expected.g << ", " << expected.b << ") within "
+                                       << tolerance;
 }
 
 // The smallest rectangle holding every pixel that is not black, corners included; empty is all -1.

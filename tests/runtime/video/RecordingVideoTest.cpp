@@ -1,8 +1,8 @@
-#include "runtime/video/RecordingVideo.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "runtime/video/RecordingVideo.h"
 
 namespace {
 using Kind = rt::VideoCall::Kind;

@@ -32,8 +32,12 @@ class SdlTextTest : public video_test::OffscreenTest {
 };
 
 TEST_F(SdlTextTest, GradientRunsFromTopColourToBottomColour) {
-  const rt::Image image = drawText({.font = "f_StageName", .text = "HHHH", .x = 100, .y = 100,
-                                    .colorTop = rt::Color{255, 0, 0}, .colorBottom = rt::Color{0, 0, 255}});
+  const rt::Image image = drawText({.font = "f_StageName",
+                                    .text = "HHHH",
+                                    .x = 100,
+                                    .y = 100,
+                                    .colorTop = rt::Color{255, 0, 0},
+                                    .colorBottom = rt::Color{0, 0, 255}});
   const Box box = litBox(image);
   ASSERT_GT(box.bottom - box.top, 14);
   // A bar of the H, well inside the glyph, at the top and at the bottom.
@@ -47,8 +51,12 @@ TEST_F(SdlTextTest, GradientRunsFromTopColourToBottomColour) {
 }
 
 TEST_F(SdlTextTest, PlainTextHasOneColour) {
-  const rt::Image image = drawText({.font = "font3", .text = "Hello, world", .x = 10, .y = 10,
-                                    .colorTop = rt::Color{0, 200, 0}, .colorBottom = rt::Color{0, 200, 0}});
+  const rt::Image image = drawText({.font = "font3",
+                                    .text = "Hello, world",
+                                    .x = 10,
+                                    .y = 10,
+                                    .colorTop = rt::Color{0, 200, 0},
+                                    .colorBottom = rt::Color{0, 200, 0}});
   int lit = 0;
   for (std::uint32_t p : image.pixels) {
     if ((p & 0xFFFFFF) == 0) continue;
@@ -66,7 +74,12 @@ TEST_F(SdlTextTest, UmlautsAndSharpSRender) {
   EXPECT_LT(umlaut.top, plain.top - 3) << "the dots sit above the letter";
   EXPECT_EQ(umlaut.bottom, plain.bottom);
 
-  const Box sharp = litBox(drawText({.font = "font3", .text = "Stra\xC3\x9F" "e \xC3\xBC" "ber", .x = 10, .y = 10}));
+  const Box sharp = litBox(drawText({.font = "font3",
+                                     .text = "Stra\xC3\x9F"
+                                             "e \xC3\xBC"
+                                             "ber",
+                                     .x = 10,
+                                     .y = 10}));
   const Box ascii = litBox(drawText({.font = "font3", .text = "Strae ber", .x = 10, .y = 10}));
   EXPECT_GT(sharp.right, ascii.right + 10);
 }
@@ -108,8 +121,8 @@ class TextAlignment : public SdlTextTest, public ::testing::WithParamInterface<A
 
 TEST_P(TextAlignment, PlacesTheInkAroundThePoint) {
   const AlignCase& c = GetParam();
-  const Box box = litBox(drawText({.font = "font3", .text = "HHH", .x = 400, .y = 240, .halign = c.halign,
-                                   .valign = c.valign}));
+  const Box box =
+      litBox(drawText({.font = "font3", .text = "HHH", .x = 400, .y = 240, .halign = c.halign, .valign = c.valign}));
   EXPECT_GE(box.left, c.leftMin);
   EXPECT_LE(box.left, c.leftMax);
   EXPECT_GE(box.right, c.rightMin);
@@ -126,15 +139,13 @@ using rt::VAlign;
 INSTANTIATE_TEST_SUITE_P(
     Text, TextAlignment,
     ::testing::Values(AlignCase{"LeftTop", HAlign::Left, VAlign::Top, 400, 403, 428, 440, 241, 246, 251, 258},
-                      AlignCase{"CenterMiddle", HAlign::Center, VAlign::Middle, 380, 386, 414, 420, 231, 237,
-                                243, 248},
-                      AlignCase{"RightBottom", HAlign::Right, VAlign::Bottom, 360, 372, 396, 400, 222, 227, 232,
-                                238}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      AlignCase{"CenterMiddle", HAlign::Center, VAlign::Middle, 380, 386, 414, 420, 231, 237, 243, 248},
+                      AlignCase{"RightBottom", HAlign::Right, VAlign::Bottom, 360, 372, 396, 400, 222, 227, 232, 238}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SdlTextTest, LinesBreakAtHashAndWrap) {
-  const std::vector<int> separated = bandTops(
-      drawText({.font = "font3", .text = "HH#HH", .x = 10, .y = 10, .lineSeparation = 60}));
+  const std::vector<int> separated =
+      bandTops(drawText({.font = "font3", .text = "HH#HH", .x = 10, .y = 10, .lineSeparation = 60}));
   ASSERT_EQ(separated.size(), 2u);
   EXPECT_EQ(separated[1] - separated[0], 60);
 

@@ -1,13 +1,12 @@
-#include "runtime/video/SdlVideo.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "runtime/assets/Png.h"
+#include "runtime/video/SdlVideo.h"
 #include "tests/runtime/video/OffscreenFixture.h"
 
 namespace {
@@ -47,16 +46,15 @@ TEST_P(SpritePlacement, CoversTheExpectedPixels) {
   EXPECT_EQ(rgbAt(image, 100, 100), (Rgb{255, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SdlVideo, SpritePlacement,
-    ::testing::Values(PlacementCase{"Plain", 1, 1, 0, {95, 98, 114, 107}, 112, 102},
-                      PlacementCase{"Scaled", 2, 3, 0, {90, 94, 129, 123}, 125, 110},
-                      // Counterclockwise on screen: what pointed right now points up.
-                      PlacementCase{"RotatedQuarterTurn", 1, 1, 90, {98, 85, 107, 104}, 102, 87},
-                      PlacementCase{"RotatedHalfTurn", 1, 1, 180, {85, 92, 104, 101}, 87, 96},
-                      PlacementCase{"MirroredAcross", -1, 1, 0, {85, 98, 104, 107}, 87, 102},
-                      PlacementCase{"MirroredUpsideDown", 1, -1, 0, {95, 92, 114, 101}, 112, 96}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SdlVideo, SpritePlacement,
+                         ::testing::Values(PlacementCase{"Plain", 1, 1, 0, {95, 98, 114, 107}, 112, 102},
+                                           PlacementCase{"Scaled", 2, 3, 0, {90, 94, 129, 123}, 125, 110},
+                                           // Counterclockwise on screen: what pointed right now points up.
+                                           PlacementCase{"RotatedQuarterTurn", 1, 1, 90, {98, 85, 107, 104}, 102, 87},
+                                           PlacementCase{"RotatedHalfTurn", 1, 1, 180, {85, 92, 104, 101}, 87, 96},
+                                           PlacementCase{"MirroredAcross", -1, 1, 0, {85, 98, 104, 107}, 87, 102},
+                                           PlacementCase{"MirroredUpsideDown", 1, -1, 0, {95, 92, 114, 101}, 112, 96}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 using SdlVideoTest = video_test::OffscreenTest;
 
@@ -108,8 +106,14 @@ class SpritePart : public video_test::OffscreenTest, public ::testing::WithParam
 TEST_P(SpritePart, ShowsTheRectangleFromItsTopLeft) {
   const PartCase& c = GetParam();
   const rt::Image image = frame([&](rt::SdlVideo& v) {
-    v.spritePart({.sprite = &halvesSprite(), .left = c.left, .top = 2, .width = c.width, .height = 6, .x = 50,
-                  .y = 50, .xScale = c.xScale});
+    v.spritePart({.sprite = &halvesSprite(),
+                  .left = c.left,
+                  .top = 2,
+                  .width = c.width,
+                  .height = 6,
+                  .x = 50,
+                  .y = 50,
+                  .xScale = c.xScale});
   });
   EXPECT_EQ(litBox(image), c.box);
   EXPECT_EQ(rgbAt(image, c.firstX, 52), c.first);
@@ -125,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only the part inside the image shows, where it would have been.
                       PartCase{"CutOffAtTheRight", 18, 6, 1, {50, 50, 51, 55}, 50, kShownBlue, 51, kShownBlue},
                       PartCase{"CutOffAtTheLeft", -2, 13, 1, {52, 50, 62, 55}, 61, kShownRed, 62, kShownBlue}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct RectCase {
   double x1, y1, x2, y2;
@@ -145,13 +149,11 @@ TEST_P(FilledRect, IncludesBothCorners) {
   EXPECT_EQ(litBox(image), c.box);
 }
 
-INSTANTIATE_TEST_SUITE_P(SdlVideo, FilledRect,
-                         ::testing::Values(RectCase{10, 22, 12, 29, {10, 22, 12, 29}},
-                                           RectCase{12, 29, 10, 22, {10, 22, 12, 29}},
-                                           RectCase{12, 22, 10, 29, {10, 22, 12, 29}},
-                                           RectCase{10, 29, 12, 22, {10, 22, 12, 29}},
-                                           RectCase{5, 5, 5, 5, {5, 5, 5, 5}},
-                                           RectCase{-10, -10, 799, 479, {0, 0, 799, 479}}));
+INSTANTIATE_TEST_SUITE_P(
+    SdlVideo, FilledRect,
+    ::testing::Values(RectCase{10, 22, 12, 29, {10, 22, 12, 29}}, RectCase{12, 29, 10, 22, {10, 22, 12, 29}},
+                      RectCase{12, 22, 10, 29, {10, 22, 12, 29}}, RectCase{10, 29, 12, 22, {10, 22, 12, 29}},
+                      RectCase{5, 5, 5, 5, {5, 5, 5, 5}}, RectCase{-10, -10, 799, 479, {0, 0, 799, 479}}));
 
 TEST_F(SdlVideoTest, RectAlphaBlendsOverTheScreen) {
   const rt::Image image = frame([&](rt::SdlVideo& v) {
@@ -183,8 +185,7 @@ class BlendModes : public video_test::OffscreenTest, public ::testing::WithParam
 
 TEST_P(BlendModes, ChangeTheScreenUnderTheSprite) {
   const BlendCase& c = GetParam();
-  const rt::Sprite& sprite = video_test::solidSprite(
-      "test_video_blend_" + std::to_string(c.sprite), 10, 10, c.sprite);
+  const rt::Sprite& sprite = video_test::solidSprite("test_video_blend_" + std::to_string(c.sprite), 10, 10, c.sprite);
   const rt::Color screen{static_cast<std::uint8_t>(c.screen.r), static_cast<std::uint8_t>(c.screen.g),
                          static_cast<std::uint8_t>(c.screen.b)};
   const rt::Image image = frame([&](rt::SdlVideo& v) {
@@ -201,22 +202,37 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"AddsColourTimesAlpha", {50, 50, 50}, kGreen, rt::kWhite, 0.5, rt::Blend::Additive, {50, 178, 50}},
         BlendCase{"AddsUpToWhite", {200, 50, 50}, kRed, rt::kWhite, 1, rt::Blend::Additive, {255, 50, 50}},
         BlendCase{"SubtractsFromWhite", {255, 255, 255}, kRed, rt::kWhite, 1, rt::Blend::Subtractive, {0, 255, 255}},
-        BlendCase{"SubtractsColourTimesAlpha", {255, 255, 255}, kRed, rt::kWhite, 0.5, rt::Blend::Subtractive,
+        BlendCase{"SubtractsColourTimesAlpha",
+                  {255, 255, 255},
+                  kRed,
+                  rt::kWhite,
+                  0.5,
+                  rt::Blend::Subtractive,
                   {127, 255, 255}},
-        BlendCase{"SubtractsTheTint", {255, 255, 255}, kWhite, rt::Color{0, 0, 255}, 1, rt::Blend::Subtractive,
+        BlendCase{"SubtractsTheTint",
+                  {255, 255, 255},
+                  kWhite,
+                  rt::Color{0, 0, 255},
+                  1,
+                  rt::Blend::Subtractive,
                   {255, 255, 0}},
-        BlendCase{"SubtractsATintedHalf", {255, 255, 255}, kWhite, rt::Color{255, 0, 0}, 0.5,
-                  rt::Blend::Subtractive, {127, 255, 255}},
+        BlendCase{"SubtractsATintedHalf",
+                  {255, 255, 255},
+                  kWhite,
+                  rt::Color{255, 0, 0},
+                  0.5,
+                  rt::Blend::Subtractive,
+                  {127, 255, 255}},
         BlendCase{"StopsAtBlack", {100, 200, 40}, kWhite, rt::kWhite, 1, rt::Blend::Subtractive, {0, 0, 0}},
-        BlendCase{"TakesFullChannelsAway", {100, 200, 40}, kGreen, rt::kWhite, 1, rt::Blend::Subtractive,
-                  {100, 0, 40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        BlendCase{
+            "TakesFullChannelsAway", {100, 200, 40}, kGreen, rt::kWhite, 1, rt::Blend::Subtractive, {100, 0, 40}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The emulated subtraction works through a scratch area around the sprite; nothing around the rotated
 // sprite may change.
 TEST_F(SdlVideoTest, RotatedSubtractionLeavesItsSurroundings) {
-  const rt::Sprite& red = video_test::paintedSprite("test_video_centred_red", 20, 20, 10, 10,
-                                                    [](int, int, int) { return kRed; });
+  const rt::Sprite& red =
+      video_test::paintedSprite("test_video_centred_red", 20, 20, 10, 10, [](int, int, int) { return kRed; });
   const rt::Image image = frame([&](rt::SdlVideo& v) {
     v.rect({.x1 = 0, .y1 = 0, .x2 = 99, .y2 = 99, .color = rt::kWhite});
     v.sprite({.sprite = &red, .x = 50, .y = 50, .angle = 45, .blend = rt::Blend::Subtractive});

@@ -1,8 +1,8 @@
-#include "runtime/video/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include "runtime/video/TextLayout.h"
 
 namespace {
 
@@ -47,31 +47,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LayoutCase{"OneLine", "abc", -1, -1, HAlign::Left, VAlign::Top, {{"abc", 0, 0}}},
         LayoutCase{"HashBreaks", "ab#cde", -1, -1, HAlign::Left, VAlign::Top, {{"ab", 0, 0}, {"cde", 0, 20}}},
-        LayoutCase{"DoubleHashLeavesABlankLine", "ab##c", -1, -1, HAlign::Left, VAlign::Top,
+        LayoutCase{"DoubleHashLeavesABlankLine",
+                   "ab##c",
+                   -1,
+                   -1,
+                   HAlign::Left,
+                   VAlign::Top,
                    {{"ab", 0, 0}, {"", 0, 20}, {"c", 0, 40}}},
         LayoutCase{"UnwrappedKeepsItsSpaces", "a  b ", -1, -1, HAlign::Left, VAlign::Top, {{"a  b ", 0, 0}}},
-        LayoutCase{"WrapFillsUpToTheWidth", "aa bb cc", 50, -1, HAlign::Left, VAlign::Top,
-                   {{"aa bb", 0, 0}, {"cc", 0, 20}}},
-        LayoutCase{"WrapOneWordALine", "aa bb cc", 40, -1, HAlign::Left, VAlign::Top,
+        LayoutCase{
+            "WrapFillsUpToTheWidth", "aa bb cc", 50, -1, HAlign::Left, VAlign::Top, {{"aa bb", 0, 0}, {"cc", 0, 20}}},
+        LayoutCase{"WrapOneWordALine",
+                   "aa bb cc",
+                   40,
+                   -1,
+                   HAlign::Left,
+                   VAlign::Top,
                    {{"aa", 0, 0}, {"bb", 0, 20}, {"cc", 0, 40}}},
-        LayoutCase{"LongWordKeepsItsOwnLine", "a verylongword b", 50, -1, HAlign::Left, VAlign::Top,
+        LayoutCase{"LongWordKeepsItsOwnLine",
+                   "a verylongword b",
+                   50,
+                   -1,
+                   HAlign::Left,
+                   VAlign::Top,
                    {{"a", 0, 0}, {"verylongword", 0, 20}, {"b", 0, 40}}},
-        LayoutCase{"SpacesAtAWrapAreDropped", "aa    bb", 30, -1, HAlign::Left, VAlign::Top,
-                   {{"aa", 0, 0}, {"bb", 0, 20}}},
-        LayoutCase{"WrapInsideHashLines", "aa bb#cc dd", 30, -1, HAlign::Left, VAlign::Top,
+        LayoutCase{
+            "SpacesAtAWrapAreDropped", "aa    bb", 30, -1, HAlign::Left, VAlign::Top, {{"aa", 0, 0}, {"bb", 0, 20}}},
+        LayoutCase{"WrapInsideHashLines",
+                   "aa bb#cc dd",
+                   30,
+                   -1,
+                   HAlign::Left,
+                   VAlign::Top,
                    {{"aa", 0, 0}, {"bb", 0, 20}, {"cc", 0, 40}, {"dd", 0, 60}}},
-        LayoutCase{"CentredPerLine", "ab#abcd", -1, -1, HAlign::Center, VAlign::Top,
-                   {{"ab", -10, 0}, {"abcd", -20, 20}}},
-        LayoutCase{"RightAlignedPerLine", "ab#abcd", -1, -1, HAlign::Right, VAlign::Top,
-                   {{"ab", -20, 0}, {"abcd", -40, 20}}},
-        LayoutCase{"MiddleCentresTheBlock", "a#b", -1, -1, HAlign::Left, VAlign::Middle,
-                   {{"a", 0, -20}, {"b", 0, 0}}},
-        LayoutCase{"BottomEndsTheBlock", "a#b", -1, -1, HAlign::Left, VAlign::Bottom,
-                   {{"a", 0, -40}, {"b", 0, -20}}},
-        LayoutCase{"SeparationSetsTheLineDistance", "a#b#c", -1, 30, HAlign::Left, VAlign::Top,
+        LayoutCase{
+            "CentredPerLine", "ab#abcd", -1, -1, HAlign::Center, VAlign::Top, {{"ab", -10, 0}, {"abcd", -20, 20}}},
+        LayoutCase{
+            "RightAlignedPerLine", "ab#abcd", -1, -1, HAlign::Right, VAlign::Top, {{"ab", -20, 0}, {"abcd", -40, 20}}},
+        LayoutCase{"MiddleCentresTheBlock", "a#b", -1, -1, HAlign::Left, VAlign::Middle, {{"a", 0, -20}, {"b", 0, 0}}},
+        LayoutCase{"BottomEndsTheBlock", "a#b", -1, -1, HAlign::Left, VAlign::Bottom, {{"a", 0, -40}, {"b", 0, -20}}},
+        LayoutCase{"SeparationSetsTheLineDistance",
+                   "a#b#c",
+                   -1,
+                   30,
+                   HAlign::Left,
+                   VAlign::Top,
                    {{"a", 0, 0}, {"b", 0, 30}, {"c", 0, 60}}},
-        LayoutCase{"SeparationWithMiddle", "a#b#c", -1, 30, HAlign::Right, VAlign::Middle,
+        LayoutCase{"SeparationWithMiddle",
+                   "a#b#c",
+                   -1,
+                   30,
+                   HAlign::Right,
+                   VAlign::Middle,
                    {{"a", -10, -45}, {"b", -10, -15}, {"c", -10, 15}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
