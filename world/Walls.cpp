@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "runtime/assets/Painter.h"
+#include "runtime/assets/Hash.h"
 #include "runtime/core/Draw.h"
 
 RT_REGISTER(Wall_Sandstone)

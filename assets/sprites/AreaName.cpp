@@ -14,30 +14,30 @@ constexpr double kBelowOrigin = 16;
 void paintAreaName(rt::Image& image, int) {
   rt::Canvas canvas(image);
   constexpr float kMid = kWidth / 2.0f, kLine = kHeight / 2.0f;
-  const rt::Shape rule = rt::Shape::polygon({{14, kLine},
-                                             {kMid - 14, kLine - 1.4f},
-                                             {kMid + 14, kLine - 1.4f},
-                                             {kWidth - 14.0f, kLine},
-                                             {kMid + 14, kLine + 1.4f},
-                                             {kMid - 14, kLine + 1.4f}});
+  const rt::Path rule = rt::Path::polygon({{14, kLine},
+                                           {kMid - 14, kLine - 1.4f},
+                                           {kMid + 14, kLine - 1.4f},
+                                           {kWidth - 14.0f, kLine},
+                                           {kMid + 14, kLine + 1.4f},
+                                           {kMid - 14, kLine + 1.4f}});
   canvas.fill(rule, rt::Paint::pattern([](float x, float) {
                 const float fromMiddle = std::abs(x - kMid) / (kMid - 14);
                 return rt::withAlpha(rt::mix(pal::kFlameYellow, pal::kHighlight, fromMiddle),
                                      1 - rt::smoothstep(0.55f, 1, fromMiddle));
               }));
-  const rt::Mask diamond =
-      canvas.mask(rt::Shape::polygon({{kMid, kLine - 7}, {kMid + 9, kLine}, {kMid, kLine + 7}, {kMid - 9, kLine}}));
+  const rt::Coverage diamond =
+      canvas.mask(rt::Path::polygon({{kMid, kLine - 7}, {kMid + 9, kLine}, {kMid, kLine + 7}, {kMid - 9, kLine}}));
   canvas.fill(diamond,
               rt::Paint::linear({kMid - 6, kLine - 6}, pal::kFlameWhite, {kMid + 6, kLine + 6}, pal::kTorchOrange));
-  for (float dx : {-22.0f, 22.0f}) canvas.fill(rt::Shape::circle(kMid + dx, kLine, 2.4f), pal::kFlameYellow);
+  for (float dx : {-22.0f, 22.0f}) canvas.fill(rt::Path::circle(kMid + dx, kLine, 2.4f), pal::kFlameYellow);
   canvas.dropShadow(1, 1, 0, rt::withAlpha(pal::kOutline, 0.7f));
 }
 
 // Never drawn in play: only the room editor shows where a banner waits.
 void paintTrigger(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  canvas.fill(rt::Shape::rect(1, 1, 30, 30), rt::withAlpha(pal::kFlameYellow, 0.12f));
-  canvas.stroke(rt::Shape::rect(1.5f, 1.5f, 29, 29), 1, rt::withAlpha(pal::kFlameYellow, 0.7f));
+  canvas.fill(rt::Path::rect(1, 1, 30, 30), rt::withAlpha(pal::kFlameYellow, 0.12f));
+  canvas.stroke(rt::Path::rect(1.5f, 1.5f, 29, 29), 1, rt::withAlpha(pal::kFlameYellow, 0.7f));
 }
 
 const struct RegisterAreaName {

@@ -23,11 +23,11 @@ void snowflake(rt::Canvas& canvas, rt::Point c, float r, float width, rt::Argb c
   for (int i = 0; i < 6; ++i) {
     const float a = i * kPi / 3 + kPi / 6;
     const rt::Point tip{c.x + std::cos(a) * r, c.y - std::sin(a) * r};
-    canvas.fill(rt::Shape::line(c, tip, width), colour);
+    canvas.fill(rt::Path::line(c, tip, width), colour);
     const rt::Point mid{c.x + std::cos(a) * r * 0.6f, c.y - std::sin(a) * r * 0.6f};
     for (const float side : {-0.7f, 0.7f}) {
       const rt::Point twig{mid.x + std::cos(a + side) * r * 0.35f, mid.y - std::sin(a + side) * r * 0.35f};
-      canvas.fill(rt::Shape::line(mid, twig, width * 0.8f), colour);
+      canvas.fill(rt::Path::line(mid, twig, width * 0.8f), colour);
     }
   }
 }
@@ -48,9 +48,9 @@ std::vector<rt::Point> zigzag(rt::Point a, rt::Point b, int kinks, float jag, rt
 
 // A lightning stroke: a violet glow that reads on bright sand, a yellow body and a white-hot core.
 void bolt(rt::Canvas& canvas, const std::vector<rt::Point>& path, float width) {
-  canvas.fill(rt::Shape::polyline(path, width + 1.8f), rt::withAlpha(pal::kDuskHigh, 0.7f));
-  canvas.fill(rt::Shape::polyline(path, width), pal::kFlameYellow);
-  canvas.fill(rt::Shape::polyline(path, width * 0.35f), pal::kFlameWhite);
+  canvas.fill(rt::Path::polyline(path, width + 1.8f), rt::withAlpha(pal::kDuskHigh, 0.7f));
+  canvas.fill(rt::Path::polyline(path, width), pal::kFlameYellow);
+  canvas.fill(rt::Path::polyline(path, width * 0.35f), pal::kFlameWhite);
 }
 
 // ---- IceCrystal: 40 x 26, origin at its base ----
@@ -58,9 +58,9 @@ void bolt(rt::Canvas& canvas, const std::vector<rt::Point>& path, float width) {
 
 void paintIceCrystal(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  const rt::Shape block = rt::Shape::polygon(
+  const rt::Path block = rt::Path::polygon(
       {{4, 24}, {2, 15}, {7, 6}, {12, 10}, {16, 2}, {21, 8}, {26, 3}, {30, 10}, {35, 7}, {38, 16}, {36, 24}});
-  const rt::Mask m = canvas.mask(block);
+  const rt::Coverage m = canvas.mask(block);
   canvas.fill(m, rt::Paint::pattern([](float x, float y) {
                 const float t = std::clamp((y + x * 0.3f) / 34, 0.0f, 1.0f);
                 return rt::withAlpha(rt::ramp({rt::mix(kIce, pal::kHighlight, 0.5f), kIce, kIceDeep}, t), 0.85f);
@@ -69,7 +69,7 @@ void paintIceCrystal(rt::Image& image, int) {
   const std::vector<std::vector<rt::Point>> facets{{{7, 6}, {11, 16}, {4, 24}},    {{16, 2}, {15, 14}, {11, 16}},
                                                    {{26, 3}, {24, 15}, {15, 14}},  {{35, 7}, {31, 16}, {36, 24}},
                                                    {{24, 15}, {31, 16}, {25, 24}}, {{15, 14}, {17, 24}}};
-  for (const auto& facet : facets) canvas.fill(rt::Shape::polyline(facet, 0.8f), rt::withAlpha(pal::kHighlight, 0.6f));
+  for (const auto& facet : facets) canvas.fill(rt::Path::polyline(facet, 0.8f), rt::withAlpha(pal::kHighlight, 0.6f));
   canvas.highlight(m, {11, 8}, 4, 0.8f);
   canvas.outline(1, kIceLine);
 }
@@ -80,7 +80,7 @@ void paintBoltFX(rt::Image& image, int picture) {
   rt::Canvas canvas(image);
   rt::Dice dice(rt::hash(static_cast<std::uint32_t>(picture), 0xB0F7));
   const rt::Point c{20, 20};
-  canvas.fill(rt::Shape::circle(c.x, c.y, 14),
+  canvas.fill(rt::Path::circle(c.x, c.y, 14),
               rt::Paint::radial(c, 14, rt::withAlpha(pal::kFlameYellow, 0.35f), rt::withAlpha(pal::kFlameYellow, 0)));
   const int arms = 3 + picture % 2;
   for (int i = 0; i < arms; ++i) {
@@ -88,7 +88,7 @@ void paintBoltFX(rt::Image& image, int picture) {
     const float r = dice.range(12, 18);
     bolt(canvas, zigzag(c, {c.x + std::cos(a) * r, c.y - std::sin(a) * r}, 4, 3, dice), 2);
   }
-  canvas.fill(rt::Shape::circle(c.x, c.y, 2.5f), pal::kFlameWhite);
+  canvas.fill(rt::Path::circle(c.x, c.y, 2.5f), pal::kFlameWhite);
 }
 
 // ---- IceFlake: 12 x 12, centred ----
@@ -96,7 +96,7 @@ void paintBoltFX(rt::Image& image, int picture) {
 void paintIceFlake(rt::Image& image, int) {
   rt::Canvas canvas(image);
   snowflake(canvas, {6, 6}, 4.8f, 1.2f, kIce);
-  canvas.fill(rt::Shape::circle(6, 6, 1.2f), pal::kHighlight);
+  canvas.fill(rt::Path::circle(6, 6, 1.2f), pal::kHighlight);
   canvas.outline(1, rt::withAlpha(kIceLine, 0.6f));
 }
 
@@ -108,7 +108,7 @@ void paintSaltPowder(rt::Image& image, int) {
   constexpr rt::Point kGrains[] = {{3, 3.5f}, {7.5f, 2.8f}, {5, 6.8f}, {9.5f, 6.5f}, {2.8f, 8}, {7.2f, 8.3f}};
   for (const rt::Point g : kGrains) {
     const float x = g.x + dice.range(-0.4f, 0.4f), y = g.y + dice.range(-0.4f, 0.4f), s = dice.range(0.8f, 1.2f);
-    const rt::Shape grain = rt::Shape::rect(x - s, y - s, 2 * s, 2 * s).rotated(dice.range(0, 90), {x, y});
+    const rt::Path grain = rt::Path::rect(x - s, y - s, 2 * s, 2 * s).rotated(dice.range(0, 90), {x, y});
     canvas.fill(grain, rt::Paint::linear({x - s, y - s}, pal::kHighlight, {x + s, y + s}, pal::kBoneShade));
   }
   canvas.outline(1, rt::withAlpha(pal::kSandShadow, 0.7f));
@@ -126,50 +126,49 @@ void paintBoltAttack(rt::Image& image, int picture) {
     const float r = dice.range(4.5f, 6);
     bolt(canvas, zigzag(c, {c.x + std::cos(a) * r, c.y - std::sin(a) * r}, 2, 1.4f, dice), 1.4f);
   }
-  canvas.fill(rt::Shape::circle(c.x, c.y, 1.7f), pal::kFlameWhite);
+  canvas.fill(rt::Path::circle(c.x, c.y, 1.7f), pal::kFlameWhite);
 }
 
 // ---- spr_StatusSymbolsEff: 12 x 12, centred; poison, fire, ice, salt, bolt, death ----
 
 void symbolPoison(rt::Canvas& canvas) {
-  const rt::Shape drop =
-      rt::Shape::circle(6, 7.5f, 3.4f).add(rt::Shape::polygon({{6, 1.2f}, {9.1f, 6.6f}, {2.9f, 6.6f}}));
-  const rt::Mask m = canvas.mask(drop);
+  const rt::Path drop = rt::Path::circle(6, 7.5f, 3.4f).add(rt::Path::polygon({{6, 1.2f}, {9.1f, 6.6f}, {2.9f, 6.6f}}));
+  const rt::Coverage m = canvas.mask(drop);
   canvas.fill(m, rt::Paint::linear({0, 1}, pal::kPoison, {0, 11}, pal::kPoisonDark));
   canvas.highlight(m, {4.8f, 6.5f}, 1.6f, 0.8f);
 }
 
 void symbolFire(rt::Canvas& canvas) {
-  const rt::Shape flame =
-      rt::Shape::circle(6, 8, 3.4f).add(rt::Shape::polygon({{2.8f, 7}, {5, 1}, {6.4f, 4}, {8, 2.2f}, {9.2f, 7}}));
+  const rt::Path flame =
+      rt::Path::circle(6, 8, 3.4f).add(rt::Path::polygon({{2.8f, 7}, {5, 1}, {6.4f, 4}, {8, 2.2f}, {9.2f, 7}}));
   canvas.fill(flame, rt::Paint::linear({0, 1}, pal::kTorchOrange, {0, 11}, pal::kEmber));
-  canvas.fill(rt::Shape::circle(6, 8.4f, 1.8f).add(rt::Shape::polygon({{4.4f, 8}, {6, 4.6f}, {7.6f, 8}})),
+  canvas.fill(rt::Path::circle(6, 8.4f, 1.8f).add(rt::Path::polygon({{4.4f, 8}, {6, 4.6f}, {7.6f, 8}})),
               pal::kFlameYellow);
 }
 
 void symbolIce(rt::Canvas& canvas) { snowflake(canvas, {6, 6}, 4.6f, 1.3f, kIce); }
 
 void symbolSalt(rt::Canvas& canvas) {
-  const rt::Shape top = rt::Shape::polygon({{6, 1.5f}, {10, 3.8f}, {6, 6}, {2, 3.8f}});
-  const rt::Shape left = rt::Shape::polygon({{2, 3.8f}, {6, 6}, {6, 10.5f}, {2, 8.2f}});
-  const rt::Shape right = rt::Shape::polygon({{6, 6}, {10, 3.8f}, {10, 8.2f}, {6, 10.5f}});
+  const rt::Path top = rt::Path::polygon({{6, 1.5f}, {10, 3.8f}, {6, 6}, {2, 3.8f}});
+  const rt::Path left = rt::Path::polygon({{2, 3.8f}, {6, 6}, {6, 10.5f}, {2, 8.2f}});
+  const rt::Path right = rt::Path::polygon({{6, 6}, {10, 3.8f}, {10, 8.2f}, {6, 10.5f}});
   canvas.fill(top, pal::kHighlight);
   canvas.fill(left, pal::kClothWhite);
   canvas.fill(right, pal::kBoneShade);
 }
 
 void symbolBolt(rt::Canvas& canvas) {
-  canvas.fill(rt::Shape::polygon({{8.5f, 0.5f}, {2, 7}, {5.4f, 7}, {3.5f, 11.5f}, {10, 4.6f}, {6.6f, 4.6f}}),
+  canvas.fill(rt::Path::polygon({{8.5f, 0.5f}, {2, 7}, {5.4f, 7}, {3.5f, 11.5f}, {10, 4.6f}, {6.6f, 4.6f}}),
               rt::Paint::linear({0, 1}, pal::kFlameYellow, {0, 11}, pal::kTorchOrange));
 }
 
 void symbolDeath(rt::Canvas& canvas) {
-  const rt::Shape skull = rt::Shape::circle(6, 5.2f, 4).add(rt::Shape::roundRect(3.6f, 6.5f, 4.8f, 4, 1));
-  const rt::Mask m = canvas.mask(skull);
+  const rt::Path skull = rt::Path::circle(6, 5.2f, 4).add(rt::Path::roundRect(3.6f, 6.5f, 4.8f, 4, 1));
+  const rt::Coverage m = canvas.mask(skull);
   canvas.fill(m, rt::Paint::linear({0, 1}, pal::kBone, {0, 11}, pal::kBoneShade));
-  canvas.fill(rt::Shape::circle(4.4f, 5.6f, 1.2f), pal::kOutline);
-  canvas.fill(rt::Shape::circle(7.6f, 5.6f, 1.2f), pal::kOutline);
-  canvas.fill(rt::Shape::rect(5.6f, 8.6f, 0.8f, 2), pal::kOutline);
+  canvas.fill(rt::Path::circle(4.4f, 5.6f, 1.2f), pal::kOutline);
+  canvas.fill(rt::Path::circle(7.6f, 5.6f, 1.2f), pal::kOutline);
+  canvas.fill(rt::Path::rect(5.6f, 8.6f, 0.8f, 2), pal::kOutline);
 }
 
 void paintStatusSymbol(rt::Image& image, int symbol) {

@@ -38,16 +38,16 @@ void paintEnding(rt::Image& image, int) {
   const rt::Point sun{150, 292};
   story::glow(image, sun, 330, pal::kFlameWhite, 0.55f, 300);
   story::glow(image, sun, 64, pal::kFlameYellow, 0.6f, 300);
-  canvas.fill(rt::Shape::circle(sun.x, sun.y, 34),
+  canvas.fill(rt::Path::circle(sun.x, sun.y, 34),
               rt::Paint::radial({sun.x - 8, sun.y - 8}, 40, pal::kFlameWhite, pal::kFlameYellow));
   rt::Dice puffs(0xE10);
   for (const rt::Point& cloud : {rt::Point{430, 112}, {620, 74}, {700, 168}}) {  // small clouds lit from below
     for (int i = 0; i < 6; ++i) {
       const float dx = puffs.range(-60, 60), r = puffs.range(9, 18) * (1 - std::abs(dx) / 90);
-      canvas.softShadow(rt::Shape::ellipse(cloud.x + dx, cloud.y - r * 0.3f, r * 1.6f, r), 3,
+      canvas.softShadow(rt::Path::ellipse(cloud.x + dx, cloud.y - r * 0.3f, r * 1.6f, r), 3,
                         rt::withAlpha(pal::kHighlight, 0.85f));
     }
-    canvas.softShadow(rt::Shape::ellipse(cloud.x + 4, cloud.y + 6, 64, 4), 3, rt::withAlpha(pal::kDuskGlow, 0.6f));
+    canvas.softShadow(rt::Path::ellipse(cloud.x + 4, cloud.y + 6, 64, 4), 3, rt::withAlpha(pal::kDuskGlow, 0.6f));
   }
   // Dark grass across the bottom, where the closing line is written: blades of every height.
   std::vector<float> tufts(kWidth);
@@ -90,7 +90,7 @@ void paintEnding(rt::Image& image, int) {
     const rt::Point p = along(t);
     path.push_back({p.x, p.y + (4 + 40 * (1 - t) * (1 - t))});
   }
-  const rt::Mask road = canvas.mask(rt::Shape::polygon(path));
+  const rt::Coverage road = canvas.mask(rt::Path::polygon(path));
   story::paint(image, road, [](float x, float y) {
     static const story::Rgb kFar = rgb(pal::kSandMid), kNear = rgb(shaded(pal::kSandDark, 0.3f));
     const story::Rgb c = lerp(kFar, kNear, smooth(350, 480, y));
@@ -99,10 +99,10 @@ void paintEnding(rt::Image& image, int) {
 
   story::hut(image, {600, 362}, 150, true);
   // A tree beside the hut, its crown lit from the sunrise side.
-  canvas.fill(rt::Shape::polyline({{708, 366}, {712, 320}, {704, 280}}, 9), pal::kEarthDark);
+  canvas.fill(rt::Path::polyline({{708, 366}, {712, 320}, {704, 280}}, 9), pal::kEarthDark);
   for (const auto& [x, y, r] :
        {std::tuple{700.0f, 262.0f, 34.0f}, std::tuple{728.0f, 280.0f, 26.0f}, std::tuple{676.0f, 284.0f, 24.0f}}) {
-    const rt::Mask crown = canvas.mask(rt::Shape::circle(x, y, r));
+    const rt::Coverage crown = canvas.mask(rt::Path::circle(x, y, r));
     canvas.fill(crown, rt::Paint::pattern([](float px, float py) {
                   return rt::ramp({pal::kGrassGreen, pal::kMoss, rt::mix(pal::kMoss, pal::kShadow, 0.4f)},
                                   0.3f + 0.5f * rt::fractalNoise(px, py, 9, 2, 0xE24));

@@ -20,7 +20,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 // One tongue of flame: a round foot of `radius` at the base, narrowing to a tip `height` above it that leans
 // by `lean` px and wavers along the way.
-rt::Shape tongue(float radius, float height, float lean, float waver, float phase) {
+rt::Path tongue(float radius, float height, float lean, float waver, float phase) {
   constexpr int kSteps = 14;
   std::vector<rt::Point> left, right;
   for (int i = 0; i <= kSteps; ++i) {
@@ -33,8 +33,8 @@ rt::Shape tongue(float radius, float height, float lean, float waver, float phas
   }
   std::vector<rt::Point> outline = left;
   outline.insert(outline.end(), right.rbegin(), right.rend());
-  rt::Shape s = rt::Shape::polygon(outline);
-  s.add(rt::Shape::circle(kCentreX, kBase - radius * 0.2f, radius));
+  rt::Path s = rt::Path::polygon(outline);
+  s.add(rt::Path::circle(kCentreX, kBase - radius * 0.2f, radius));
   return s;
 }
 
@@ -56,7 +56,7 @@ void paintFlame(rt::Image& image, int picture) {
        dice.range(0, 2 * kPi)},
   };
   const auto layer = [&](float size) {
-    rt::Shape s;
+    rt::Path s;
     for (const Tongue& t : tongues)
       s.add(tongue(t.radius * size, t.height * (0.35f + 0.65f * size), t.lean * size, t.waver * size, t.phase)
                 .moved(t.dx * size, 0));
@@ -69,7 +69,7 @@ void paintFlame(rt::Image& image, int picture) {
               rt::Paint::radial(heart, 11, rt::withAlpha(pal::kTorchOrange, 0.8f), rt::withAlpha(pal::kEmber, 0.55f)));
   canvas.fill(layer(0.5f), rt::Paint::radial(heart, 7, rt::withAlpha(pal::kFlameYellow, 0.95f),
                                              rt::withAlpha(pal::kTorchOrange, 0.85f)));
-  canvas.fill(rt::Shape::ellipse(heart.x, heart.y - 0.5f, 1.6f, 2.6f), rt::withAlpha(pal::kFlameWhite, 0.9f));
+  canvas.fill(rt::Path::ellipse(heart.x, heart.y - 0.5f, 1.6f, 2.6f), rt::withAlpha(pal::kFlameWhite, 0.9f));
 }
 
 const struct RegisterFlames {

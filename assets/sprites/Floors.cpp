@@ -32,9 +32,9 @@ std::uint32_t grain(int x, int y, std::uint32_t seed, int variant) {
 }
 
 void paintPebble(rt::Canvas& canvas, rt::Point at, float rx, float ry, float angle, rt::Argb tone) {
-  const rt::Shape stone = rt::Shape::ellipse(at.x, at.y, rx, ry).rotated(angle, at);
+  const rt::Path stone = rt::Path::ellipse(at.x, at.y, rx, ry).rotated(angle, at);
   canvas.softShadow(stone.moved(0.7f, 0.9f), 1, rt::withAlpha(pal::kSandDark, 0.6f));
-  const rt::Mask mask = canvas.mask(stone);
+  const rt::Coverage mask = canvas.mask(stone);
   canvas.fill(mask, tone);
   canvas.shade(mask, {pal::kHighlight, pal::kShadow, 0.4f});
   canvas.highlight(mask, {at.x - rx * 0.35f, at.y - ry * 0.45f}, std::max(rx, ry) * 0.7f, 0.5f);
@@ -96,12 +96,12 @@ void paintPaving(const Paving& paving, rt::Image& image, int variant) {
     image.at(i, kSize - 1) = rt::mix(image.at(i, kSize - 1), stone.jointDeep, 0.6f);
   }
   rt::Canvas canvas(image);
-  const rt::Mask inside = canvas.mask(rt::Shape::rect(1, 1, kSize - 2, kSize - 2));
+  const rt::Coverage inside = canvas.mask(rt::Path::rect(1, 1, kSize - 2, kSize - 2));
   std::vector<float> onSlab(static_cast<size_t>(kSize) * kSize, 0);
   int n = 0;
   for (const Slab& s : paving.layouts[variant]) {
     const std::uint32_t seed = rt::hash(tiles::variantSeed(paving.seed, variant), static_cast<std::uint32_t>(n++));
-    const rt::Mask m = tiles::paintBlock(canvas, stone, {s.x, s.y, s.w, s.h, seed}, &inside);
+    const rt::Coverage m = tiles::paintBlock(canvas, stone, {s.x, s.y, s.w, s.h, seed}, &inside);
     for (const rt::Point& at : paving.cracks[variant])
       if (m.at(static_cast<int>(at.x), static_cast<int>(at.y)) > 0.5f) paintCrack(canvas, stone, at, 12, seed, m);
     for (int y = 0; y < kSize; ++y)
@@ -179,14 +179,14 @@ Blade growBlade(rt::Dice& dice, rt::Point root) {
 }
 
 // Wide at the root, coming to a point.
-rt::Shape bladeShape(const Blade& b) {
+rt::Path bladeShape(const Blade& b) {
   const float dx = b.tip.x - b.root.x, dy = b.tip.y - b.root.y, len = std::max(1e-3f, std::hypot(dx, dy));
   const float nx = -dy / len, ny = dx / len;
-  return rt::Shape::polygon({{b.root.x + nx * 0.8f, b.root.y + ny * 0.8f},
-                             {b.bend.x + nx * 0.5f, b.bend.y + ny * 0.5f},
-                             b.tip,
-                             {b.bend.x - nx * 0.5f, b.bend.y - ny * 0.5f},
-                             {b.root.x - nx * 0.8f, b.root.y - ny * 0.8f}});
+  return rt::Path::polygon({{b.root.x + nx * 0.8f, b.root.y + ny * 0.8f},
+                            {b.bend.x + nx * 0.5f, b.bend.y + ny * 0.5f},
+                            b.tip,
+                            {b.bend.x - nx * 0.5f, b.bend.y - ny * 0.5f},
+                            {b.root.x - nx * 0.8f, b.root.y - ny * 0.8f}});
 }
 
 bool offRing(const Blade& b) {

@@ -26,7 +26,7 @@ void stars(rt::Canvas& canvas, float below, std::uint32_t seed) {
   rt::Dice dice(seed);
   for (int i = 0; i < 40; ++i) {
     const float x = dice.range(6, kSize - 6), y = dice.range(6, below), r = dice.range(0.5f, 1.2f);
-    canvas.fill(rt::Shape::circle(x, y, r), rt::withAlpha(pal::kFlameWhite, dice.range(0.3f, 0.9f)));
+    canvas.fill(rt::Path::circle(x, y, r), rt::withAlpha(pal::kFlameWhite, dice.range(0.3f, 0.9f)));
   }
 }
 
@@ -45,7 +45,7 @@ const story::DuneTones kNoonDunes{pal::kSandLight, pal::kSandMid, pal::kSandDark
                                   rt::mix(pal::kHighlight, pal::kSandLight, 0.5f)};
 
 // A palm frond: a leaf that rises from the crown and droops, ragged with its leaflets.
-rt::Shape frond(rt::Point crown, float degrees, float length, float droop) {
+rt::Path frond(rt::Point crown, float degrees, float length, float droop) {
   const float a = degrees * story::kPi / 180, dx = std::cos(a), dy = -std::sin(a);
   auto spine = [&](float t) { return rt::Point{crown.x + dx * length * t, crown.y + dy * length * t + droop * t * t}; };
   constexpr int kSteps = 14;
@@ -61,13 +61,13 @@ rt::Shape frond(rt::Point crown, float degrees, float length, float droop) {
     lower.push_back({p.x - nx * w, p.y - ny * w});
   }
   upper.insert(upper.end(), lower.rbegin(), lower.rend());
-  return rt::Shape::polygon(std::move(upper));
+  return rt::Path::polygon(std::move(upper));
 }
 
 void palm(rt::Canvas& canvas, rt::Point foot, float height, float lean) {
   const rt::Point crown{foot.x + lean, foot.y - height};
-  const rt::Mask trunk =
-      canvas.mask(rt::Shape::polyline({foot, {foot.x + lean * 0.3f, foot.y - height * 0.5f}, crown}, 6));
+  const rt::Coverage trunk =
+      canvas.mask(rt::Path::polyline({foot, {foot.x + lean * 0.3f, foot.y - height * 0.5f}, crown}, 6));
   canvas.fill(trunk, rt::Paint::pattern([](float x, float y) {
                 const float ring = 0.5f + 0.5f * std::sin(y * 1.4f + x * 0.3f);
                 return rt::mix(pal::kEarth, pal::kEarthDark, 0.3f + 0.5f * ring);
@@ -78,31 +78,31 @@ void palm(rt::Canvas& canvas, rt::Point foot, float height, float lean) {
         std::tuple{130.0f, 40.0f, 18.0f, pal::kGrassGreen}, std::tuple{50.0f, 42.0f, 18.0f, pal::kGrassGreen},
         std::tuple{95.0f, 30.0f, 26.0f, pal::kMossLight}, std::tuple{185.0f, 36.0f, 34.0f, pal::kGrassGreen},
         std::tuple{-5.0f, 36.0f, 34.0f, pal::kGrassGreen}}) {
-    const rt::Mask leaf = canvas.mask(frond(crown, degrees, length * height / 110, droop * height / 110));
+    const rt::Coverage leaf = canvas.mask(frond(crown, degrees, length * height / 110, droop * height / 110));
     canvas.fill(leaf, tone);
     canvas.shade(leaf, {pal::kHighlight, pal::kShadow, 0.35f});
   }
-  canvas.fill(rt::Shape::circle(crown.x, crown.y + 2, 4), pal::kEarthDark);
+  canvas.fill(rt::Path::circle(crown.x, crown.y + 2, 4), pal::kEarthDark);
 }
 
 // A water skin lying on its side, full and round, its neck tied off.
 void waterSkin(rt::Canvas& canvas, rt::Point centre, float size, float tilt) {
   const rt::Argb leather = rt::mix(pal::kLeather, pal::kSandDark, 0.3f);
-  const rt::Shape neck =
-      rt::Shape::roundRect(centre.x + size * 0.8f, centre.y - size * 0.22f, size * 0.55f, size * 0.44f, size * 0.15f)
+  const rt::Path neck =
+      rt::Path::roundRect(centre.x + size * 0.8f, centre.y - size * 0.22f, size * 0.55f, size * 0.44f, size * 0.15f)
           .rotated(tilt, centre);
-  const rt::Shape body = rt::Shape::ellipse(centre.x, centre.y, size, size * 0.62f).rotated(tilt, centre);
-  canvas.softShadow(rt::Shape::ellipse(centre.x + 2, centre.y + size * 0.55f, size * 1.1f, size * 0.2f), 2,
+  const rt::Path body = rt::Path::ellipse(centre.x, centre.y, size, size * 0.62f).rotated(tilt, centre);
+  canvas.softShadow(rt::Path::ellipse(centre.x + 2, centre.y + size * 0.55f, size * 1.1f, size * 0.2f), 2,
                     rt::withAlpha(pal::kShadow, 0.45f));
-  for (const rt::Shape& part : {neck, body}) {
-    const rt::Mask m = canvas.mask(part);
+  for (const rt::Path& part : {neck, body}) {
+    const rt::Coverage m = canvas.mask(part);
     canvas.fill(m, rt::Paint::linear({0, centre.y - size}, leather, {0, centre.y + size}, shaded(leather, 0.35f)));
     canvas.shade(m, {pal::kHighlight, pal::kShadow, 0.4f});
   }
   canvas.stroke(body, 1.2f, pal::kOutline);
   canvas.stroke(neck, 1, pal::kOutline);
   canvas.fill(
-      rt::Shape::rect(centre.x + size * 0.95f, centre.y - size * 0.3f, size * 0.16f, size * 0.6f).rotated(tilt, centre),
+      rt::Path::rect(centre.x + size * 0.95f, centre.y - size * 0.3f, size * 0.16f, size * 0.6f).rotated(tilt, centre),
       pal::kClothRed);  // the cord
   canvas.highlight(canvas.mask(body), {centre.x - size * 0.35f, centre.y - size * 0.3f}, size * 0.3f, 0.5f);
 }
@@ -113,7 +113,7 @@ void paintDeparture(rt::Image& image) {
   story::sky(image, {pal::kDuskHigh, pal::kDuskLow, pal::kDuskGlow, lit(pal::kDuskGlow, 0.4f)}, 0, 215);
   stars(canvas, 110, 0x51);
   story::glow(image, {262, 214}, 120, pal::kFlameYellow, 0.45f, 224);
-  canvas.fill(rt::Shape::circle(262, 214, 17), rt::Paint::radial({258, 209}, 20, pal::kFlameWhite, pal::kFlameYellow));
+  canvas.fill(rt::Path::circle(262, 214, 17), rt::Paint::radial({258, 209}, 20, pal::kFlameWhite, pal::kFlameYellow));
   std::vector<float> near = story::skyline(kSize, 238, 14, 120, 0x12);
   for (int x = 0; x < kSize; ++x) near[x] += 12 * std::cos(static_cast<float>(x) / kSize * story::kPi * 1.6f);
   story::land(
@@ -132,7 +132,7 @@ void paintDeparture(rt::Image& image) {
     const float t = static_cast<float>(i) / 16;
     path.push_back({along(t).x + 6 + 52 * t * t, along(t).y});
   }
-  const rt::Mask road = canvas.mask(rt::Shape::polygon(path));
+  const rt::Coverage road = canvas.mask(rt::Path::polygon(path));
   story::paint(image, road, [](float x, float y) {  // trodden sand, darker further off
     static const story::Rgb kFar = rgb(shaded(pal::kSandDark, 0.35f));
     const story::Rgb c = lerp(kFar, rgb(pal::kSandDark), smooth(240, 340, y));
@@ -155,7 +155,7 @@ void paintDesertBelow(rt::Image& image) {
   const rt::Point sun{262, 58};
   story::glow(image, sun, 150, pal::kFlameYellow, 0.45f, 150);
   story::glow(image, sun, 60, pal::kFlameWhite, 0.9f, 150);
-  canvas.fill(rt::Shape::circle(sun.x, sun.y, 20), pal::kFlameWhite);
+  canvas.fill(rt::Path::circle(sun.x, sun.y, 20), pal::kFlameWhite);
   // Far mountains across the plain, bleached by the glare.
   story::land(image, story::skyline(kSize, 140, 9, 50, 0x21), 160, [](float, float, float d) {
     static const story::Rgb kPeaks = rgb(rt::mix(pal::kStoneGlint, pal::kDuskLow, 0.3f));
@@ -221,14 +221,14 @@ void paintValley(rt::Image& image) {
     const story::Rgb c = t < 0.5f ? lerp(kLight, kMid, t * 2) : lerp(kMid, kDark, t * 2 - 1);
     return lerp(c, kShade, 0.05f + 0.35f * smooth(0, 120, d));
   });
-  const rt::Shape poolShape = rt::Shape::ellipse(200, 284, 118, 30).add(rt::Shape::ellipse(130, 272, 56, 17));
+  const rt::Path poolShape = rt::Path::ellipse(200, 284, 118, 30).add(rt::Path::ellipse(130, 272, 56, 17));
   canvas.fill(poolShape.moved(0, 3), rt::withAlpha(pal::kEarthDark, 0.8f));
-  const rt::Mask pool = canvas.mask(poolShape);
+  const rt::Coverage pool = canvas.mask(poolShape);
   canvas.fill(pool, rt::Paint::linear({0, 254}, rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.6f), {0, 314},
                                       rt::mix(pal::kClothBlue, pal::kDungeonBlue, 0.5f)));
-  rt::Shape glints;  // on the water
+  rt::Path glints;  // on the water
   for (float y = 262; y < 308; y += 6.5f)
-    glints.add(rt::Shape::ellipse(180 + 34 * std::sin(y * 1.7f), y, 18 + 10 * std::cos(y), 0.8f));
+    glints.add(rt::Path::ellipse(180 + 34 * std::sin(y * 1.7f), y, 18 + 10 * std::cos(y), 0.8f));
   canvas.fill(pool.times(canvas.mask(glints)), rt::withAlpha(pal::kHighlight, 0.75f));
   palm(canvas, {276, 258}, 118, -24);
   palm(canvas, {312, 270}, 90, 14);
@@ -246,7 +246,7 @@ void paintMonolith(rt::Image& image) {
   story::sky(image, {rt::mix(pal::kClothBlue, pal::kStoneGlint, 0.5f), pal::kStoneGlint, pal::kHighlight}, 0, 250);
   story::dunes(image, 248, 360, 5, kNoonDunes, 0x41);
   // Its shadow falls across the sand to the right.
-  canvas.softShadow(rt::Shape::polygon({{160, 262}, {340, 244}, {340, 292}, {210, 296}}), 6,
+  canvas.softShadow(rt::Path::polygon({{160, 262}, {340, 244}, {340, 292}, {210, 296}}), 6,
                     rt::withAlpha(pal::kShadow, 0.5f));
   // The rock: broader at its foot, its top broken, its lit face to the left and its flank in shade.
   auto rough = [](float t, std::uint32_t seed, float by) {
@@ -265,7 +265,7 @@ void paintMonolith(rt::Image& image) {
     const float t = static_cast<float>(i) / 20;
     outline.push_back({264 + 30 * t + rough(t * 300, 0x44, 10), 60 + 210 * t});
   }
-  const rt::Mask slab = canvas.mask(rt::Shape::polygon(outline));
+  const rt::Coverage slab = canvas.mask(rt::Path::polygon(outline));
   const story::Rock face(kSize, kSize, kDeadRock, kDeadRockDark, 30, 3, 0.25f, 0x46);
   const story::Rock side(kSize, kSize, kDeadRockDark, pal::kShadow, 30, 3, 0.25f, 0x47);
   // The flank's edge wanders; dark streaks run down where rain once ran.
@@ -291,7 +291,7 @@ void paintSummit(rt::Image& image) {
   stars(canvas, 70, 0x52);
   const rt::Point sun{244, 188};
   story::glow(image, sun, 120, pal::kFlameYellow, 0.5f, 200);
-  canvas.fill(rt::Shape::circle(sun.x, sun.y, 20),
+  canvas.fill(rt::Path::circle(sun.x, sun.y, 20),
               rt::Paint::radial({sun.x - 4, sun.y - 4}, 22, pal::kFlameWhite, pal::kFlameYellow));
   story::fortress(canvas, {222, 198}, 2.4f, rt::mix(pal::kShadow, pal::kDuskLow, 0.25f), pal::kTorchOrange);
   story::dunes(image, 197, 360, 7,
@@ -325,9 +325,9 @@ void paintIntroPage(rt::Image& image, int frame) {
 constexpr float kSkipX = 2, kSkipY = 4;
 constexpr int kSkipWidth = 192, kSkipHeight = 128;
 
-rt::Shape shown(std::vector<rt::Point> points) {
+rt::Path shown(std::vector<rt::Point> points) {
   for (rt::Point& p : points) p = {p.x * kSkipX, p.y * kSkipY};
-  return rt::Shape::polygon(std::move(points));
+  return rt::Path::polygon(std::move(points));
 }
 
 // A rectangle with round sides and corners, around (48, 16) as shown.
@@ -344,7 +344,7 @@ std::vector<rt::Point> plaque(float halfWidth, float halfHeight) {
 void paintIntroSwap(rt::Image& image, int) {
   rt::Canvas canvas(image);
   canvas.fill(shown(plaque(46, 14.5f)), pal::kOutline);
-  const rt::Mask face = canvas.mask(shown(plaque(44.5f, 13)));
+  const rt::Coverage face = canvas.mask(shown(plaque(44.5f, 13)));
   story::paint(image, face, [](float x, float y) {  // over the outline's colour, which it covers whole
     const story::Rgb c = lerp(rgb(pal::kSandstoneLight), rgb(pal::kSandstoneDark), y / kSkipHeight);
     return lerp(c, rgb(pal::kSandstoneDeep), 0.25f * story::grain(x / kSkipX, y / kSkipY, 0x91));

@@ -95,16 +95,16 @@ void seal(rt::Canvas& canvas, rt::Point c) {
     const float r = 21 + 3 * rt::noise(static_cast<float>(i) * 9, 0.5f, 14, 0x5E1);
     blob.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
   }
-  canvas.softShadow(rt::Shape::polygon(blob).moved(2, 3), 3, rt::withAlpha(pal::kShadow, 0.45f));
-  const rt::Mask wax = canvas.mask(rt::Shape::polygon(blob));
+  canvas.softShadow(rt::Path::polygon(blob).moved(2, 3), 3, rt::withAlpha(pal::kShadow, 0.45f));
+  const rt::Coverage wax = canvas.mask(rt::Path::polygon(blob));
   canvas.fill(wax, rt::Paint::radial({c.x - 6, c.y - 7}, 30, pal::kClothRed, pal::kBlood));
   canvas.shade(wax, {pal::kHighlight, pal::kShadow, 0.4f, 4, 0.5f});
-  canvas.stroke(rt::Shape::circle(c.x, c.y, 14), 2, rt::mix(pal::kBlood, pal::kShadow, 0.4f));
-  canvas.stroke(rt::Shape::circle(c.x + 0.8f, c.y + 0.8f, 15.5f), 1, rt::withAlpha(pal::kHighlight, 0.35f));
-  const rt::Shape heart =
-      rt::Shape::circle(c.x - 4, c.y - 2, 4.6f)
-          .add(rt::Shape::circle(c.x + 4, c.y - 2, 4.6f))
-          .add(rt::Shape::polygon({{c.x - 8.4f, c.y - 0.6f}, {c.x + 8.4f, c.y - 0.6f}, {c.x, c.y + 9}}));
+  canvas.stroke(rt::Path::circle(c.x, c.y, 14), 2, rt::mix(pal::kBlood, pal::kShadow, 0.4f));
+  canvas.stroke(rt::Path::circle(c.x + 0.8f, c.y + 0.8f, 15.5f), 1, rt::withAlpha(pal::kHighlight, 0.35f));
+  const rt::Path heart =
+      rt::Path::circle(c.x - 4, c.y - 2, 4.6f)
+          .add(rt::Path::circle(c.x + 4, c.y - 2, 4.6f))
+          .add(rt::Path::polygon({{c.x - 8.4f, c.y - 0.6f}, {c.x + 8.4f, c.y - 0.6f}, {c.x, c.y + 9}}));
   canvas.fill(heart.moved(0.8f, 0.8f), rt::withAlpha(pal::kHighlight, 0.35f));
   canvas.fill(heart, rt::mix(pal::kBlood, pal::kShadow, 0.45f));
   canvas.highlight(wax, {c.x - 9, c.y - 10}, 5, 0.6f);

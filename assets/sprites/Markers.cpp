@@ -9,9 +9,9 @@ namespace {
 // Where harm waits: a faint red ring over the whole box.
 void paintDangerZone(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  canvas.fill(rt::Shape::circle(16, 16, 14),
+  canvas.fill(rt::Path::circle(16, 16, 14),
               rt::Paint::radial({16, 16}, 14, rt::withAlpha(pal::kBlood, 0.05f), rt::withAlpha(pal::kBlood, 0.25f)));
-  canvas.stroke(rt::Shape::circle(16, 16, 13.5f), 2, rt::withAlpha(pal::kBlood, 0.6f));
+  canvas.stroke(rt::Path::circle(16, 16, 13.5f), 2, rt::withAlpha(pal::kBlood, 0.6f));
 }
 
 const struct RegisterMarkers {

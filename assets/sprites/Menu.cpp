@@ -18,8 +18,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The part of `m` that lies on its edge toward (dx, dy): full at the edge, fading over `depth` pixels inward.
-rt::Mask edgeOf(const rt::Mask& m, int dx, int dy, int depth) {
-  rt::Mask e = m;
+rt::Coverage edgeOf(const rt::Coverage& m, int dx, int dy, int depth) {
+  rt::Coverage e = m;
   for (int y = 0; y < m.h; ++y)
     for (int x = 0; x < m.w; ++x) {
       float open = 0;
@@ -30,7 +30,7 @@ rt::Mask edgeOf(const rt::Mask& m, int dx, int dy, int depth) {
 }
 
 // A flame standing on `base`, its tip `height` above and bent sideways by `lean`.
-rt::Shape flame(rt::Point base, float height, float width, float lean) {
+rt::Path flame(rt::Point base, float height, float width, float lean) {
   constexpr int kSteps = 32;
   std::vector<rt::Point> pts;
   for (int i = 0; i < kSteps; ++i) {
@@ -39,7 +39,7 @@ rt::Shape flame(rt::Point base, float height, float width, float lean) {
     pts.push_back(
         {base.x + width * std::sin(t) * std::pow(std::sin(t / 2), 1.5f) + lean * up * up, base.y - height * up});
   }
-  return rt::Shape::polygon(std::move(pts));
+  return rt::Path::polygon(std::move(pts));
 }
 
 // Points along an elliptical arc, from one angle to another (screen angles, clockwise from the right).
@@ -54,11 +54,11 @@ std::vector<rt::Point> arc(rt::Point c, float rx, float ry, float fromDegrees, f
 }
 
 // A band between two concentric ellipses along an arc: a stroke of a letter.
-rt::Shape arcBand(rt::Point c, float rx, float ry, float thickX, float thickY, float fromDegrees, float toDegrees) {
+rt::Path arcBand(rt::Point c, float rx, float ry, float thickX, float thickY, float fromDegrees, float toDegrees) {
   std::vector<rt::Point> pts = arc(c, rx, ry, fromDegrees, toDegrees);
   const std::vector<rt::Point> inner = arc(c, rx - thickX, ry - thickY, fromDegrees, toDegrees);
   pts.insert(pts.end(), inner.rbegin(), inner.rend());
-  return rt::Shape::polygon(std::move(pts));
+  return rt::Path::polygon(std::move(pts));
 }
 
 // ---- The save slots: a stone soul-lantern, cold while the slot is empty, lit when a self is kept in it. ----
@@ -75,18 +75,18 @@ void paintSlot(rt::Image& image, int frame) {
   const bool lit = frame > 0;
   const rt::Light stoneLight{pal::kStoneGlint, pal::kShadow, 0.45f, 2, 0.4f};
 
-  const rt::Shape plinth = rt::Shape::roundRect(11, 56, 50, 11, 2.5f);
-  const rt::Shape body = rt::Shape::roundRect(15, 26, 42, 32, 2);
-  const rt::Shape roof = rt::Shape::polygon({{7, 26}, {18, 17}, {36, 10}, {54, 17}, {65, 26}, {61, 29}, {11, 29}});
-  const rt::Shape finial = rt::Shape::circle(36, 8, 3.5f);
-  rt::Shape arch = rt::Shape::rect(22, 42, 28, 14);
-  arch.add(rt::Shape::circle(36, 42, 14));
-  rt::Shape window = rt::Shape::rect(26, 42, 20, 14);
-  window.add(rt::Shape::circle(36, 42, 10));
+  const rt::Path plinth = rt::Path::roundRect(11, 56, 50, 11, 2.5f);
+  const rt::Path body = rt::Path::roundRect(15, 26, 42, 32, 2);
+  const rt::Path roof = rt::Path::polygon({{7, 26}, {18, 17}, {36, 10}, {54, 17}, {65, 26}, {61, 29}, {11, 29}});
+  const rt::Path finial = rt::Path::circle(36, 8, 3.5f);
+  rt::Path arch = rt::Path::rect(22, 42, 28, 14);
+  arch.add(rt::Path::circle(36, 42, 14));
+  rt::Path window = rt::Path::rect(26, 42, 20, 14);
+  window.add(rt::Path::circle(36, 42, 10));
 
   for (const auto& [shape, top, bottom] : {std::tuple{plinth, 56.0f, 67.0f}, std::tuple{body, 26.0f, 58.0f},
                                            std::tuple{roof, 10.0f, 29.0f}, std::tuple{finial, 4.0f, 12.0f}}) {
-    const rt::Mask m = canvas.mask(shape);
+    const rt::Coverage m = canvas.mask(shape);
     canvas.fill(m, coldStone(top, bottom));
     canvas.fill(m, rt::Paint::pattern([](float x, float y) {
                   return rt::withAlpha(pal::kStoneDeep, 0.35f * rt::fractalNoise(x, y, 6, 2, 0x1A47));
@@ -94,20 +94,20 @@ void paintSlot(rt::Image& image, int frame) {
     canvas.shade(m, stoneLight);
   }
   // The eaves throw a shadow onto the top of the body.
-  canvas.fill(canvas.mask(rt::Shape::rect(15, 29, 42, 3)),
+  canvas.fill(canvas.mask(rt::Path::rect(15, 29, 42, 3)),
               rt::Paint::linear({0, 29}, rt::withAlpha(pal::kShadow, 0.6f), {0, 32}, rt::withAlpha(pal::kShadow, 0)));
-  const rt::Mask archMask = canvas.mask(arch);
+  const rt::Coverage archMask = canvas.mask(arch);
   canvas.fill(archMask, rt::Paint::linear({22, 28}, pal::kStoneLight, {50, 56}, pal::kStoneDark));
   canvas.shade(archMask, stoneLight);
 
   // The recess is lit from inside when the flame burns; its upper-left wall is in shade either way.
-  const rt::Mask hollow = canvas.mask(window);
+  const rt::Coverage hollow = canvas.mask(window);
   if (lit)
     canvas.fill(hollow, rt::Paint::radial({36, 50}, 17, pal::kTorchOrange, pal::kEmber));
   else
     canvas.fill(hollow, rt::Paint::linear({0, 32}, pal::kOutline, {0, 56}, pal::kDungeonBlue));
   canvas.shade(hollow, {pal::kOutline, lit ? pal::kFlameYellow : pal::kStoneDark, 0.5f, 3, 0.5f});
-  const rt::Mask dish = canvas.mask(rt::Shape::ellipse(36, 53, 7, 2.5f));
+  const rt::Coverage dish = canvas.mask(rt::Path::ellipse(36, 53, 7, 2.5f));
   canvas.fill(dish, lit ? pal::kSandstoneDeep : pal::kStoneDark);
   canvas.shade(dish, {lit ? pal::kFlameYellow : pal::kStoneGlint, pal::kOutline, 0.5f, 1, 0.6f});
 
@@ -117,14 +117,14 @@ void paintSlot(rt::Image& image, int frame) {
     canvas.fill(flame({36, 51}, 10, 4, -0.5f),
                 rt::Paint::linear({0, 51}, pal::kFlameYellow, {0, 42}, pal::kFlameWhite));
     // Flame light on the stone around the window.
-    rt::Shape stone = plinth;
+    rt::Path stone = plinth;
     stone.add(body).add(roof);
-    const rt::Mask warm = canvas.mask(stone);
+    const rt::Coverage warm = canvas.mask(stone);
     canvas.fill(warm, rt::Paint::radial({36, 44}, 30, rt::withAlpha(pal::kTorchOrange, 0.55f),
                                         rt::withAlpha(pal::kTorchOrange, 0)));
     for (int i = 0; i < frame; ++i) {
       const float x = 36 + (static_cast<float>(i) - static_cast<float>(frame - 1) / 2) * kNotchSpacing;
-      const rt::Shape notch = rt::Shape::roundRect(x - 2, 58, 4, 7, 2);
+      const rt::Path notch = rt::Path::roundRect(x - 2, 58, 4, 7, 2);
       canvas.softShadow(notch, 2, rt::withAlpha(pal::kTorchOrange, 0.8f));
       canvas.fill(notch, rt::Paint::linear({0, 58}, pal::kFlameWhite, {0, 65}, pal::kTorchOrange));
     }
@@ -132,9 +132,9 @@ void paintSlot(rt::Image& image, int frame) {
   canvas.highlight(canvas.mask(finial), {34.5f, 6.5f}, 2.5f, 0.6f);
   canvas.outline(2, pal::kOutline);
   if (lit)
-    canvas.softShadow(rt::Shape::circle(36, 42, 24), 6, rt::withAlpha(pal::kTorchOrange, 0.3f),
+    canvas.softShadow(rt::Path::circle(36, 42, 24), 6, rt::withAlpha(pal::kTorchOrange, 0.3f),
                       rt::Canvas::Layer::Behind);
-  canvas.softShadow(rt::Shape::ellipse(38, 68, 27, 2.5f), 1, rt::withAlpha(pal::kOutline, 0.5f),
+  canvas.softShadow(rt::Path::ellipse(38, 68, 27, 2.5f), 1, rt::withAlpha(pal::kOutline, 0.5f),
                     rt::Canvas::Layer::Behind);
 }
 
@@ -149,27 +149,27 @@ void paintErase(rt::Image& image, int) {
   left.insert(left.end(), {{11, 41}, {8, 38}});
   std::vector<rt::Point> right{{36, 6}, {39, 9}, {39, 38}, {36, 40}};
   right.insert(right.end(), crack.rbegin(), crack.rend());
-  rt::Shape cross = rt::Shape::line({14, 12}, {34, 36}, 6);
-  cross.add(rt::Shape::line({34, 12}, {14, 36}, 6));
+  rt::Path cross = rt::Path::line({14, 12}, {34, 36}, 6);
+  cross.add(rt::Path::line({34, 12}, {14, 36}, 6));
 
   struct Half {
-    rt::Shape shape;
+    rt::Path shape;
     float dx, dy;
   };
-  for (const Half& half : {Half{rt::Shape::polygon(left), 0, 0}, Half{rt::Shape::polygon(right), 2, 1.5f}}) {
-    const rt::Mask m = canvas.mask(half.shape.moved(half.dx, half.dy));
+  for (const Half& half : {Half{rt::Path::polygon(left), 0, 0}, Half{rt::Path::polygon(right), 2, 1.5f}}) {
+    const rt::Coverage m = canvas.mask(half.shape.moved(half.dx, half.dy));
     canvas.fill(m, rt::Paint::pattern([](float x, float y) {
                   const float t = (x + y) / 96 + (rt::fractalNoise(x, y, 8, 2, 0xC1A7) - 0.5f) * 0.35f;
                   return rt::ramp({pal::kSandstoneLight, pal::kSandstone, pal::kRust, pal::kSandstoneDeep}, t);
                 }));
     // Wedge marks pressed into the clay, row by row: writing, but none to read.
     rt::Dice dice(0x7AB1E7);
-    rt::Shape wedges;
+    rt::Path wedges;
     for (float y = 13; y < 38; y += 6)
       for (float x = 12; x < 38; x += dice.range(4, 6.5f))
-        wedges.add(rt::Shape::polygon({{x, y}, {x + 3, y - 1}, {x + 3, y + 1}}).moved(half.dx, half.dy));
+        wedges.add(rt::Path::polygon({{x, y}, {x + 3, y - 1}, {x + 3, y + 1}}).moved(half.dx, half.dy));
     canvas.fill(canvas.mask(wedges).times(m), rt::withAlpha(pal::kSandstoneDeep, 0.55f));
-    const rt::Mask stroke = canvas.mask(cross.moved(half.dx, half.dy)).times(m);
+    const rt::Coverage stroke = canvas.mask(cross.moved(half.dx, half.dy)).times(m);
     canvas.fill(stroke, rt::Paint::linear({14, 12}, rt::mix(pal::kClothRed, pal::kBlood, 0.3f), {34, 36},
                                           rt::mix(pal::kBlood, pal::kRust, 0.4f)));
     canvas.shade(m, {pal::kHighlight, pal::kShadow, 0.5f, 2, 0.4f});
@@ -182,21 +182,21 @@ void paintErase(rt::Image& image, int) {
 
 constexpr float kFlagLeft = 18, kFlagTop = 6, kFlagRight = 62, kFlagBottom = 50, kTailDepth = 9;
 
-using FlagPainter = void (*)(rt::Canvas&, const rt::Mask& cloth);
+using FlagPainter = void (*)(rt::Canvas&, const rt::Coverage& cloth);
 
-void paintUnionFlag(rt::Canvas& canvas, const rt::Mask& cloth) {
+void paintUnionFlag(rt::Canvas& canvas, const rt::Coverage& cloth) {
   const rt::Point tl{kFlagLeft, kFlagTop}, tr{kFlagRight, kFlagTop}, bl{kFlagLeft, kFlagBottom},
       br{kFlagRight, kFlagBottom};
   const float cx = (kFlagLeft + kFlagRight) / 2, cy = (kFlagTop + kFlagBottom - kTailDepth / 2) / 2;
   canvas.fill(cloth, rt::mix(pal::kClothBlue, pal::kShadow, 0.25f));
   auto cross = [&](float width) {
-    rt::Shape s = rt::Shape::rect(cx - width / 2, kFlagTop, width, kFlagBottom - kFlagTop);
-    s.add(rt::Shape::rect(kFlagLeft, cy - width / 2, kFlagRight - kFlagLeft, width));
+    rt::Path s = rt::Path::rect(cx - width / 2, kFlagTop, width, kFlagBottom - kFlagTop);
+    s.add(rt::Path::rect(kFlagLeft, cy - width / 2, kFlagRight - kFlagLeft, width));
     return s;
   };
   auto saltire = [&](float width) {
-    rt::Shape s = rt::Shape::line(tl, br, width);
-    s.add(rt::Shape::line(tr, bl, width));
+    rt::Path s = rt::Path::line(tl, br, width);
+    s.add(rt::Path::line(tr, bl, width));
     return s;
   };
   canvas.fill(canvas.mask(saltire(8)).times(cloth), pal::kClothWhite);
@@ -205,13 +205,13 @@ void paintUnionFlag(rt::Canvas& canvas, const rt::Mask& cloth) {
   canvas.fill(canvas.mask(cross(7)).times(cloth), pal::kClothRed);
 }
 
-void paintTricolour(rt::Canvas& canvas, const rt::Mask& cloth) {
+void paintTricolour(rt::Canvas& canvas, const rt::Coverage& cloth) {
   const rt::Argb bands[] = {pal::kShadow, pal::kClothRed, rt::mix(pal::kFlameYellow, pal::kTorchOrange, 0.2f)};
   const float band = (kFlagBottom - kTailDepth / 2 - kFlagTop) / 3;
   for (int i = 0; i < 3; ++i) {
     const float top = kFlagTop + band * static_cast<float>(i);
     const float height = i == 2 ? kFlagBottom - top : band;
-    canvas.fill(canvas.mask(rt::Shape::rect(kFlagLeft, top, kFlagRight - kFlagLeft, height)).times(cloth), bands[i]);
+    canvas.fill(canvas.mask(rt::Path::rect(kFlagLeft, top, kFlagRight - kFlagLeft, height)).times(cloth), bands[i]);
   }
 }
 
@@ -220,12 +220,12 @@ constexpr FlagPainter kFlags[] = {paintUnionFlag, paintTricolour};
 void paintLanguage(rt::Image& image, int frame) {
   rt::Canvas canvas(image);
   const float cx = (kFlagLeft + kFlagRight) / 2;
-  const rt::Shape pennant = rt::Shape::polygon({{kFlagLeft, kFlagTop},
-                                                {kFlagRight, kFlagTop},
-                                                {kFlagRight + 1, kFlagBottom},
-                                                {cx, kFlagBottom - kTailDepth},
-                                                {kFlagLeft - 1, kFlagBottom}});
-  const rt::Mask cloth = canvas.mask(pennant);
+  const rt::Path pennant = rt::Path::polygon({{kFlagLeft, kFlagTop},
+                                              {kFlagRight, kFlagTop},
+                                              {kFlagRight + 1, kFlagBottom},
+                                              {cx, kFlagBottom - kTailDepth},
+                                              {kFlagLeft - 1, kFlagBottom}});
+  const rt::Coverage cloth = canvas.mask(pennant);
   kFlags[frame](canvas, cloth);
   // Soft vertical folds of the hanging cloth.
   canvas.fill(
@@ -235,10 +235,10 @@ void paintLanguage(rt::Image& image, int frame) {
       }));
   canvas.shade(cloth, {pal::kHighlight, pal::kShadow, 0.3f, 3, 0.4f});
 
-  const rt::Mask rod = canvas.mask(rt::Shape::line({10, 7}, {70, 7}, 4));
+  const rt::Coverage rod = canvas.mask(rt::Path::line({10, 7}, {70, 7}, 4));
   canvas.fill(rod, rt::Paint::linear({0, 5}, rt::mix(pal::kLeather, pal::kSandDark, 0.5f), {0, 9}, pal::kLeather));
   for (float x : {8.5f, 71.5f}) {
-    const rt::Mask knob = canvas.mask(rt::Shape::circle(x, 7, 3.5f));
+    const rt::Coverage knob = canvas.mask(rt::Path::circle(x, 7, 3.5f));
     canvas.fill(knob, pal::kSandDark);
     canvas.shade(knob, {pal::kHighlight, pal::kSandstoneDeep, 0.6f, 2, 0.6f});
     canvas.highlight(knob, {x - 1.2f, 5.8f}, 1.8f, 0.7f);
@@ -258,7 +258,7 @@ float bellFlankY(float t) { return kCrownTop + kCrown + (kLipY - kCrownTop - kCr
 
 // The bell's outline grown by `grow`, over the crown and down both flanks as far as `downTo`, closed by
 // `bottom` from right to left.
-rt::Shape bellProfile(float grow, float downTo, const std::vector<rt::Point>& bottom) {
+rt::Path bellProfile(float grow, float downTo, const std::vector<rt::Point>& bottom) {
   std::vector<rt::Point> pts;
   for (int i = 0; i <= 8; ++i) {  // the crown, from the left over the top
     const float a = kPi + kPi * static_cast<float>(i) / 8;
@@ -273,22 +273,22 @@ rt::Shape bellProfile(float grow, float downTo, const std::vector<rt::Point>& bo
     const float t = downTo * static_cast<float>(i) / 12;
     pts.push_back({kBellX - bellHalfWidth(t) - grow, bellFlankY(t)});
   }
-  return rt::Shape::polygon(std::move(pts));
+  return rt::Path::polygon(std::move(pts));
 }
 
-rt::Shape bellShape() {
+rt::Path bellShape() {
   std::vector<rt::Point> mouth;  // seen a little from below
   for (int i = 1; i < 10; ++i) {
     const float s = static_cast<float>(i) / 10;
     mouth.push_back({kBellX + kLip * (1 - 2 * s), kLipY + 3 * std::sin(kPi * s)});
   }
-  rt::Shape bell = bellProfile(0, 1, mouth);
-  bell.add(rt::Shape::ellipse(kBellX, kLipY + 0.5f, kLip + 1.5f, 2.5f));  // the thickened lip
+  rt::Path bell = bellProfile(0, 1, mouth);
+  bell.add(rt::Path::ellipse(kBellX, kLipY + 0.5f, kLip + 1.5f, 2.5f));  // the thickened lip
   return bell;
 }
 
 // A dark cloth thrown over the bell and tied at its waist; only the lip shows below its hem.
-rt::Shape clothShape() {
+rt::Path clothShape() {
   constexpr float kGrow = 1.5f, kDown = 0.8f;
   const float half = bellHalfWidth(kDown) + kGrow;
   std::vector<rt::Point> hem;
@@ -297,12 +297,12 @@ rt::Shape clothShape() {
     hem.push_back(
         {kBellX + half * (1 - 2 * s), bellFlankY(kDown) + 2 * std::sin(kPi * s) + 1.2f * std::sin(s * 5 * kPi)});
   }
-  rt::Shape cloth = bellProfile(kGrow, kDown, hem);
-  cloth.add(rt::Shape::ellipse(kBellX, kCrownTop - 0.5f, 4, 3));  // gathered at the top
+  rt::Path cloth = bellProfile(kGrow, kDown, hem);
+  cloth.add(rt::Path::ellipse(kBellX, kCrownTop - 0.5f, 4, 3));  // gathered at the top
   return cloth;
 }
 
-void paintBronze(rt::Canvas& canvas, const rt::Mask& bell, float tilt) {
+void paintBronze(rt::Canvas& canvas, const rt::Coverage& bell, float tilt) {
   canvas.fill(bell, rt::Paint::pattern([tilt](float x, float y) {
                 // Polished metal: a bright band left of the middle, dark at both sides.
                 const float u = (x - kBellX + (y - kBellPivot.y) * std::sin(tilt * kPi / 180)) / 20;
@@ -311,28 +311,28 @@ void paintBronze(rt::Canvas& canvas, const rt::Mask& bell, float tilt) {
                                  pal::kFlameYellow},
                                 0.15f + 0.35f * (1 - std::abs(u)) + 0.55f * shine);
               }));
-  rt::Shape bands = rt::Shape::line({20, 36}, {60, 36}, 1.2f);
-  bands.add(rt::Shape::line({28, 21}, {52, 21}, 1));
+  rt::Path bands = rt::Path::line({20, 36}, {60, 36}, 1.2f);
+  bands.add(rt::Path::line({28, 21}, {52, 21}, 1));
   canvas.fill(canvas.mask(bands.rotated(tilt, kBellPivot)).times(bell), rt::withAlpha(pal::kSandstoneDeep, 0.8f));
   canvas.shade(bell, {pal::kHighlight, pal::kShadow, 0.4f, 3, 0.5f});
-  const rt::Shape glintAt = rt::Shape::circle(34, 18, 1).rotated(tilt, kBellPivot);
+  const rt::Path glintAt = rt::Path::circle(34, 18, 1).rotated(tilt, kBellPivot);
   canvas.highlight(bell, glintAt.contours.front().front(), 4, 0.6f);
 }
 
 void paintYoke(rt::Canvas& canvas) {
-  const rt::Mask beam = canvas.mask(rt::Shape::roundRect(22, 3, 36, 5, 2));
+  const rt::Coverage beam = canvas.mask(rt::Path::roundRect(22, 3, 36, 5, 2));
   canvas.fill(beam, rt::Paint::linear({0, 3}, rt::mix(pal::kLeather, pal::kSandDark, 0.4f), {0, 8}, pal::kLeather));
   canvas.shade(beam, {pal::kHighlight, pal::kShadow, 0.3f, 1, 0.4f});
-  canvas.fill(rt::Shape::rect(38.5f, 7, 3, 6), pal::kSandstoneDeep);
+  canvas.fill(rt::Path::rect(38.5f, 7, 3, 6), pal::kSandstoneDeep);
 }
 
 void paintSound(rt::Image& image, int frame) {
   rt::Canvas canvas(image);
   paintYoke(canvas);
   if (frame == 0) {
-    const rt::Mask bell = canvas.mask(bellShape());
+    const rt::Coverage bell = canvas.mask(bellShape());
     paintBronze(canvas, bell, 0);
-    const rt::Mask cloth = canvas.mask(clothShape());
+    const rt::Coverage cloth = canvas.mask(clothShape());
     const rt::Argb dark = rt::mix(pal::kClothBlue, pal::kShadow, 0.6f);
     canvas.fill(cloth, rt::Paint::pattern([dark](float x, float y) {
                   const float fold = std::sin((x - 40) / (4 + (y - 9) * 0.18f) * 1.6f);
@@ -340,19 +340,19 @@ void paintSound(rt::Image& image, int frame) {
                                  0.35f * std::abs(fold) * (y - 9) / 34);
                 }));
     canvas.shade(cloth, {pal::kStoneGlint, pal::kOutline, 0.35f, 3, 0.5f});
-    const rt::Mask cord = canvas.mask(rt::Shape::polyline({{28, 24}, {40, 26.5f}, {52, 24}}, 2));
+    const rt::Coverage cord = canvas.mask(rt::Path::polyline({{28, 24}, {40, 26.5f}, {52, 24}}, 2));
     canvas.fill(cord.times(cloth), pal::kLeather);
-    canvas.fill(rt::Shape::polyline({{42, 26.5f}, {44, 32}}, 1.5f), pal::kLeather);
+    canvas.fill(rt::Path::polyline({{42, 26.5f}, {44, 32}}, 1.5f), pal::kLeather);
   } else {
     constexpr float kSwing = 12;
-    canvas.fill(rt::Shape::circle(47, 45, 3.2f), pal::kSandstoneDeep);  // the clapper, swung out
-    const rt::Mask bell = canvas.mask(bellShape().rotated(kSwing, kBellPivot));
+    canvas.fill(rt::Path::circle(47, 45, 3.2f), pal::kSandstoneDeep);  // the clapper, swung out
+    const rt::Coverage bell = canvas.mask(bellShape().rotated(kSwing, kBellPivot));
     paintBronze(canvas, bell, kSwing);
     const rt::Point centre{40, 29};
-    rt::Shape waves;
+    rt::Path waves;
     for (float r : {24.0f, 31.0f}) {
-      waves.add(rt::Shape::polyline(arc(centre, r, r, -35, 35), 2.4f));
-      waves.add(rt::Shape::polyline(arc(centre, r, r, 145, 215), 2.4f));
+      waves.add(rt::Path::polyline(arc(centre, r, r, -35, 35), 2.4f));
+      waves.add(rt::Path::polyline(arc(centre, r, r, 145, 215), 2.4f));
     }
     canvas.fill(waves, rt::Paint::radial(centre, 32, pal::kFlameWhite, pal::kFlameYellow));
   }
@@ -365,46 +365,46 @@ void paintSound(rt::Image& image, int frame) {
 constexpr float kLetterTop = 10, kLetterHeight = 66;
 constexpr float kStem = 17, kBar = 14;  // vertical strokes are cut thicker than horizontal ones
 
-rt::Shape letterZ(float w) {
+rt::Path letterZ(float w) {
   const float h = kLetterHeight;
-  return rt::Shape::polygon({{0, 0},
-                             {w, 0},
-                             {w, kBar},
-                             {kStem * 1.2f, h - kBar},
-                             {w, h - kBar},
-                             {w, h},
-                             {0, h},
-                             {0, h - kBar},
-                             {w - kStem * 1.2f, kBar},
-                             {0, kBar}});
+  return rt::Path::polygon({{0, 0},
+                            {w, 0},
+                            {w, kBar},
+                            {kStem * 1.2f, h - kBar},
+                            {w, h - kBar},
+                            {w, h},
+                            {0, h},
+                            {0, h - kBar},
+                            {w - kStem * 1.2f, kBar},
+                            {0, kBar}});
 }
 
-rt::Shape letterU(float w) {
+rt::Path letterU(float w) {
   const float r = w / 2, stemEnd = kLetterHeight - r;
-  rt::Shape u = rt::Shape::rect(0, 0, kStem, stemEnd + 1);
-  u.add(rt::Shape::rect(w - kStem, 0, kStem, stemEnd + 1));
+  rt::Path u = rt::Path::rect(0, 0, kStem, stemEnd + 1);
+  u.add(rt::Path::rect(w - kStem, 0, kStem, stemEnd + 1));
   u.add(arcBand({r, stemEnd}, r, r, kStem, kBar, 0, 180));
   return u;
 }
 
-rt::Shape letterD(float w) {
+rt::Path letterD(float w) {
   const float h = kLetterHeight, r = h / 2, bowl = w - r;
-  rt::Shape d = rt::Shape::rect(0, 0, kStem, h);
-  d.add(rt::Shape::rect(0, 0, bowl + 1, kBar));
-  d.add(rt::Shape::rect(0, h - kBar, bowl + 1, kBar));
+  rt::Path d = rt::Path::rect(0, 0, kStem, h);
+  d.add(rt::Path::rect(0, 0, bowl + 1, kBar));
+  d.add(rt::Path::rect(0, h - kBar, bowl + 1, kBar));
   d.add(arcBand({bowl, r}, r, r, kStem, kBar, -90, 90));
   return d;
 }
 
-rt::Shape letterO(float w) {
+rt::Path letterO(float w) {
   const rt::Point c{w / 2, kLetterHeight / 2};
-  rt::Shape o = arcBand(c, w / 2, kLetterHeight / 2, kStem, kBar, -95, 95);
+  rt::Path o = arcBand(c, w / 2, kLetterHeight / 2, kStem, kBar, -95, 95);
   o.add(arcBand(c, w / 2, kLetterHeight / 2, kStem, kBar, 85, 275));
   return o;
 }
 
 struct Letter {
-  rt::Shape (*shape)(float width);
+  rt::Path (*shape)(float width);
   float width;
 };
 
@@ -413,8 +413,8 @@ constexpr float kTitleLeft = 8, kLetterGap = 16;
 constexpr int kCutDepth = 6;
 
 // Cut stone has depth: what the letters' sides show below and to the right of their faces.
-rt::Mask sidesOf(const rt::Mask& face, int depth) {
-  rt::Mask sides;
+rt::Coverage sidesOf(const rt::Coverage& face, int depth) {
+  rt::Coverage sides;
   sides.x = face.x;
   sides.y = face.y;
   sides.w = face.w + depth;
@@ -430,14 +430,14 @@ rt::Mask sidesOf(const rt::Mask& face, int depth) {
 
 void paintTitle(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  rt::Shape letters;
+  rt::Path letters;
   float left = kTitleLeft;
   for (const Letter& l : kTitle) {
     letters.add(l.shape(l.width).moved(left, kLetterTop));
     left += l.width + kLetterGap;
   }
-  const rt::Mask m = canvas.mask(letters);
-  const rt::Mask sides = sidesOf(m, kCutDepth);
+  const rt::Coverage m = canvas.mask(letters);
+  const rt::Coverage sides = sidesOf(m, kCutDepth);
   canvas.fill(sides,
               rt::Paint::linear({0, kLetterTop}, rt::mix(pal::kSandstoneDark, pal::kSandstoneDeep, 0.5f),
                                 {0, kLetterTop + kLetterHeight}, rt::mix(pal::kSandstoneDeep, pal::kShadow, 0.5f)));
@@ -525,14 +525,14 @@ void paintStars(rt::Canvas& canvas) {
     const float x = dice.range(0, kScreenWidth), y = dice.range(0, 230), r = dice.range(0.5f, 1.2f);
     const float seen = (1 - rt::smoothstep(60, 220, y)) * (1 - rt::smoothstep(420, 620, x) * 0.8f);
     if (dice.real() > seen) continue;
-    canvas.fill(rt::Shape::circle(x, y, r),
+    canvas.fill(rt::Path::circle(x, y, r),
                 rt::withAlpha(dice.real() < 0.3f ? pal::kStoneGlint : pal::kFlameWhite, dice.range(0.45f, 0.95f)));
   }
   for (const rt::Point& s : {rt::Point{520, 40}, {330, 130}, {738, 26}}) {
-    rt::Shape twinkle = rt::Shape::line({s.x - 4, s.y}, {s.x + 4, s.y}, 0.8f);
-    twinkle.add(rt::Shape::line({s.x, s.y - 4}, {s.x, s.y + 4}, 0.8f));
+    rt::Path twinkle = rt::Path::line({s.x - 4, s.y}, {s.x + 4, s.y}, 0.8f);
+    twinkle.add(rt::Path::line({s.x, s.y - 4}, {s.x, s.y + 4}, 0.8f));
     canvas.fill(twinkle, rt::Paint::radial(s, 4.5f, pal::kFlameWhite, rt::withAlpha(pal::kFlameWhite, 0)));
-    canvas.fill(rt::Shape::circle(s.x, s.y, 1.3f), pal::kFlameWhite);
+    canvas.fill(rt::Path::circle(s.x, s.y, 1.3f), pal::kFlameWhite);
   }
 }
 
@@ -543,12 +543,12 @@ void paintSun(rt::Canvas& canvas) {
   };
   for (const Streak& s :
        {Streak{560, 196, 150, 3}, Streak{700, 214, 110, 2.5f}, Streak{470, 230, 90, 2}, Streak{640, 176, 80, 2}}) {
-    canvas.softShadow(rt::Shape::ellipse(s.x, s.y, s.length, s.thickness), 3,
+    canvas.softShadow(rt::Path::ellipse(s.x, s.y, s.length, s.thickness), 3,
                       rt::withAlpha(rt::mix(pal::kDuskGlow, pal::kDuskLow, 0.35f), 0.7f));
-    canvas.fill(rt::Shape::ellipse(s.x + 6, s.y + s.thickness * 0.6f, s.length * 0.7f, 0.8f),
+    canvas.fill(rt::Path::ellipse(s.x + 6, s.y + s.thickness * 0.6f, s.length * 0.7f, 0.8f),
                 rt::withAlpha(pal::kFlameYellow, 0.5f));
   }
-  canvas.fill(rt::Shape::circle(kSun.x, kSun.y, kSunRadius),
+  canvas.fill(rt::Path::circle(kSun.x, kSun.y, kSunRadius),
               rt::Paint::radial({kSun.x - 6, kSun.y - 8}, kSunRadius + 6, pal::kFlameWhite, pal::kFlameYellow));
 }
 
@@ -654,22 +654,22 @@ void paintDune(rt::Image& picture, const Dusk& dusk, const Dune& d, const std::v
 
 void paintFortress(rt::Canvas& canvas) {
   auto battlements = [](float x, float y, float w) {
-    rt::Shape s;
-    for (float mx = x; mx + 3 <= x + w; mx += 6) s.add(rt::Shape::rect(mx, y - 4, 3.5f, 4.5f));
+    rt::Path s;
+    for (float mx = x; mx + 3 <= x + w; mx += 6) s.add(rt::Path::rect(mx, y - 4, 3.5f, 4.5f));
     return s;
   };
-  rt::Shape f = rt::Shape::rect(588, 244, 114, 50);
+  rt::Path f = rt::Path::rect(588, 244, 114, 50);
   f.add(battlements(588, 244, 114));
-  f.add(rt::Shape::rect(590, 224, 17, 70)).add(battlements(590, 224, 17));
-  f.add(rt::Shape::rect(684, 230, 16, 64)).add(battlements(684, 230, 16));
-  f.add(rt::Shape::rect(628, 208, 36, 86));
-  f.add(rt::Shape::ellipse(646, 208, 15, 13));
-  f.add(rt::Shape::line({646, 196}, {646, 184}, 1.6f));
-  f.add(rt::Shape::rect(668, 194, 8, 60));
-  f.add(rt::Shape::polygon({{666, 195}, {672, 184}, {678, 195}}));
+  f.add(rt::Path::rect(590, 224, 17, 70)).add(battlements(590, 224, 17));
+  f.add(rt::Path::rect(684, 230, 16, 64)).add(battlements(684, 230, 16));
+  f.add(rt::Path::rect(628, 208, 36, 86));
+  f.add(rt::Path::ellipse(646, 208, 15, 13));
+  f.add(rt::Path::line({646, 196}, {646, 184}, 1.6f));
+  f.add(rt::Path::rect(668, 194, 8, 60));
+  f.add(rt::Path::polygon({{666, 195}, {672, 184}, {678, 195}}));
   canvas.fill(f, rt::mix(pal::kShadow, pal::kDuskLow, 0.2f));
   for (const rt::Point& w : {rt::Point{596, 236}, {641, 222}, {650, 240}, {671, 210}, {690, 244}, {612, 256}})
-    canvas.fill(rt::Shape::rect(w.x, w.y, 2, 3), pal::kTorchOrange);
+    canvas.fill(rt::Path::rect(w.x, w.y, 2, 3), pal::kTorchOrange);
 }
 
 rt::Image paintBackdrop() {

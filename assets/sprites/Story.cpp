@@ -176,7 +176,7 @@ struct Placing {
   rt::Point at(rt::Point p) const {
     return {feet.x + facing * (p.x - kFeetX) * scale, feet.y + (p.y - kFeetY) * scale};
   }
-  rt::Shape shape(rt::Shape s) const {
+  rt::Path shape(rt::Path s) const {
     for (auto& contour : s.contours)
       for (rt::Point& p : contour) p = at(p);
     return s;
@@ -196,40 +196,40 @@ void dog(rt::Image& image, const Dog& d) {
   const Placing place{{d.feet.x - static_cast<float>(left), d.feet.y - static_cast<float>(top)}, u, d.facing};
   const rt::Light furLight{pal::kHighlight, pal::kShadow, 0.4f, 0, 0.6f};
   const rt::Argb coatLow = rt::mix(d.coat, pal::kShadow, 0.45f), far = rt::mix(d.coat, pal::kShadow, 0.55f);
-  auto fill = [&](const rt::Shape& s, const rt::Paint& paint) {
-    const rt::Mask m = canvas.mask(place.shape(s));
+  auto fill = [&](const rt::Path& s, const rt::Paint& paint) {
+    const rt::Coverage m = canvas.mask(place.shape(s));
     canvas.fill(m, paint);
     return m;
   };
-  auto fur = [&](const rt::Shape& s, rt::Argb upper, rt::Argb lower, float y0, float y1) {
-    const rt::Mask m = fill(s, rt::Paint::linear(place.at({0, y0}), upper, place.at({0, y1}), lower));
+  auto fur = [&](const rt::Path& s, rt::Argb upper, rt::Argb lower, float y0, float y1) {
+    const rt::Coverage m = fill(s, rt::Paint::linear(place.at({0, y0}), upper, place.at({0, y1}), lower));
     canvas.shade(m, furLight);
     return m;
   };
   auto leg = [&](rt::Point from, rt::Point paw, rt::Argb coat, float width) {
-    fill(rt::Shape::line(from, paw, width), coat);
-    fill(rt::Shape::ellipse(paw.x + 0.6f, paw.y, width * 0.62f, 1.6f), rt::mix(d.cream, coat, 0.25f));
+    fill(rt::Path::line(from, paw, width), coat);
+    fill(rt::Path::ellipse(paw.x + 0.6f, paw.y, width * 0.62f, 1.6f), rt::mix(d.cream, coat, 0.25f));
   };
   const float swing = 3.5f * d.stride;
 
   // Tail, from down along the hind legs to up over the back.
   const float lift = d.wag * 5;
   const std::vector<rt::Point> tail{{12, 28.5f}, {8, 26.5f - lift * 0.3f}, {6, 24 - lift}, {6.5f, 21 - lift * 1.5f}};
-  fill(rt::Shape::polyline(tail, 5), rt::mix(coatLow, pal::kOutline, 0.35f));
-  fill(rt::Shape::polyline(tail, 3.4f), d.coat);
-  fill(rt::Shape::circle(tail.back().x, tail.back().y, 1.5f), rt::mix(d.cream, d.coat, 0.2f));
+  fill(rt::Path::polyline(tail, 5), rt::mix(coatLow, pal::kOutline, 0.35f));
+  fill(rt::Path::polyline(tail, 3.4f), d.coat);
+  fill(rt::Path::circle(tail.back().x, tail.back().y, 1.5f), rt::mix(d.cream, d.coat, 0.2f));
   leg({31, 31}, {31 - swing, kFeetY - 1}, far, 3.6f);
   leg({15, 31}, {15 + swing, kFeetY - 1}, far, 3.6f);
-  const rt::Mask body = fur(rt::Shape::ellipse(23, 29, 12.5f, 7.5f), d.coat, coatLow, 22, 37);
-  canvas.fill(body.times(canvas.mask(place.shape(rt::Shape::ellipse(28, 34, 7, 4)))), d.cream);
+  const rt::Coverage body = fur(rt::Path::ellipse(23, 29, 12.5f, 7.5f), d.coat, coatLow, 22, 37);
+  canvas.fill(body.times(canvas.mask(place.shape(rt::Path::ellipse(28, 34, 7, 4)))), d.cream);
   if (d.pack) {  // a saddle bag across his back with the bedroll on top
     const rt::Argb canvasBag = rt::mix(pal::kClothWhite, pal::kBoneShade, 0.5f);
-    const rt::Mask bag = fill(
-        rt::Shape::roundRect(15, 20.5f, 14, 8, 2.5f),
+    const rt::Coverage bag = fill(
+        rt::Path::roundRect(15, 20.5f, 14, 8, 2.5f),
         rt::Paint::linear(place.at({0, 20}), canvasBag, place.at({0, 29}), rt::mix(canvasBag, pal::kShadow, 0.35f)));
     canvas.shade(bag, furLight);
-    fill(rt::Shape::rect(21, 20.5f, 1.8f, 14.5f), pal::kLeather);
-    const rt::Mask roll = fill(rt::Shape::ellipse(22, 19.5f, 6.5f, 2.6f), pal::kClothBlue);
+    fill(rt::Path::rect(21, 20.5f, 1.8f, 14.5f), pal::kLeather);
+    const rt::Coverage roll = fill(rt::Path::ellipse(22, 19.5f, 6.5f, 2.6f), pal::kClothBlue);
     canvas.shade(roll, furLight);
   }
   leg({17, 33}, {17 - swing, kFeetY}, d.coat, 4.2f);
@@ -238,25 +238,25 @@ void dog(rt::Image& image, const Dog& d) {
   // The head, lowered to the water when he drinks.
   const float bow = d.drinking ? -48.0f : 0;
   const rt::Point neck{30, 25};
-  auto headShape = [&](rt::Shape s) { return bow == 0 ? s : s.rotated(bow, neck); };
-  fur(headShape(rt::Shape::circle(34, 19, 7.5f)), d.coat, coatLow, 12, 26);
-  const rt::Mask muzzle = fill(headShape(rt::Shape::ellipse(40.5f, 22.5f, 5, 3.4f)), d.cream);
+  auto headShape = [&](rt::Path s) { return bow == 0 ? s : s.rotated(bow, neck); };
+  fur(headShape(rt::Path::circle(34, 19, 7.5f)), d.coat, coatLow, 12, 26);
+  const rt::Coverage muzzle = fill(headShape(rt::Path::ellipse(40.5f, 22.5f, 5, 3.4f)), d.cream);
   canvas.shade(muzzle, furLight);
-  fill(headShape(rt::Shape::ellipse(44.6f, 21.2f, 1.8f, 1.5f)), pal::kOutline);
-  fill(headShape(rt::Shape::polyline({{38.5f, 24.8f}, {41, 25.4f}, {43, 24.6f}}, 0.8f)), pal::kOutline);
-  fill(headShape(rt::Shape::circle(37.2f, 17.6f, 1.45f)), pal::kOutline);
-  fill(headShape(rt::Shape::circle(36.7f, 17, 0.45f)), pal::kHighlight);
-  fur(headShape(rt::Shape::ellipse(30.5f, 19, 3, 6.2f).rotated(-18, {30.5f, 19})), d.ear,
+  fill(headShape(rt::Path::ellipse(44.6f, 21.2f, 1.8f, 1.5f)), pal::kOutline);
+  fill(headShape(rt::Path::polyline({{38.5f, 24.8f}, {41, 25.4f}, {43, 24.6f}}, 0.8f)), pal::kOutline);
+  fill(headShape(rt::Path::circle(37.2f, 17.6f, 1.45f)), pal::kOutline);
+  fill(headShape(rt::Path::circle(36.7f, 17, 0.45f)), pal::kHighlight);
+  fur(headShape(rt::Path::ellipse(30.5f, 19, 3, 6.2f).rotated(-18, {30.5f, 19})), d.ear,
       rt::mix(d.ear, pal::kShadow, 0.3f), 13, 25);
   if (d.scarf != 0) {
-    const rt::Mask scarf = fill(rt::Shape::polygon({{28, 22}, {31.5f, 21}, {34, 27}, {30, 28.5f}}), d.scarf);
+    const rt::Coverage scarf = fill(rt::Path::polygon({{28, 22}, {31.5f, 21}, {34, 27}, {30, 28.5f}}), d.scarf);
     canvas.shade(scarf, {pal::kHighlight, pal::kShadow, 0.3f, 0, 0.5f});
-    fill(rt::Shape::polygon({{29, 24}, {23, 21.5f}, {24.5f, 25.5f}}), d.scarf);
+    fill(rt::Path::polygon({{29, 24}, {23, 21.5f}, {24.5f, 25.5f}}), d.scarf);
   }
 
   canvas.outline(1, pal::kOutline);
   const rt::Point ground = place.at({24, kFeetY + 0.5f});
-  canvas.softShadow(rt::Shape::ellipse(ground.x, ground.y, 14 * u, 3 * u), std::max(1.0f, 1.5f * u),
+  canvas.softShadow(rt::Path::ellipse(ground.x, ground.y, 14 * u, 3 * u), std::max(1.0f, 1.5f * u),
                     rt::withAlpha(pal::kShadow, 0.4f), rt::Canvas::Layer::Behind);
   lay(image, layer, left, top);
 }
@@ -269,7 +269,7 @@ void hut(rt::Image& image, rt::Point base, float width, bool lit) {
   const float bx = base.x - static_cast<float>(left), by = base.y - static_cast<float>(top);
   const float wall = 0.52f * width;
 
-  const rt::Mask walls = canvas.mask(rt::Shape::roundRect(bx - width / 2, by - wall, width, wall, 0.06f * width));
+  const rt::Coverage walls = canvas.mask(rt::Path::roundRect(bx - width / 2, by - wall, width, wall, 0.06f * width));
   canvas.fill(walls, rt::Paint::pattern([&](float x, float y) {  // clay, rough with straw in it
                 const float t = std::clamp((y - (by - wall)) / wall, 0.0f, 1.0f);
                 return argb(lerp(lerp(rgb(pal::kEarth), rgb(pal::kEarthDark), t), rgb(pal::kSandDark),
@@ -278,53 +278,53 @@ void hut(rt::Image& image, rt::Point base, float width, bool lit) {
   canvas.shade(walls, {pal::kHighlight, pal::kShadow, 0.4f});
 
   const float doorW = 0.24f * width, doorH = 0.36f * width, doorX = bx + 0.12f * width;
-  const rt::Shape door = rt::Shape::rect(doorX - doorW / 2, by - doorH + doorW / 2, doorW, doorH - doorW / 2)
-                             .add(rt::Shape::circle(doorX, by - doorH + doorW / 2, doorW / 2));
+  const rt::Path door = rt::Path::rect(doorX - doorW / 2, by - doorH + doorW / 2, doorW, doorH - doorW / 2)
+                            .add(rt::Path::circle(doorX, by - doorH + doorW / 2, doorW / 2));
   if (lit)
     canvas.fill(door, rt::Paint::radial({doorX, by - doorH * 0.4f}, doorH, pal::kFlameYellow, pal::kTorchOrange));
   else
     canvas.fill(door, pal::kShadow);
   const rt::Point window{bx - 0.26f * width, by - 0.32f * width};
-  canvas.fill(rt::Shape::circle(window.x, window.y, 0.05f * width), lit ? pal::kFlameYellow : pal::kShadow);
+  canvas.fill(rt::Path::circle(window.x, window.y, 0.05f * width), lit ? pal::kFlameYellow : pal::kShadow);
 
-  const rt::Shape roof = rt::Shape::polygon({{bx - 0.64f * width, by - wall + 0.04f * width},
-                                             {bx - 0.2f * width, by - 0.92f * width},
-                                             {bx, by - 1.02f * width},
-                                             {bx + 0.2f * width, by - 0.92f * width},
-                                             {bx + 0.64f * width, by - wall + 0.04f * width},
-                                             {bx, by - wall - 0.04f * width}});
-  const rt::Mask roofMask = canvas.mask(roof);
+  const rt::Path roof = rt::Path::polygon({{bx - 0.64f * width, by - wall + 0.04f * width},
+                                           {bx - 0.2f * width, by - 0.92f * width},
+                                           {bx, by - 1.02f * width},
+                                           {bx + 0.2f * width, by - 0.92f * width},
+                                           {bx + 0.64f * width, by - wall + 0.04f * width},
+                                           {bx, by - wall - 0.04f * width}});
+  const rt::Coverage roofMask = canvas.mask(roof);
   canvas.fill(roofMask, rt::Paint::linear({bx, by - width}, pal::kGrassLight, {bx, by - wall}, pal::kGrassDark));
-  rt::Shape straws;  // the thatch, from the tip down to the eave
+  rt::Path straws;  // the thatch, from the tip down to the eave
   for (float f = -0.6f; f <= 0.6f; f += 0.08f)
-    straws.add(rt::Shape::line({bx, by - 1.02f * width}, {bx + f * width, by - wall + 0.02f * width}, 0.8f));
+    straws.add(rt::Path::line({bx, by - 1.02f * width}, {bx + f * width, by - wall + 0.02f * width}, 0.8f));
   canvas.fill(roofMask.times(canvas.mask(straws)), rt::withAlpha(pal::kEarthDark, 0.45f));
   canvas.shade(roofMask, {pal::kHighlight, pal::kShadow, 0.45f});
   canvas.outline(1, pal::kOutline);
-  canvas.softShadow(rt::Shape::ellipse(bx + 0.08f * width, by, 0.62f * width, 0.07f * width), 2,
+  canvas.softShadow(rt::Path::ellipse(bx + 0.08f * width, by, 0.62f * width, 0.07f * width), 2,
                     rt::withAlpha(pal::kShadow, 0.5f), rt::Canvas::Layer::Behind);
   lay(image, layer, left, top);
 }
 
 void fortress(rt::Canvas& canvas, rt::Point base, float scale, rt::Argb colour, rt::Argb windows) {
   auto box = [&](float x, float y, float w, float h) {  // in units from the foot's middle, y upward
-    return rt::Shape::rect(base.x + x * scale, base.y - (y + h) * scale, w * scale, h * scale);
+    return rt::Path::rect(base.x + x * scale, base.y - (y + h) * scale, w * scale, h * scale);
   };
   auto battlements = [&](float x, float y, float w) {
-    rt::Shape s;
+    rt::Path s;
     for (float mx = x; mx + 0.3f <= x + w; mx += 0.6f) s.add(box(mx, y, 0.35f, 0.45f));
     return s;
   };
-  rt::Shape f = box(-5.7f, 0, 11.4f, 5).add(battlements(-5.7f, 5, 11.4f));
+  rt::Path f = box(-5.7f, 0, 11.4f, 5).add(battlements(-5.7f, 5, 11.4f));
   f.add(box(-5.6f, 0, 1.7f, 7)).add(battlements(-5.6f, 7, 1.7f));
   f.add(box(3.9f, 0, 1.6f, 6.4f)).add(battlements(3.9f, 6.4f, 1.6f));
   f.add(box(-1.8f, 0, 3.6f, 8.6f));
-  f.add(rt::Shape::ellipse(base.x, base.y - 8.6f * scale, 1.5f * scale, 1.3f * scale));
-  f.add(rt::Shape::line({base.x, base.y - 9.8f * scale}, {base.x, base.y - 11 * scale}, 0.16f * scale));
+  f.add(rt::Path::ellipse(base.x, base.y - 8.6f * scale, 1.5f * scale, 1.3f * scale));
+  f.add(rt::Path::line({base.x, base.y - 9.8f * scale}, {base.x, base.y - 11 * scale}, 0.16f * scale));
   f.add(box(2.2f, 0, 0.8f, 10));
-  f.add(rt::Shape::polygon({{base.x + 2 * scale, base.y - 10 * scale},
-                            {base.x + 2.6f * scale, base.y - 11.1f * scale},
-                            {base.x + 3.2f * scale, base.y - 10 * scale}}));
+  f.add(rt::Path::polygon({{base.x + 2 * scale, base.y - 10 * scale},
+                           {base.x + 2.6f * scale, base.y - 11.1f * scale},
+                           {base.x + 3.2f * scale, base.y - 10 * scale}}));
   canvas.fill(f, colour);
   for (const rt::Point& w : {rt::Point{-5, 6.2f}, {-0.5f, 7.6f}, {0.4f, 5.8f}, {2.5f, 9}, {4.4f, 5.6f}, {-3.2f, 4}})
     canvas.fill(box(w.x, w.y - 0.3f, 0.22f, 0.32f), windows);

@@ -179,7 +179,7 @@ void plate(rt::Image& image, float radius, rt::Argb frame);
 // Paints over an opaque picture where `mask` covers it, in the colour `colourAt` gives for a pixel: the cheap way
 // for large areas.
 template <class Colour>  // Rgb(float x, float y)
-void paint(rt::Image& image, const rt::Mask& mask, const Colour& colourAt) {
+void paint(rt::Image& image, const rt::Coverage& mask, const Colour& colourAt) {
   const int x0 = std::max(0, mask.x), x1 = std::min(image.width, mask.x + mask.w);
   const int y0 = std::max(0, mask.y), y1 = std::min(image.height, mask.y + mask.h);
   for (int y = y0; y < y1; ++y)

@@ -45,15 +45,15 @@ void paintTrail(rt::Canvas& canvas, const SwingStep& step) {
     band.push_back(along(step.heading + step.trail * t, kTip - 8 - 14 * (1 - t) * (1 - t)));
   }
   const rt::Point lead = along(step.heading, kTip), tail = along(step.heading + step.trail, kTip);
-  const rt::Shape crescent = rt::Shape::polygon(band);
+  const rt::Path crescent = rt::Path::polygon(band);
   // Cool toward its end, so the cut still shows against sunlit sand.
   canvas.fill(crescent, rt::Paint::linear(lead, rt::withAlpha(pal::kFlameWhite, step.glow), tail,
                                           rt::withAlpha(pal::kStoneGlint, 0)));
   // The edge the tip cut, brightest next to the blade.
   std::vector<rt::Point> edge;
   for (int k = 0; k <= kSegments / 2; ++k) edge.push_back(along(step.heading + step.trail * k / kSegments, kTip));
-  canvas.fill(rt::Shape::polyline(edge, 1.8f), rt::Paint::linear(lead, rt::withAlpha(pal::kFlameWhite, step.glow),
-                                                                 edge.back(), rt::withAlpha(pal::kFlameWhite, 0)));
+  canvas.fill(rt::Path::polyline(edge, 1.8f), rt::Paint::linear(lead, rt::withAlpha(pal::kFlameWhite, step.glow),
+                                                                edge.back(), rt::withAlpha(pal::kFlameWhite, 0)));
 }
 
 void paintSwing(rt::Image& image, int frame) {
@@ -64,20 +64,20 @@ void paintSwing(rt::Image& image, int frame) {
   const rt::Point grip = along(step.heading, -2);
   const rt::Point base = along(step.heading, kGuard + 4);
   const float nx = -std::sin(step.heading * kPi / 180), ny = -std::cos(step.heading * kPi / 180);  // across
-  const rt::Shape blade = rt::Shape::polygon({{guard.x + nx * 2.2f, guard.y + ny * 2.2f},
-                                              {base.x + nx * 2.4f, base.y + ny * 2.4f},
-                                              along(step.heading, kTip - 5),
-                                              tip,
-                                              {guard.x - nx * 2.2f, guard.y - ny * 2.2f}});
-  const rt::Mask bladeMask = canvas.mask(blade);
+  const rt::Path blade = rt::Path::polygon({{guard.x + nx * 2.2f, guard.y + ny * 2.2f},
+                                            {base.x + nx * 2.4f, base.y + ny * 2.4f},
+                                            along(step.heading, kTip - 5),
+                                            tip,
+                                            {guard.x - nx * 2.2f, guard.y - ny * 2.2f}});
+  const rt::Coverage bladeMask = canvas.mask(blade);
   canvas.fill(bladeMask, rt::Paint::linear(guard, pal::kStoneGlint, tip, pal::kStoneLight));
   canvas.shade(bladeMask, {pal::kHighlight, pal::kShadow, 0.35f});
-  canvas.fill(rt::Shape::line(base, along(step.heading, kTip - 3), 0.9f), rt::withAlpha(pal::kHighlight, 0.9f));
-  canvas.fill(rt::Shape::line(grip, guard, 3.2f), pal::kLeather);
-  canvas.fill(rt::Shape::circle(grip.x, grip.y, 2), pal::kSandstoneDark);
-  const rt::Shape crossguard =
-      rt::Shape::line({guard.x + nx * 4.5f, guard.y + ny * 4.5f}, {guard.x - nx * 4.5f, guard.y - ny * 4.5f}, 2.6f);
-  const rt::Mask guardMask = canvas.mask(crossguard);
+  canvas.fill(rt::Path::line(base, along(step.heading, kTip - 3), 0.9f), rt::withAlpha(pal::kHighlight, 0.9f));
+  canvas.fill(rt::Path::line(grip, guard, 3.2f), pal::kLeather);
+  canvas.fill(rt::Path::circle(grip.x, grip.y, 2), pal::kSandstoneDark);
+  const rt::Path crossguard =
+      rt::Path::line({guard.x + nx * 4.5f, guard.y + ny * 4.5f}, {guard.x - nx * 4.5f, guard.y - ny * 4.5f}, 2.6f);
+  const rt::Coverage guardMask = canvas.mask(crossguard);
   canvas.fill(guardMask, pal::kSandstone);
   canvas.shade(guardMask, {pal::kHighlight, pal::kShadow, 0.4f});
   canvas.outline(1, pal::kOutline);
@@ -87,7 +87,7 @@ void paintSwing(rt::Image& image, int frame) {
 // The paw probe is never drawn; its box only has to show up when someone looks at the sheets.
 void paintAction(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  canvas.stroke(rt::Shape::roundRect(1, 1, 22, 22, 4), 1.5f, rt::withAlpha(pal::kHighlight, 0.35f));
+  canvas.stroke(rt::Path::roundRect(1, 1, 22, 22, 4), 1.5f, rt::withAlpha(pal::kHighlight, 0.35f));
 }
 
 const struct RegisterSword {

@@ -18,8 +18,8 @@ int wrapped(float v) {
 
 // The block's rounded outline, its edge pushed inward here and there by periodic noise so that the same block
 // drawn across a tile edge wanders the same way on both sides.
-rt::Shape roughOutline(const Stone& stone, const Block& b) {
-  const rt::Shape round = rt::Shape::roundRect(b.x, b.y, b.w, b.h, stone.corner);
+rt::Path roughOutline(const Stone& stone, const Block& b) {
+  const rt::Path round = rt::Path::roundRect(b.x, b.y, b.w, b.h, stone.corner);
   if (stone.rough <= 0) return round;
   const std::vector<rt::Point>& ring = round.contours.front();
   const float cx = b.x + b.w / 2, cy = b.y + b.h / 2;
@@ -35,7 +35,7 @@ rt::Shape roughOutline(const Stone& stone, const Block& b) {
       pts.push_back({p.x + dx / len * in, p.y + dy / len * in});
     }
   }
-  return rt::Shape::polygon(std::move(pts));
+  return rt::Path::polygon(std::move(pts));
 }
 
 // The colour of a block's face at a pixel: its own tone, blotches, layers if the stone has them, speckle, pits.
@@ -77,16 +77,16 @@ void paintJoints(rt::Image& image, const Stone& stone, std::uint32_t seed) {
     }
 }
 
-rt::Mask paintBlock(rt::Canvas& canvas, const Stone& stone, const Block& b, const rt::Mask* shadowClip) {
-  const rt::Shape outline = roughOutline(stone, b);
-  rt::Mask shadow = canvas.mask(outline.moved(1, 1));
+rt::Coverage paintBlock(rt::Canvas& canvas, const Stone& stone, const Block& b, const rt::Coverage* shadowClip) {
+  const rt::Path outline = roughOutline(stone, b);
+  rt::Coverage shadow = canvas.mask(outline.moved(1, 1));
   if (shadowClip) shadow = shadow.times(*shadowClip);
   canvas.fill(shadow, rt::withAlpha(stone.jointDeep, 0.7f));
 
   rt::Dice dice(b.seed);
   const float tone = dice.range(stone.tone - stone.spread, stone.tone + stone.spread);
   const std::uint32_t seed = b.seed;
-  const rt::Mask mask = canvas.mask(outline);
+  const rt::Coverage mask = canvas.mask(outline);
   canvas.fill(mask,
               rt::Paint::pattern([&stone, tone, seed](float x, float y) { return stoneAt(stone, tone, seed, x, y); }));
   canvas.shade(mask, stone.light);
@@ -94,7 +94,7 @@ rt::Mask paintBlock(rt::Canvas& canvas, const Stone& stone, const Block& b, cons
 }
 
 void paintCrack(rt::Canvas& canvas, const Stone& stone, rt::Point from, float length, std::uint32_t seed,
-                const rt::Mask& within) {
+                const rt::Coverage& within) {
   rt::Dice dice(seed);
   auto wander = [&dice](rt::Point at, float heading, float reach) {
     std::vector<rt::Point> path{at};
@@ -108,8 +108,8 @@ void paintCrack(rt::Canvas& canvas, const Stone& stone, rt::Point from, float le
   };
   const float heading = dice.range(0, 2 * kPi);
   const std::vector<rt::Point> trunk = wander(from, heading, length);
-  rt::Shape crack = rt::Shape::polyline(trunk, 0.8f);
-  crack.add(rt::Shape::polyline(wander(trunk[trunk.size() / 2], heading + dice.range(0.6f, 1.2f), length / 2), 0.6f));
+  rt::Path crack = rt::Path::polyline(trunk, 0.8f);
+  crack.add(rt::Path::polyline(wander(trunk[trunk.size() / 2], heading + dice.range(0.6f, 1.2f), length / 2), 0.6f));
   // A groove: its lower-right wall catches the light, the crack itself is dark.
   canvas.fill(canvas.mask(crack.moved(0.8f, 0.8f)).times(within), rt::withAlpha(stone.tones.back(), 0.3f));
   canvas.fill(canvas.mask(crack).times(within), rt::withAlpha(stone.jointDeep, 0.6f));

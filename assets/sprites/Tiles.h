@@ -49,9 +49,10 @@ struct Block {
 void paintJoints(rt::Image& image, const Stone& stone, std::uint32_t seed);
 // One raised block with its bevel and its shadow, which stays inside `shadowClip` when given. Returns the
 // block's mask.
-rt::Mask paintBlock(rt::Canvas& canvas, const Stone& stone, const Block& block, const rt::Mask* shadowClip = nullptr);
+rt::Coverage paintBlock(rt::Canvas& canvas, const Stone& stone, const Block& block,
+                        const rt::Coverage* shadowClip = nullptr);
 // A thin crack running from `from` for about `length` pixels, kept inside `within`.
 void paintCrack(rt::Canvas& canvas, const Stone& stone, rt::Point from, float length, std::uint32_t seed,
-                const rt::Mask& within);
+                const rt::Coverage& within);
 
 }  // namespace tiles

@@ -71,7 +71,7 @@ void paintWall(const Wall& wall, rt::Image& image, int variant) {
       const std::uint32_t seed = rt::hash(inner ? tiles::variantSeed(wall.seed, variant) : wall.seed,
                                           static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
       const float m = wall.mortar / 2;
-      const rt::Mask block =
+      const rt::Coverage block =
           tiles::paintBlock(canvas, stone, {x + m, y + m, wall.brick - wall.mortar, wall.course - wall.mortar, seed});
       if (!inner) continue;
       for (const rt::Point& at : wall.cracks[variant])

@@ -34,20 +34,20 @@ struct Dog {
   bool mirrored = false;
   float tilt = 0;
 
-  rt::Shape place(rt::Shape s) const {
+  rt::Path place(rt::Path s) const {
     if (mirrored)
       for (auto& contour : s.contours)
         for (rt::Point& p : contour) p.x = kWidth - p.x;
     if (tilt != 0) s = s.rotated(tilt, {kCentre, 28});
     return s;
   }
-  rt::Mask fill(const rt::Shape& s, const rt::Paint& paint) const {
-    const rt::Shape placed = place(s);
+  rt::Coverage fill(const rt::Path& s, const rt::Paint& paint) const {
+    const rt::Path placed = place(s);
     canvas.fill(placed, paint);
     return canvas.mask(placed);
   }
-  rt::Mask fur(const rt::Shape& s, rt::Argb top, rt::Argb bottom, float y0, float y1) const {
-    const rt::Mask m = fill(s, rt::Paint::linear({0, y0}, top, {0, y1}, bottom));
+  rt::Coverage fur(const rt::Path& s, rt::Argb top, rt::Argb bottom, float y0, float y1) const {
+    const rt::Coverage m = fill(s, rt::Paint::linear({0, y0}, top, {0, y1}, bottom));
     canvas.shade(m, kFurLight);
     return m;
   }
@@ -67,28 +67,28 @@ void ears(const Dog& dog, float out, float length, float turn, bool fall, float 
   const float lift = fall ? -7.0f : 0;
   for (const float side : {-1.0f, 1.0f}) {
     const float x = kCentre + side * out;
-    dog.fur(rt::Shape::ellipse(x, 19 + lift + b, 3.3f, length).rotated(side * turn, {x, 15 + b}), kEar,
+    dog.fur(rt::Path::ellipse(x, 19 + lift + b, 3.3f, length).rotated(side * turn, {x, 15 + b}), kEar,
             rt::mix(kEar, pal::kShadow, 0.3f), 12 + b, 26 + b);
   }
 }
 
 // A leg from its top to its paw, with the paw's cream tip.
 void leg(const Dog& dog, rt::Point top, rt::Point paw, rt::Argb coat, float width) {
-  dog.fill(rt::Shape::line(top, paw, width), coat);
-  dog.fill(rt::Shape::ellipse(paw.x + 0.6f, paw.y, width * 0.62f, 1.6f), rt::mix(kCream, coat, 0.25f));
+  dog.fill(rt::Path::line(top, paw, width), coat);
+  dog.fill(rt::Path::ellipse(paw.x + 0.6f, paw.y, width * 0.62f, 1.6f), rt::mix(kCream, coat, 0.25f));
 }
 
 // A tail along `points`, root first: its own dark edge lets it read over the coat behind it.
 void tail(const Dog& dog, const std::vector<rt::Point>& points) {
-  dog.fill(rt::Shape::polyline(points, 5), rt::mix(kCoatLow, pal::kOutline, 0.35f));
-  dog.fill(rt::Shape::polyline(points, 3.4f), kCoat);
+  dog.fill(rt::Path::polyline(points, 5), rt::mix(kCoatLow, pal::kOutline, 0.35f));
+  dog.fill(rt::Path::polyline(points, 3.4f), kCoat);
   const rt::Point tip = points.back();
-  dog.fill(rt::Shape::circle(tip.x, tip.y, 1.5f), rt::mix(kCream, kCoat, 0.2f));
+  dog.fill(rt::Path::circle(tip.x, tip.y, 1.5f), rt::mix(kCream, kCoat, 0.2f));
 }
 
 void eye(const Dog& dog, rt::Point at, float r) {
-  dog.fill(rt::Shape::circle(at.x, at.y, r), pal::kOutline);
-  dog.fill(rt::Shape::circle(at.x - r * 0.4f, at.y - r * 0.45f, r * 0.3f), pal::kHighlight);
+  dog.fill(rt::Path::circle(at.x, at.y, r), pal::kOutline);
+  dog.fill(rt::Path::circle(at.x - r * 0.4f, at.y - r * 0.45f, r * 0.3f), pal::kHighlight);
 }
 
 // The walk: the diagonal pairs of legs swing together (a trot), each pair lifted as it passes forward, and the
@@ -115,31 +115,31 @@ void paintSide(const Dog& dog, int step, Pose pose) {
   leg(dog, {31, 31 + b}, {31 - s.swing + splay, kGround - 1 - s.liftB - splay * 0.6f}, kFar, 3.6f);
   leg(dog, {15, 31 + b}, {15 + s.swing - splay, kGround - 1 - s.liftA - splay * 0.6f}, kFar, 3.6f);
   // Body and chest.
-  const rt::Shape body = rt::Shape::ellipse(23, 29 + b, 12.5f, 7.5f);
-  const rt::Mask bodyMask = dog.fur(body, kCoat, kCoatLow, 22 + b, 37 + b);
-  dog.canvas.fill(bodyMask.times(dog.canvas.mask(dog.place(rt::Shape::ellipse(28, 34 + b, 7, 4)))), kCream);
+  const rt::Path body = rt::Path::ellipse(23, 29 + b, 12.5f, 7.5f);
+  const rt::Coverage bodyMask = dog.fur(body, kCoat, kCoatLow, 22 + b, 37 + b);
+  dog.canvas.fill(bodyMask.times(dog.canvas.mask(dog.place(rt::Path::ellipse(28, 34 + b, 7, 4)))), kCream);
   // Near legs.
   leg(dog, {17, 33 + b}, {17 - s.swing - splay, kGround - s.liftB - splay * 0.6f}, kCoat, 4.2f);
   leg(dog, {30, 33 + b}, {30 + s.swing + splay, kGround - s.liftA - splay * 0.6f}, kCoat, 4.2f);
   // Head, muzzle and nose.
-  const rt::Shape head = rt::Shape::circle(34, 19 + b, 7.5f);
+  const rt::Path head = rt::Path::circle(34, 19 + b, 7.5f);
   dog.fur(head, kCoat, kCoatLow, 12 + b, 26 + b);
-  const rt::Mask muzzle = dog.fill(rt::Shape::ellipse(40.5f, 22.5f + b, 5, 3.4f), kCream);
+  const rt::Coverage muzzle = dog.fill(rt::Path::ellipse(40.5f, 22.5f + b, 5, 3.4f), kCream);
   dog.canvas.shade(muzzle, kFurLight);
-  dog.fill(rt::Shape::ellipse(44.6f, 21.2f + b, 1.8f, 1.5f), pal::kOutline);
-  dog.fill(rt::Shape::polyline({{38.5f, 24.8f + b}, {41, 25.4f + b}, {43, 24.6f + b}}, 0.8f), pal::kOutline);
-  if (fall) dog.fill(rt::Shape::ellipse(41.5f, 25.6f + b, 1.6f, 1.3f), rt::mix(pal::kBlood, pal::kOutline, 0.4f));
+  dog.fill(rt::Path::ellipse(44.6f, 21.2f + b, 1.8f, 1.5f), pal::kOutline);
+  dog.fill(rt::Path::polyline({{38.5f, 24.8f + b}, {41, 25.4f + b}, {43, 24.6f + b}}, 0.8f), pal::kOutline);
+  if (fall) dog.fill(rt::Path::ellipse(41.5f, 25.6f + b, 1.6f, 1.3f), rt::mix(pal::kBlood, pal::kOutline, 0.4f));
   eye(dog, {37.2f, 17.6f + b}, fall ? 1.8f : 1.35f);
   // The floppy ear, flying up when falling.
-  const rt::Shape ear = fall ? rt::Shape::ellipse(29, 11 + b, 2.8f, 6).rotated(-35, {29, 11 + b})
-                             : rt::Shape::ellipse(30.5f, 19 + b, 3, 6.2f).rotated(-18, {30.5f, 19 + b});
+  const rt::Path ear = fall ? rt::Path::ellipse(29, 11 + b, 2.8f, 6).rotated(-35, {29, 11 + b})
+                            : rt::Path::ellipse(30.5f, 19 + b, 3, 6.2f).rotated(-18, {30.5f, 19 + b});
   dog.fur(ear, kEar, rt::mix(kEar, pal::kShadow, 0.3f), 13 + b, 25 + b);
   // The scarf round his neck, its end fluttering behind.
   const float flutter = step % 2 == 0 ? 0 : 1.2f;
-  const rt::Mask scarf =
-      dog.fill(rt::Shape::polygon({{28, 22 + b}, {31.5f, 21 + b}, {34, 27 + b}, {30, 28.5f + b}}), pal::kClothRed);
+  const rt::Coverage scarf =
+      dog.fill(rt::Path::polygon({{28, 22 + b}, {31.5f, 21 + b}, {34, 27 + b}, {30, 28.5f + b}}), pal::kClothRed);
   dog.canvas.shade(scarf, kClothLight);
-  dog.fill(rt::Shape::polygon({{29, 24 + b}, {23, 22 + b - flutter}, {24.5f, 25.5f + b}}), pal::kClothRed);
+  dog.fill(rt::Path::polygon({{29, 24 + b}, {23, 22 + b - flutter}, {24.5f, 25.5f + b}}), pal::kClothRed);
 }
 
 // ---- Front view (down) ----
@@ -151,34 +151,33 @@ void paintFront(const Dog& dog, int step, Pose pose) {
   const float splay = fall ? 4.0f : 0;
   const float sway = step == 1 ? 0.5f : step == 3 ? -0.5f : 0;
   // The tail's tip peeks out at one side, wagging.
-  dog.fill(rt::Shape::polyline({{30, 32 + b}, {34.5f + sway * 2, 27 + b}}, 3.2f), kCoat);
+  dog.fill(rt::Path::polyline({{30, 32 + b}, {34.5f + sway * 2, 27 + b}}, 3.2f), kCoat);
   // Hind paws behind the front legs.
-  dog.fill(rt::Shape::ellipse(17.5f - splay, kGround - 1.5f - s.liftA, 3, 2), kFar);
-  dog.fill(rt::Shape::ellipse(30.5f + splay, kGround - 1.5f - s.liftB, 3, 2), kFar);
-  const rt::Shape body = rt::Shape::ellipse(24 + sway, 32 + b, 9, 8);
-  const rt::Mask bodyMask = dog.fur(body, kCoat, kCoatLow, 25 + b, 40 + b);
-  dog.canvas.fill(bodyMask.times(dog.canvas.mask(dog.place(rt::Shape::ellipse(24 + sway, 33 + b, 4.8f, 5.5f)))),
-                  kCream);
+  dog.fill(rt::Path::ellipse(17.5f - splay, kGround - 1.5f - s.liftA, 3, 2), kFar);
+  dog.fill(rt::Path::ellipse(30.5f + splay, kGround - 1.5f - s.liftB, 3, 2), kFar);
+  const rt::Path body = rt::Path::ellipse(24 + sway, 32 + b, 9, 8);
+  const rt::Coverage bodyMask = dog.fur(body, kCoat, kCoatLow, 25 + b, 40 + b);
+  dog.canvas.fill(bodyMask.times(dog.canvas.mask(dog.place(rt::Path::ellipse(24 + sway, 33 + b, 4.8f, 5.5f)))), kCream);
   // Front legs, one lifted at a time.
   leg(dog, {20.5f, 34 + b}, {20.5f - splay, kGround - s.liftB - splay * 0.5f}, kCoat, 4.4f);
   leg(dog, {27.5f, 34 + b}, {27.5f + splay, kGround - s.liftA - splay * 0.5f}, kCoat, 4.4f);
   // Scarf with its knot.
-  const rt::Mask scarf = dog.fill(rt::Shape::roundRect(15.5f + sway, 24.5f + b, 17, 4.5f, 2.2f), pal::kClothRed);
+  const rt::Coverage scarf = dog.fill(rt::Path::roundRect(15.5f + sway, 24.5f + b, 17, 4.5f, 2.2f), pal::kClothRed);
   dog.canvas.shade(scarf, kClothLight);
-  dog.fill(rt::Shape::polygon({{26.5f, 27 + b}, {30.5f, 27.5f + b}, {29, 32.5f + b + sway}}), pal::kClothRed);
+  dog.fill(rt::Path::polygon({{26.5f, 27 + b}, {30.5f, 27.5f + b}, {29, 32.5f + b + sway}}), pal::kClothRed);
   // Ears first, then the head over their roots.
   ears(dog, 8.8f, 6.8f, fall ? 40.0f : 14.0f, fall, b);
-  dog.fur(rt::Shape::circle(24, 17.5f + b, 8.6f), kCoat, kCoatLow, 9 + b, 26 + b);
-  const rt::Mask muzzle = dog.fill(rt::Shape::ellipse(24, 22 + b, 5.2f, 3.9f), kCream);
+  dog.fur(rt::Path::circle(24, 17.5f + b, 8.6f), kCoat, kCoatLow, 9 + b, 26 + b);
+  const rt::Coverage muzzle = dog.fill(rt::Path::ellipse(24, 22 + b, 5.2f, 3.9f), kCream);
   dog.canvas.shade(muzzle, kFurLight);
-  dog.fill(rt::Shape::ellipse(24, 20.2f + b, 2.3f, 1.6f), pal::kOutline);
+  dog.fill(rt::Path::ellipse(24, 20.2f + b, 2.3f, 1.6f), pal::kOutline);
   if (fall)
-    dog.fill(rt::Shape::ellipse(24, 24.2f + b, 1.8f, 1.4f), rt::mix(pal::kBlood, pal::kOutline, 0.4f));
+    dog.fill(rt::Path::ellipse(24, 24.2f + b, 1.8f, 1.4f), rt::mix(pal::kBlood, pal::kOutline, 0.4f));
   else
-    dog.fill(rt::Shape::polyline({{21.8f, 23.6f + b}, {24, 24.4f + b}, {26.2f, 23.6f + b}}, 0.8f), pal::kOutline);
+    dog.fill(rt::Path::polyline({{21.8f, 23.6f + b}, {24, 24.4f + b}, {26.2f, 23.6f + b}}, 0.8f), pal::kOutline);
   // Cream brows above the eyes, a touch of the breed.
-  dog.fill(rt::Shape::circle(20.2f, 13.4f + b, 1.2f), rt::mix(kCream, kCoat, 0.3f));
-  dog.fill(rt::Shape::circle(27.8f, 13.4f + b, 1.2f), rt::mix(kCream, kCoat, 0.3f));
+  dog.fill(rt::Path::circle(20.2f, 13.4f + b, 1.2f), rt::mix(kCream, kCoat, 0.3f));
+  dog.fill(rt::Path::circle(27.8f, 13.4f + b, 1.2f), rt::mix(kCream, kCoat, 0.3f));
   eye(dog, {20.4f, 16.2f + b}, fall ? 1.9f : 1.5f);
   eye(dog, {27.6f, 16.2f + b}, fall ? 1.9f : 1.5f);
 }
@@ -194,18 +193,18 @@ void paintBack(const Dog& dog, int step, Pose pose) {
   // Hind legs under the body.
   leg(dog, {19.5f, 35 + b}, {19.5f - splay, kGround - s.liftA - splay * 0.5f}, kCoat, 4.4f);
   leg(dog, {28.5f, 35 + b}, {28.5f + splay, kGround - s.liftB - splay * 0.5f}, kCoat, 4.4f);
-  const rt::Shape body = rt::Shape::ellipse(24 + sway, 31 + b, 9.5f, 8.5f);
+  const rt::Path body = rt::Path::ellipse(24 + sway, 31 + b, 9.5f, 8.5f);
   dog.fur(body, kCoat, kCoatLow, 23 + b, 40 + b);
   // The head from behind, ears hanging at its sides.
   ears(dog, 8.4f, 6.6f, fall ? 40.0f : 12.0f, fall, b);
-  dog.fur(rt::Shape::circle(24, 17.5f + b, 8.4f), kCoat, kCoatLow, 9 + b, 26 + b);
+  dog.fur(rt::Path::circle(24, 17.5f + b, 8.4f), kCoat, kCoatLow, 9 + b, 26 + b);
   // Scarf band with the knot at his nape and both ends fluttering.
-  const rt::Mask scarf = dog.fill(rt::Shape::roundRect(15.8f + sway, 23.8f + b, 16.4f, 4.5f, 2.2f), pal::kClothRed);
+  const rt::Coverage scarf = dog.fill(rt::Path::roundRect(15.8f + sway, 23.8f + b, 16.4f, 4.5f, 2.2f), pal::kClothRed);
   dog.canvas.shade(scarf, kClothLight);
   const float flutter = step % 2 == 0 ? 0 : 1.5f;
-  dog.fill(rt::Shape::polygon({{23, 26 + b}, {19 - flutter, 31 + b}, {21.5f, 31.5f + b}}), pal::kClothRed);
-  dog.fill(rt::Shape::polygon({{25, 26 + b}, {29 + flutter, 30.5f + b}, {26.5f, 31.5f + b}}), pal::kClothRed);
-  dog.fill(rt::Shape::circle(24, 26 + b, 1.8f), rt::mix(pal::kClothRed, pal::kShadow, 0.35f));
+  dog.fill(rt::Path::polygon({{23, 26 + b}, {19 - flutter, 31 + b}, {21.5f, 31.5f + b}}), pal::kClothRed);
+  dog.fill(rt::Path::polygon({{25, 26 + b}, {29 + flutter, 30.5f + b}, {26.5f, 31.5f + b}}), pal::kClothRed);
+  dog.fill(rt::Path::circle(24, 26 + b, 1.8f), rt::mix(pal::kClothRed, pal::kShadow, 0.35f));
   // The tail curled up over one hip, swinging from side to side.
   constexpr float kSides[kSteps] = {-1, -0.55f, 1, 0.55f};
   const float side = fall ? 0.2f : kSides[step];
@@ -233,7 +232,7 @@ void paintDog(rt::Image& image, int frame, Pose pose) {
   }
   canvas.outline(1, pal::kOutline);
   if (pose == Pose::Walk)
-    canvas.softShadow(rt::Shape::ellipse(kCentre, kGround + 0.5f, 13, 3), 1.5f, rt::withAlpha(pal::kShadow, 0.35f),
+    canvas.softShadow(rt::Path::ellipse(kCentre, kGround + 0.5f, 13, 3), 1.5f, rt::withAlpha(pal::kShadow, 0.35f),
                       rt::Canvas::Layer::Behind);
 }
 
@@ -243,25 +242,25 @@ void paintBloodFloor(rt::Image& image, int frame) {
   rt::Canvas canvas(image);
   rt::Dice dice(rt::hash(0xB100D, static_cast<std::uint32_t>(frame)));
   constexpr float kPoolY = 36;
-  rt::Shape pool = rt::Shape::ellipse(kCentre, kPoolY, 12, 5.5f);
+  rt::Path pool = rt::Path::ellipse(kCentre, kPoolY, 12, 5.5f);
   const int lobes = 5 + frame % 3;
   for (int k = 0; k < lobes; ++k) {
     const float a = 2 * kPi * (static_cast<float>(k) + dice.range(-0.3f, 0.3f)) / static_cast<float>(lobes);
     const float r = dice.range(7, 11);
-    pool.add(rt::Shape::ellipse(kCentre + std::cos(a) * r * 1.3f, kPoolY + std::sin(a) * r * 0.5f, dice.range(4.5f, 8),
-                                dice.range(2.5f, 4.5f)));
+    pool.add(rt::Path::ellipse(kCentre + std::cos(a) * r * 1.3f, kPoolY + std::sin(a) * r * 0.5f, dice.range(4.5f, 8),
+                               dice.range(2.5f, 4.5f)));
   }
-  rt::Shape splashes;
+  rt::Path splashes;
   for (int k = 0; k < 7; ++k) {
     const float a = dice.range(0, 2 * kPi), r = dice.range(16, 21);
     const rt::Point at{kCentre + std::cos(a) * r, kPoolY + std::sin(a) * r * 0.5f};
-    splashes.add(rt::Shape::circle(at.x, at.y, dice.range(0.7f, 1.5f)));
+    splashes.add(rt::Path::circle(at.x, at.y, dice.range(0.7f, 1.5f)));
     // A streak thrown outward, thinning toward the pool.
-    if (k % 2 == 0) splashes.add(rt::Shape::line({at.x - std::cos(a) * 4, at.y - std::sin(a) * 2}, at, 0.9f));
+    if (k % 2 == 0) splashes.add(rt::Path::line({at.x - std::cos(a) * 4, at.y - std::sin(a) * 2}, at, 0.9f));
   }
   const rt::Argb fresh = rt::mix(pal::kBlood, pal::kClothRed, 0.2f);
   const rt::Argb dried = rt::mix(pal::kBlood, pal::kShadow, 0.5f);
-  const rt::Mask poolMask = canvas.mask(pool);
+  const rt::Coverage poolMask = canvas.mask(pool);
   canvas.fill(poolMask, rt::Paint::radial({kCentre - 1, kPoolY - 1}, 18, fresh, dried));
   canvas.fill(splashes, dried);
   // A faint wet sheen toward the light.

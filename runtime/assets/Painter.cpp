@@ -24,15 +24,6 @@ int floorInt(float v) {
   return static_cast<float>(i) > v ? i - 1 : i;
 }
 
-std::uint32_t lowbias(std::uint32_t h) {
-  h ^= h >> 16;
-  h *= 0x7feb352dU;
-  h ^= h >> 15;
-  h *= 0x846ca68bU;
-  h ^= h >> 16;
-  return h;
-}
-
 // `src` at `coverage` over `dst`, straight alpha in and out.
 Argb blend(Argb src, float coverage, Argb dst) {
   const float sa = alphaOf(src) / 255.0f * coverage;
@@ -72,9 +63,9 @@ float signedArea(const std::vector<Point>& c) {
 }
 
 // Box blur, run twice for a soft bell; the result is grown by the reach of the blur.
-Mask blurred(const Mask& m, int radius) {
+Coverage blurred(const Coverage& m, int radius) {
   if (radius <= 0 || m.w == 0) return m;
-  Mask out = m;
+  Coverage out = m;
   const float norm = 1.0f / static_cast<float>(2 * radius + 1);
   // A running sum along a line of `n` values `stride` apart, into a line grown by `radius` at each end.
   auto pass = [radius, norm](const float* in, int n, int stride, float* to, int toStride) {
@@ -86,7 +77,7 @@ Mask blurred(const Mask& m, int radius) {
     }
   };
   for (int round = 0; round < 2; ++round) {
-    Mask grown;
+    Coverage grown;
     grown.x = out.x - radius;
     grown.y = out.y - radius;
     grown.w = out.w + 2 * radius;
@@ -107,7 +98,7 @@ struct Bounds {
   int x0, y0, x1, y1;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
-Bounds boundsOf(const Mask& m) {
+Bounds boundsOf(const Coverage& m) {
   Bounds b{m.x + m.w, m.y + m.h, m.x, m.y};
   for (int y = 0; y < m.h; ++y)
     for (int x = 0; x < m.w; ++x)
@@ -148,7 +139,7 @@ Argb ramp(std::span<const Argb> stops, float t) {
 
 std::uint32_t Dice::next() {
   state_ += 0x9E3779B9U;
-  return lowbias(state_);
+  return mixBits(state_);
 }
 
 float Dice::real() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
@@ -158,10 +149,6 @@ float Dice::range(float a, float b) { return a + (b - a) * real(); }
 int Dice::whole(int lo, int hi) {
   if (hi <= lo) return lo;
   return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1));
-}
-
-std::uint32_t hash(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  return lowbias(lowbias(lowbias(a + 0x9E3779B9U) ^ b) ^ c);
 }
 
 float noise(float x, float y, float cell, std::uint32_t seed, int period) {
@@ -187,7 +174,7 @@ float noise(float x, float y, float cell, std::uint32_t seed, int period) {
   const std::uint32_t salt = seed * 0xcb1ab31fU;
   auto corner = [salt](int gx, int gy, float dx, float dy) {
     const std::uint32_t h =
-        lowbias(static_cast<std::uint32_t>(gx) * 0x8da6b343U ^ static_cast<std::uint32_t>(gy) * 0xd8163841U ^ salt);
+        mixBits(static_cast<std::uint32_t>(gx) * 0x8da6b343U ^ static_cast<std::uint32_t>(gy) * 0xd8163841U ^ salt);
     const float* g = kDirections[h >> 29];
     return g[0] * dx + g[1] * dy;
   };
@@ -210,11 +197,11 @@ float fractalNoise(float x, float y, float cell, int octaves, std::uint32_t seed
   return weight > 0 ? sum / weight : 0.5f;
 }
 
-Shape Shape::rect(float x, float y, float w, float h) {
+Path Path::rect(float x, float y, float w, float h) {
   return polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
-Shape Shape::roundRect(float x, float y, float w, float h, float radius) {
+Path Path::roundRect(float x, float y, float w, float h, float radius) {
   radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
   if (radius <= 0) return rect(x, y, w, h);
   const int n = arcSegments(radius, kPi / 2);
@@ -233,9 +220,9 @@ Shape Shape::roundRect(float x, float y, float w, float h, float radius) {
   return polygon(std::move(pts));
 }
 
-Shape Shape::circle(float cx, float cy, float r) { return ellipse(cx, cy, r, r); }
+Path Path::circle(float cx, float cy, float r) { return ellipse(cx, cy, r, r); }
 
-Shape Shape::ellipse(float cx, float cy, float rx, float ry) {
+Path Path::ellipse(float cx, float cy, float rx, float ry) {
   const int n = arcSegments(std::max(rx, ry), 2 * kPi);
   const float k = chordScale(2 * kPi / static_cast<float>(n));
   std::vector<Point> pts(static_cast<size_t>(n));
@@ -246,17 +233,17 @@ Shape Shape::ellipse(float cx, float cy, float rx, float ry) {
   return polygon(std::move(pts));
 }
 
-Shape Shape::polygon(std::vector<Point> points) {
-  Shape s;
+Path Path::polygon(std::vector<Point> points) {
+  Path s;
   if (points.size() >= 3) s.contours.push_back(std::move(points));
   return s;
 }
 
-Shape Shape::line(Point a, Point b, float width) { return polyline({a, b}, width); }
+Path Path::line(Point a, Point b, float width) { return polyline({a, b}, width); }
 
 // Round joins and caps: a disc at every point and a band along every segment, all filled as one union.
-Shape Shape::polyline(const std::vector<Point>& points, float width, bool closed) {
-  Shape s;
+Path Path::polyline(const std::vector<Point>& points, float width, bool closed) {
+  Path s;
   const float h = width / 2;
   const size_t n = points.size();
   for (size_t i = 0; i < n; ++i) {
@@ -271,21 +258,21 @@ Shape Shape::polyline(const std::vector<Point>& points, float width, bool closed
   return s;
 }
 
-Shape& Shape::add(const Shape& other) {
+Path& Path::add(const Path& other) {
   contours.insert(contours.end(), other.contours.begin(), other.contours.end());
   return *this;
 }
 
-Shape Shape::moved(float dx, float dy) const {
-  Shape s = *this;
+Path Path::moved(float dx, float dy) const {
+  Path s = *this;
   for (auto& c : s.contours)
     for (auto& p : c) p = {p.x + dx, p.y + dy};
   return s;
 }
 
-Shape Shape::rotated(float degrees, Point about) const {
+Path Path::rotated(float degrees, Point about) const {
   const float a = degrees * kPi / 180, cs = std::cos(a), sn = std::sin(a);
-  Shape s = *this;
+  Path s = *this;
   for (auto& c : s.contours)
     for (auto& p : c) {
       const float dx = p.x - about.x, dy = p.y - about.y;
@@ -294,14 +281,14 @@ Shape Shape::rotated(float degrees, Point about) const {
   return s;
 }
 
-Shape Shape::outlined(float width) const {
-  Shape s;
+Path Path::outlined(float width) const {
+  Path s;
   for (const auto& c : contours) s.add(polyline(c, width, true));
   return s;
 }
 
-Mask Mask::times(const Mask& other) const {
-  Mask m;
+Coverage Coverage::times(const Coverage& other) const {
+  Coverage m;
   m.x = std::max(x, other.x);
   m.y = std::max(y, other.y);
   m.w = std::max(0, std::min(x + w, other.x + other.w) - m.x);
@@ -346,7 +333,7 @@ Argb Paint::at(float x, float y) const {
 }
 
 // Every contour is turned the same way round, so with the non-zero rule overlapping contours fill as a union.
-Mask Canvas::mask(const Shape& shape) const {
+Coverage Canvas::mask(const Path& shape) const {
   struct Edge {
     float x0, y0, x1, y1;
     int dir;
@@ -368,7 +355,7 @@ Mask Canvas::mask(const Shape& shape) const {
     }
   }
   const int W = image_.width, H = image_.height;
-  Mask m;
+  Coverage m;
   if (edges.empty() || W == 0 || H == 0) return m;
 
   // When wrapping, the mask stays where the shape is and only drawing folds it onto the tile, so shading and
@@ -431,8 +418,8 @@ Mask Canvas::mask(const Shape& shape) const {
   return m;
 }
 
-Mask Canvas::alphaMask() const {
-  Mask m;
+Coverage Canvas::alphaMask() const {
+  Coverage m;
   m.w = image_.width;
   m.h = image_.height;
   m.cover.resize(image_.pixels.size());
@@ -449,9 +436,9 @@ bool Canvas::place(int& px, int& py) const {
   return px >= 0 && py >= 0 && px < image_.width && py < image_.height;
 }
 
-void Canvas::fill(const Shape& shape, const Paint& paint) { fill(mask(shape), paint); }
+void Canvas::fill(const Path& shape, const Paint& paint) { fill(mask(shape), paint); }
 
-void Canvas::fill(const Mask& m, const Paint& paint) {
+void Canvas::fill(const Coverage& m, const Paint& paint) {
   for (int y = 0; y < m.h; ++y)
     for (int x = 0; x < m.w; ++x) {
       const float c = m.cover[static_cast<size_t>(y) * m.w + x];
@@ -464,9 +451,9 @@ void Canvas::fill(const Mask& m, const Paint& paint) {
     }
 }
 
-void Canvas::stroke(const Shape& shape, float width, const Paint& paint) { fill(shape.outlined(width), paint); }
+void Canvas::stroke(const Path& shape, float width, const Paint& paint) { fill(shape.outlined(width), paint); }
 
-void Canvas::behind(const Mask& m, Argb colour) {
+void Canvas::behind(const Coverage& m, Argb colour) {
   for (int y = 0; y < m.h; ++y)
     for (int x = 0; x < m.w; ++x) {
       const float c = m.cover[static_cast<size_t>(y) * m.w + x];
@@ -477,7 +464,7 @@ void Canvas::behind(const Mask& m, Argb colour) {
     }
 }
 
-void Canvas::shade(const Mask& within, const Light& light) {
+void Canvas::shade(const Coverage& within, const Light& light) {
   const Bounds b = boundsOf(within);
   if (b.empty()) return;
   const float cx = static_cast<float>(b.x0 + b.x1) / 2, cy = static_cast<float>(b.y0 + b.y1) / 2;
@@ -485,7 +472,7 @@ void Canvas::shade(const Mask& within, const Light& light) {
   const float hh = std::max(1.0f, static_cast<float>(b.y1 - b.y0) / 2);
   // The rim comes from the slope of the blurred mask: its downhill direction is the outward normal.
   const int radius = light.rim > 0 ? light.rim : std::clamp(static_cast<int>(std::min(hw, hh) * 0.5f), 1, 6);
-  const Mask soft = blurred(within, radius);
+  const Coverage soft = blurred(within, radius);
   const float rimScale = static_cast<float>(2 * radius + 1) / 2;
   for (int y = b.y0; y < b.y1; ++y)
     for (int x = b.x0; x < b.x1; ++x) {
@@ -502,7 +489,7 @@ void Canvas::shade(const Mask& within, const Light& light) {
     }
 }
 
-void Canvas::highlight(const Mask& within, Point at, float radius, float strength, Argb colour) {
+void Canvas::highlight(const Coverage& within, Point at, float radius, float strength, Argb colour) {
   for (int y = 0; y < within.h; ++y)
     for (int x = 0; x < within.w; ++x) {
       const float m = within.cover[static_cast<size_t>(y) * within.w + x];
@@ -516,8 +503,8 @@ void Canvas::highlight(const Mask& within, Point at, float radius, float strengt
     }
 }
 
-void Canvas::softShadow(const Shape& shape, float blur, Argb colour, Layer layer) {
-  const Mask m = blurred(mask(shape), static_cast<int>(std::lround(blur)));
+void Canvas::softShadow(const Path& shape, float blur, Argb colour, Layer layer) {
+  const Coverage m = blurred(mask(shape), static_cast<int>(std::lround(blur)));
   if (layer == Layer::Behind)
     behind(m, colour);
   else
@@ -525,7 +512,7 @@ void Canvas::softShadow(const Shape& shape, float blur, Argb colour, Layer layer
 }
 
 void Canvas::dropShadow(float dx, float dy, float blur, Argb colour) {
-  Mask m = alphaMask();
+  Coverage m = alphaMask();
   m.x += static_cast<int>(std::lround(dx));
   m.y += static_cast<int>(std::lround(dy));
   behind(blurred(m, static_cast<int>(std::lround(blur))), colour);
@@ -535,9 +522,9 @@ void Canvas::dropShadow(float dx, float dy, float blur, Argb colour) {
 // anti-aliased and its corners round.
 void Canvas::outline(int width, Argb colour) {
   if (width <= 0) return;
-  const Mask a = alphaMask();
+  const Coverage a = alphaMask();
   const int reach = width + 1;
-  Mask ring = a;
+  Coverage ring = a;
   std::vector<std::pair<Point, float>> offsets;
   for (int oy = -reach; oy <= reach; ++oy)
     for (int ox = -reach; ox <= reach; ++ox) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "runtime/assets/Hash.h"
 #include "runtime/assets/Image.h"
 
 namespace rt {
@@ -43,8 +44,6 @@ class Dice {
   std::uint32_t state_;
 };
 
-std::uint32_t hash(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0);
-
 // Smooth gradient noise in [0, 1] on a lattice of `cell` pixels. With a period (in pixels, a multiple of the
 // cell) the noise repeats, which is what lets a tile wrap without a seam.
 float noise(float x, float y, float cell, std::uint32_t seed, int period = 0);
@@ -57,25 +56,25 @@ struct Point {
 
 // Closed contours of straight edges; curves are flattened when made. Overlapping contours add up to their
 // union when filled.
-struct Shape {
+struct Path {
   std::vector<std::vector<Point>> contours;
 
-  static Shape rect(float x, float y, float w, float h);
-  static Shape roundRect(float x, float y, float w, float h, float radius);
-  static Shape circle(float cx, float cy, float r);
-  static Shape ellipse(float cx, float cy, float rx, float ry);
-  static Shape polygon(std::vector<Point> points);
-  static Shape line(Point a, Point b, float width);  // round caps
-  static Shape polyline(const std::vector<Point>& points, float width, bool closed = false);
+  static Path rect(float x, float y, float w, float h);
+  static Path roundRect(float x, float y, float w, float h, float radius);
+  static Path circle(float cx, float cy, float r);
+  static Path ellipse(float cx, float cy, float rx, float ry);
+  static Path polygon(std::vector<Point> points);
+  static Path line(Point a, Point b, float width);  // round caps
+  static Path polyline(const std::vector<Point>& points, float width, bool closed = false);
 
-  Shape& add(const Shape& other);
-  Shape moved(float dx, float dy) const;
-  Shape rotated(float degrees, Point about) const;  // counter-clockwise on screen, like the game's angles
-  Shape outlined(float width) const;                // a band of `width` centred on every contour
+  Path& add(const Path& other);
+  Path moved(float dx, float dy) const;
+  Path rotated(float degrees, Point about) const;  // counter-clockwise on screen, like the game's angles
+  Path outlined(float width) const;                // a band of `width` centred on every contour
 };
 
 // Coverage in [0, 1] over a rectangle of the image.
-struct Mask {
+struct Coverage {
   int x = 0, y = 0, w = 0, h = 0;
   std::vector<float> cover;
 
@@ -84,7 +83,7 @@ struct Mask {
     py -= y;
     return px < 0 || py < 0 || px >= w || py >= h ? 0.0f : cover[static_cast<size_t>(py) * w + px];
   }
-  Mask times(const Mask& other) const;  // the intersection of two masks
+  Coverage times(const Coverage& other) const;  // the intersection of two masks
 };
 
 // A colour source: solid, linear or radial gradient, or a pattern computed per pixel (stone, grain). Gradients
@@ -125,30 +124,30 @@ class Canvas {
   // A wrapped shape should be no larger than the image.
   void setWrap(bool wrap) { wrap_ = wrap; }
 
-  Mask mask(const Shape& shape) const;
+  Coverage mask(const Path& shape) const;
 
-  void fill(const Shape& shape, const Paint& paint);
-  void fill(const Mask& mask, const Paint& paint);
-  void stroke(const Shape& shape, float width, const Paint& paint);
+  void fill(const Path& shape, const Paint& paint);
+  void fill(const Coverage& mask, const Paint& paint);
+  void stroke(const Path& shape, float width, const Paint& paint);
 
   // Soft volume: lightens what lies inside `within` toward the light and darkens it away from it, both over the
   // whole shape and along its rim.
-  void shade(const Mask& within, const Light& light = {});
+  void shade(const Coverage& within, const Light& light = {});
   // A soft glint of light at `at`, kept inside `within`.
-  void highlight(const Mask& within, Point at, float radius, float strength, Argb colour = 0xFFFFFBEF);
+  void highlight(const Coverage& within, Point at, float radius, float strength, Argb colour = 0xFFFFFBEF);
   // A blurred shape in `colour`: a ground shadow. Over what is drawn (draw it first, as under a pebble on a
   // tile), or behind it (draw it last, under an outlined character, so the outline leaves it alone).
   enum class Layer { Over, Behind };
-  void softShadow(const Shape& shape, float blur, Argb colour, Layer layer = Layer::Over);
+  void softShadow(const Path& shape, float blur, Argb colour, Layer layer = Layer::Over);
   // A shadow of everything drawn so far, offset and blurred, put behind it.
   void dropShadow(float dx, float dy, float blur, Argb colour);
   // Grows what is drawn by `width` pixels and fills that ring with `colour`, behind the drawing.
   void outline(int width, Argb colour);
 
  private:
-  Mask alphaMask() const;              // everything drawn so far
+  Coverage alphaMask() const;          // everything drawn so far
   bool place(int& px, int& py) const;  // folds onto the tile when wrapping; false when off the image
-  void behind(const Mask& mask, Argb colour);
+  void behind(const Coverage& mask, Argb colour);
   Image& image_;
   bool wrap_ = false;
 };

@@ -42,7 +42,7 @@ void expectNear(Argb actual, Argb expected, int tolerance = 1) {
 }
 
 TEST_F(CanvasTest, AFilledCircleIsSolidInsideClearOutsideAndSoftAtItsEdge) {
-  canvas.fill(rt::Shape::circle(20, 20, 10), kRed);
+  canvas.fill(rt::Path::circle(20, 20, 10), kRed);
   EXPECT_EQ(px(20, 20), kRed);
   EXPECT_EQ(px(20, 13), kRed);
   EXPECT_EQ(px(20, 33), 0u);
@@ -84,7 +84,7 @@ TEST_F(CanvasTest, PolygonsCoverTheirAreaInEitherWindingOrder) {
   for (const PolygonCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::fill(image.pixels.begin(), image.pixels.end(), 0u);
-    canvas.fill(rt::Shape::polygon(c.points), kBlue);
+    canvas.fill(rt::Path::polygon(c.points), kBlue);
     EXPECT_NEAR(area(), shoelace(c.points), shoelace(c.points) * 0.005);
     EXPECT_EQ(px(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)), kBlue);
     EXPECT_EQ(px(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y)), 0u);
@@ -92,9 +92,9 @@ TEST_F(CanvasTest, PolygonsCoverTheirAreaInEitherWindingOrder) {
 }
 
 TEST_F(CanvasTest, OverlappingContoursOfOneShapeFillTheirUnionOnce) {
-  rt::Shape shape = rt::Shape::rect(4, 4, 20, 20);
+  rt::Path shape = rt::Path::rect(4, 4, 20, 20);
   // The second square runs the other way round; it must still add to the shape, not cut a hole.
-  shape.add(rt::Shape::polygon({{14, 14}, {14, 34}, {34, 34}, {34, 14}}));
+  shape.add(rt::Path::polygon({{14, 14}, {14, 34}, {34, 34}, {34, 14}}));
   canvas.fill(shape, 0x80FF0000);
   EXPECT_NEAR(area() / (128 / 255.0), 400 + 400 - 100, 1);
   EXPECT_EQ(px(18, 18), px(6, 6));  // the overlap is not painted twice
@@ -102,15 +102,15 @@ TEST_F(CanvasTest, OverlappingContoursOfOneShapeFillTheirUnionOnce) {
 }
 
 TEST_F(CanvasTest, AContourWithAPointThatIsNotANumberCoversNothing) {
-  rt::Shape shape = rt::Shape::rect(4, 4, 10, 10);
-  shape.add(rt::Shape::polygon({{14, 14}, {std::nanf(""), 34}, {34, 34}}));
-  shape.add(rt::Shape::polygon({{14, 14}, {34, INFINITY}, {34, 34}}));
+  rt::Path shape = rt::Path::rect(4, 4, 10, 10);
+  shape.add(rt::Path::polygon({{14, 14}, {std::nanf(""), 34}, {34, 34}}));
+  shape.add(rt::Path::polygon({{14, 14}, {34, INFINITY}, {34, 34}}));
   canvas.fill(shape, 0xFFFF0000);
   EXPECT_NEAR(area(), 100, 1) << "only the sound square is painted";
 }
 
 TEST_F(CanvasTest, StrokesAndThickLinesCoverABand) {
-  canvas.stroke(rt::Shape::circle(20, 20, 12), 3, kRed);
+  canvas.stroke(rt::Path::circle(20, 20, 12), 3, kRed);
   EXPECT_EQ(px(20, 20), 0u);    // the ring is hollow
   EXPECT_EQ(px(32, 20), kRed);  // on the circle
   EXPECT_EQ(px(20, 8), kRed);
@@ -118,46 +118,46 @@ TEST_F(CanvasTest, StrokesAndThickLinesCoverABand) {
   EXPECT_NEAR(area(), 2 * M_PI * 12 * 3, 2 * M_PI * 12 * 3 * 0.02);
 
   std::fill(image.pixels.begin(), image.pixels.end(), 0u);
-  canvas.fill(rt::Shape::line({8, 20}, {32, 20}, 4), kBlue);
+  canvas.fill(rt::Path::line({8, 20}, {32, 20}, 4), kBlue);
   EXPECT_NEAR(area(), 24 * 4 + M_PI * 4, 1.0);  // the band and its two round caps
   EXPECT_EQ(px(20, 19), kBlue);
   EXPECT_EQ(px(20, 23), 0u);
 
   std::fill(image.pixels.begin(), image.pixels.end(), 0u);
-  canvas.fill(rt::Shape::polyline({{6, 6}, {34, 6}, {34, 34}}, 2), kBlue);
+  canvas.fill(rt::Path::polyline({{6, 6}, {34, 6}, {34, 34}}, 2), kBlue);
   EXPECT_EQ(px(20, 6), kBlue);
   EXPECT_EQ(px(34, 20), kBlue);
   EXPECT_EQ(px(20, 20), 0u);  // an open polyline does not close back to its start
 }
 
 TEST_F(CanvasTest, RoundRectanglesAndEllipsesLeaveTheirCornersOpen) {
-  canvas.fill(rt::Shape::roundRect(5, 5, 30, 20, 6), kRed);
+  canvas.fill(rt::Path::roundRect(5, 5, 30, 20, 6), kRed);
   EXPECT_EQ(px(20, 15), kRed);
   EXPECT_EQ(px(5, 5), 0u);
   EXPECT_EQ(px(20, 5), kRed);
   EXPECT_NEAR(area(), 30 * 20 - (4 - M_PI) * 36, 2);
 
   std::fill(image.pixels.begin(), image.pixels.end(), 0u);
-  canvas.fill(rt::Shape::ellipse(20, 20, 15, 5), kRed);
+  canvas.fill(rt::Path::ellipse(20, 20, 15, 5), kRed);
   EXPECT_EQ(px(33, 20), kRed);
   EXPECT_EQ(px(20, 27), 0u);
   EXPECT_NEAR(area(), M_PI * 75, M_PI * 75 * 0.01);
 }
 
 TEST_F(CanvasTest, RotatingAShapeTurnsItCounterClockwiseOnScreen) {
-  canvas.fill(rt::Shape::rect(20, 19, 15, 2).rotated(90, {20, 20}), kRed);
+  canvas.fill(rt::Path::rect(20, 19, 15, 2).rotated(90, {20, 20}), kRed);
   EXPECT_EQ(px(20, 10), kRed);  // what pointed right now points up
   EXPECT_EQ(px(30, 20), 0u);
   EXPECT_EQ(px(20, 30), 0u);
 }
 
 TEST_F(CanvasTest, WrappingBringsWhatLeavesOneEdgeInAtTheOther) {
-  canvas.fill(rt::Shape::circle(39, 20, 5), kRed);
+  canvas.fill(rt::Path::circle(39, 20, 5), kRed);
   EXPECT_EQ(px(1, 20), 0u);
   const double clipped = area();
   std::fill(image.pixels.begin(), image.pixels.end(), 0u);
   canvas.setWrap(true);
-  canvas.fill(rt::Shape::circle(39, 20, 5), kRed);
+  canvas.fill(rt::Path::circle(39, 20, 5), kRed);
   EXPECT_EQ(px(1, 20), kRed);
   EXPECT_EQ(px(38, 20), kRed);
   EXPECT_GT(area(), clipped + 20);
@@ -165,7 +165,7 @@ TEST_F(CanvasTest, WrappingBringsWhatLeavesOneEdgeInAtTheOther) {
 }
 
 TEST_F(CanvasTest, TheOutlineRingsTheDrawingBehindIt) {
-  canvas.fill(rt::Shape::rect(10, 10, 20, 20), kRed);
+  canvas.fill(rt::Path::rect(10, 10, 20, 20), kRed);
   canvas.outline(2, kInk);
   EXPECT_EQ(px(20, 20), kRed);  // what was drawn stays on top
   EXPECT_EQ(px(10, 10), kRed);
@@ -179,7 +179,7 @@ TEST_F(CanvasTest, TheOutlineRingsTheDrawingBehindIt) {
 }
 
 TEST_F(CanvasTest, AnOutlineAroundASoftEdgeBlendsUnderIt) {
-  canvas.fill(rt::Shape::circle(20, 20, 8.5f), kRed);
+  canvas.fill(rt::Path::circle(20, 20, 8.5f), kRed);
   canvas.outline(1, kInk);
   for (Argb p : image.pixels) {
     if (rt::alphaOf(p) == 0) continue;
@@ -228,7 +228,7 @@ TEST(Compositing, ColourHelpers) {
 }
 
 TEST_F(CanvasTest, ALinearGradientRunsFromOneColourToTheOther) {
-  canvas.fill(rt::Shape::rect(0, 0, 40, 40), rt::Paint::linear({0, 0}, kRed, {40, 0}, kBlue));
+  canvas.fill(rt::Path::rect(0, 0, 40, 40), rt::Paint::linear({0, 0}, kRed, {40, 0}, kBlue));
   expectNear(px(0, 5), kRed, 8);
   expectNear(px(39, 5), kBlue, 8);
   expectNear(px(20, 5), 0xFF7F0080, 4);
@@ -240,7 +240,7 @@ TEST_F(CanvasTest, ALinearGradientRunsFromOneColourToTheOther) {
 }
 
 TEST_F(CanvasTest, ARadialGradientRunsFromTheCentreOut) {
-  canvas.fill(rt::Shape::rect(0, 0, 40, 40), rt::Paint::radial({20, 20}, 15, kRed, kBlue));
+  canvas.fill(rt::Path::rect(0, 0, 40, 40), rt::Paint::radial({20, 20}, 15, kRed, kBlue));
   expectNear(px(20, 20), kRed, 12);
   EXPECT_EQ(px(0, 0), kBlue);
   EXPECT_EQ(px(20, 37), kBlue);
@@ -248,14 +248,14 @@ TEST_F(CanvasTest, ARadialGradientRunsFromTheCentreOut) {
 }
 
 TEST_F(CanvasTest, AFadeToTransparentKeepsItsColour) {
-  canvas.fill(rt::Shape::rect(0, 0, 40, 40), rt::Paint::linear({0, 0}, kRed, {40, 0}, 0x000000FF));
+  canvas.fill(rt::Path::rect(0, 0, 40, 40), rt::Paint::linear({0, 0}, kRed, {40, 0}, 0x000000FF));
   const Argb mid = px(20, 10);
   EXPECT_NEAR(rt::alphaOf(mid), 128, 8);
   EXPECT_EQ(mid & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST_F(CanvasTest, PatternsArePaintedPerPixelCentre) {
-  canvas.fill(rt::Shape::rect(0, 0, 40, 40), rt::Paint::pattern([](float x, float y) {
+  canvas.fill(rt::Path::rect(0, 0, 40, 40), rt::Paint::pattern([](float x, float y) {
                 return static_cast<int>(x) % 2 == static_cast<int>(y) % 2 ? kRed : kBlue;
               }));
   EXPECT_EQ(px(0, 0), kRed);
@@ -264,9 +264,9 @@ TEST_F(CanvasTest, PatternsArePaintedPerPixelCentre) {
 }
 
 TEST_F(CanvasTest, ShadingLightsTheTopLeftAndDarkensTheBottomRight) {
-  const rt::Mask square = canvas.mask(rt::Shape::rect(5, 5, 30, 30));
+  const rt::Coverage square = canvas.mask(rt::Path::rect(5, 5, 30, 30));
   canvas.fill(square, kGrey);
-  canvas.fill(rt::Shape::rect(0, 0, 3, 3), kBlue);  // outside the mask
+  canvas.fill(rt::Path::rect(0, 0, 3, 3), kBlue);  // outside the mask
   canvas.shade(square, {0xFFFFFFFF, 0xFF000000, 0.5f});
   EXPECT_GT(luminance(px(7, 7)), luminance(kGrey) + 20);
   EXPECT_LT(luminance(px(32, 32)), luminance(kGrey) - 20);
@@ -279,12 +279,12 @@ TEST_F(CanvasTest, ShadingLightsTheTopLeftAndDarkensTheBottomRight) {
 }
 
 TEST_F(CanvasTest, HighlightsAndShadows) {
-  const rt::Shape ball = rt::Shape::circle(20, 20, 8);
-  canvas.softShadow(rt::Shape::ellipse(20, 32, 8, 3), 1, 0x80000000);
+  const rt::Path ball = rt::Path::circle(20, 20, 8);
+  canvas.softShadow(rt::Path::ellipse(20, 32, 8, 3), 1, 0x80000000);
   EXPECT_GT(rt::alphaOf(px(20, 32)), 60);
   EXPECT_LT(rt::alphaOf(px(20, 32)), 200);
   EXPECT_GT(rt::alphaOf(px(20, 35)), 0);  // blurred past the ellipse
-  const rt::Mask mask = canvas.mask(ball);
+  const rt::Coverage mask = canvas.mask(ball);
   canvas.fill(mask, kGrey);
   canvas.highlight(mask, {16, 16}, 4, 0.8f);
   EXPECT_GT(luminance(px(16, 16)), luminance(kGrey) + 40);
@@ -299,19 +299,19 @@ TEST_F(CanvasTest, HighlightsAndShadows) {
 }
 
 TEST_F(CanvasTest, AShadowPutBehindLeavesTheDrawingAlone) {
-  canvas.fill(rt::Shape::rect(10, 10, 20, 10), kRed);
-  canvas.softShadow(rt::Shape::rect(5, 15, 30, 10), 0, 0x80000000, rt::Canvas::Layer::Behind);
+  canvas.fill(rt::Path::rect(10, 10, 20, 10), kRed);
+  canvas.softShadow(rt::Path::rect(5, 15, 30, 10), 0, 0x80000000, rt::Canvas::Layer::Behind);
   EXPECT_EQ(px(20, 17), kRed);
   EXPECT_EQ(px(20, 22), 0x80000000u);
-  canvas.softShadow(rt::Shape::rect(5, 15, 30, 10), 0, 0x80000000);
+  canvas.softShadow(rt::Path::rect(5, 15, 30, 10), 0, 0x80000000);
   EXPECT_NE(px(20, 17), kRed);  // over, it darkens what is there
 }
 
 TEST(Masks, IntersectionKeepsOnlyTheOverlap) {
   rt::Image image(20, 20);
   rt::Canvas canvas(image);
-  const rt::Mask a = canvas.mask(rt::Shape::rect(0, 0, 12, 20)), b = canvas.mask(rt::Shape::rect(8, 0, 12, 20));
-  const rt::Mask both = a.times(b);
+  const rt::Coverage a = canvas.mask(rt::Path::rect(0, 0, 12, 20)), b = canvas.mask(rt::Path::rect(8, 0, 12, 20));
+  const rt::Coverage both = a.times(b);
   EXPECT_EQ(both.at(10, 10), 1.0f);
   EXPECT_EQ(both.at(4, 10), 0.0f);
   EXPECT_EQ(both.at(16, 10), 0.0f);
