@@ -20,14 +20,14 @@ namespace {
 using testing_support::PlayerFixture;
 
 // Zudoz without a frame of his own: he stands, and what flames do to him stays as they left it.
-class StandingZudoz : public Zudoz {
-  RT_OBJECT(StandingZudoz, Zudoz)
+class TestStandingZudoz : public Zudoz {
+  RT_OBJECT(TestStandingZudoz, Zudoz)
  public:
   void onBeginFrame() override {}
   void onFrame() override {}
   void onEndFrame() override {}
 };
-RT_REGISTER(StandingZudoz)
+RT_REGISTER(TestStandingZudoz)
 
 constexpr double kZx = 400, kZy = 300;
 constexpr double kFarX = 100, kFarY = 100;  // where a flame touches nobody
@@ -38,7 +38,7 @@ class Flames : public PlayerFixture {
 
   void SetUp() override {
     PlayerFixture::SetUp();
-    rooms_.add(rt::RoomDef{kStandRoom, "r_TestFlames", {}, [] { rt::create<StandingZudoz>(kZx, kZy); }});
+    rooms_.add(rt::RoomDef{kStandRoom, "r_TestFlames", {}, [] { rt::create<TestStandingZudoz>(kZx, kZy); }});
   }
 
   // A room at playthrough 1 with Zudoz standing at (kZx, kZy).
@@ -46,7 +46,7 @@ class Flames : public PlayerFixture {
     enter(testing_support::kNewSlot, kStandRoom, seed);
     master().myPlaythrough = 1;
   }
-  StandingZudoz& standing() { return *rt::first<StandingZudoz>(); }
+  TestStandingZudoz& standing() { return *rt::first<TestStandingZudoz>(); }
   void watchDrawing() { video_ = &recording_; }
 
   static Flame_small& flame(double x, double y) { return *rt::create<Flame_small>(x, y); }
@@ -165,7 +165,7 @@ class FlameBurn : public Flames, public ::testing::WithParamInterface<BurnCase> 
 TEST_P(FlameBurn, LoadsTheFireChannelOnceAndShowsAFlameAboveHim) {
   const BurnCase& c = GetParam();
   open();
-  StandingZudoz& z = standing();
+  TestStandingZudoz& z = standing();
   z.firePower = c.firePower;
   z.fireHits = c.fireHits;
   z.fireCounter = c.fireCounter;
@@ -201,7 +201,7 @@ class FlameSpares : public Flames, public ::testing::WithParamInterface<SparedCa
 TEST_P(FlameSpares, BurnsOnlyAYoungPlainFlame) {
   const SparedCase& c = GetParam();
   open();
-  StandingZudoz& z = standing();
+  TestStandingZudoz& z = standing();
   z.firePower = 0.4;
   z.fireHits = 9;
   z.fireCounter = 0;
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FlameSpares,
 
 TEST_F(Flames, BurnsHimOnlyOnTheFirstTouch) {
   open();
-  StandingZudoz& z = standing();
+  TestStandingZudoz& z = standing();
   Flame_small& f = flame(kZx, kZy);
   step();
   ASSERT_EQ(z.fireHits, 1);

@@ -23,8 +23,8 @@ constexpr double kNear = 1e-6;
 
 // Made right after Zudoz, so its end of frame runs before that of a paw probe made in the input phase, which
 // ends itself: it sees every probe of the frame.
-class HandWitness : public rt::Instance {
-  RT_OBJECT(HandWitness, rt::Instance)
+class TestHandWitness : public rt::Instance {
+  RT_OBJECT(TestHandWitness, rt::Instance)
  public:
   struct Seen {
     double x, y, direction;
@@ -34,47 +34,47 @@ class HandWitness : public rt::Instance {
     rt::each<Action>([&](const Action& a) { actions.push_back({a.x, a.y, a.direction}); });
   }
 };
-RT_REGISTER(HandWitness)
+RT_REGISTER(TestHandWitness)
 
 // A 32 px box that counts the frames in which a paw probe touches it.
-class PawTarget : public rt::Instance {
-  RT_OBJECT(PawTarget, rt::Instance)
+class TestPawTarget : public rt::Instance {
+  RT_OBJECT(TestPawTarget, rt::Instance)
  public:
   int touches = 0;
-  static void describe(rt::TypeBuilder<PawTarget>& t) { t.collision(&PawTarget::touched); }
-  PawTarget() { sprite = rt::sprite("spr_DangerZone"); }
+  static void describe(rt::TypeBuilder<TestPawTarget>& t) { t.collision(&TestPawTarget::touched); }
+  TestPawTarget() { sprite = rt::sprite("spr_DangerZone"); }
   void touched(Action&) { ++touches; }
 };
-RT_REGISTER(PawTarget)
+RT_REGISTER(TestPawTarget)
 
 // Notes the sword's sub-image and power as a struck enemy reads them, in every collision phase.
-class SwingTarget : public rt::Instance {
-  RT_OBJECT(SwingTarget, rt::Instance)
+class TestSwingTarget : public rt::Instance {
+  RT_OBJECT(TestSwingTarget, rt::Instance)
  public:
   struct Read {
     int subImage;
     double power;
   };
   std::vector<Read> reads;
-  static void describe(rt::TypeBuilder<SwingTarget>& t) { t.collision(&SwingTarget::struck); }
-  SwingTarget() { sprite = rt::sprite("spr_DangerZone"); }
+  static void describe(rt::TypeBuilder<TestSwingTarget>& t) { t.collision(&TestSwingTarget::struck); }
+  TestSwingTarget() { sprite = rt::sprite("spr_DangerZone"); }
   void struck(Sword& s) { reads.push_back({s.subImage(), s.curAttackPower}); }
 };
-RT_REGISTER(SwingTarget)
+RT_REGISTER(TestSwingTarget)
 
 // Ends every swing that touches it, as a shield does.
-class SwingShield : public rt::Instance {
-  RT_OBJECT(SwingShield, rt::Instance)
+class TestSwingShield : public rt::Instance {
+  RT_OBJECT(TestSwingShield, rt::Instance)
  public:
   int blocked = 0;
-  static void describe(rt::TypeBuilder<SwingShield>& t) { t.collision(&SwingShield::block); }
-  SwingShield() { sprite = rt::sprite("spr_DangerZone"); }
+  static void describe(rt::TypeBuilder<TestSwingShield>& t) { t.collision(&TestSwingShield::block); }
+  TestSwingShield() { sprite = rt::sprite("spr_DangerZone"); }
   void block(Sword& s) {
     ++blocked;
     s.destroy();
   }
 };
-RT_REGISTER(SwingShield)
+RT_REGISTER(TestSwingShield)
 
 std::string slotOwning(int sword, int zippo) {
   std::string slot = testing_support::kNewSlot;
@@ -88,7 +88,7 @@ class Hands : public PlayerFixture {
   Zudoz& fresh(int sword = 1, int zippo = 1) {
     Zudoz& z = enter(slotOwning(sword, zippo));
     z.staminaRegen = 0;
-    witness_ = rt::create<HandWitness>(0, 0);
+    witness_ = rt::create<TestHandWitness>(0, 0);
     return z;
   }
   // The same after a frame of his own: he faces right.
@@ -104,7 +104,7 @@ class Hands : public PlayerFixture {
   }
   Sword* theSword() { return rt::first<Sword>(); }
 
-  HandWitness* witness_ = nullptr;
+  TestHandWitness* witness_ = nullptr;
 };
 
 // ---- What a press costs and makes ----
@@ -194,7 +194,7 @@ TEST_F(Hands, WithoutAFacingAPawPaysButReachesNothing) {
 
 TEST_F(Hands, APawTouchesWhatIsAheadInExactlyOneCollisionPhase) {
   ready();
-  PawTarget& target = *rt::create<PawTarget>(kX + 50, kY);
+  TestPawTarget& target = *rt::create<TestPawTarget>(kX + 50, kY);
   keyDown({rt::Key::Space});
   EXPECT_EQ(target.touches, 1) << "in the frame of the press";
   steps(5);  // the key stays down
@@ -234,7 +234,7 @@ TEST_F(Hands, ASwingEndsAtItsSixthEndOfFrameAndTheNextStartsAtOnce) {
 TEST_F(Hands, AShieldThatEndsTheSwingLetsTheNextPressSwingAtOnce) {
   Zudoz& z = ready();
   z.equipTwo = "sword";
-  SwingShield& shield = *rt::create<SwingShield>(kX + 30, kY);
+  TestSwingShield& shield = *rt::create<TestSwingShield>(kX + 30, kY);
   press(rt::Key::Space);
   ASSERT_EQ(shield.blocked, 1);
   press(rt::Key::Space);
@@ -327,11 +327,11 @@ TEST_F(Hands, AStruckPartnerReadsThePowerOneEndOfFrameLate) {
   Zudoz& z = ready();
   z.equipTwo = "sword";
   z.curAttackPower = 3;
-  SwingTarget& target = *rt::create<SwingTarget>(kX + 30, kY);
+  TestSwingTarget& target = *rt::create<TestSwingTarget>(kX + 30, kY);
   keyDown({rt::Key::Space});
   steps(7);
   // The frame of the press reads the power of creation; the hit frame, sub-image 4, the full power of 3.
-  const std::vector<SwingTarget::Read> expected = {{1, 3}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {0, 3 / 2.25}};
+  const std::vector<TestSwingTarget::Read> expected = {{1, 3}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {0, 3 / 2.25}};
   ASSERT_EQ(target.reads.size(), expected.size());
   for (size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(target.reads[k].subImage, expected[k].subImage) << k;

@@ -10,8 +10,8 @@ using testing_support::iniEntries;
 using testing_support::PlayerFixture;
 
 // Writes one key of slot 1 in its onFrame, as a pickup or a checkpoint does, then goes.
-class KeyWriter : public rt::Instance {
-  RT_OBJECT(KeyWriter, rt::Instance)
+class TestKeyWriter : public rt::Instance {
+  RT_OBJECT(TestKeyWriter, rt::Instance)
  public:
   std::string section, key;
   double value = 0;
@@ -20,12 +20,12 @@ class KeyWriter : public rt::Instance {
     destroy();
   }
 };
-RT_REGISTER(KeyWriter)
+RT_REGISTER(TestKeyWriter)
 
 class ZudozSaveSync : public PlayerFixture {
  protected:
   void writeDuringNextFrame(const std::string& section, const std::string& key, double value) {
-    KeyWriter& w = *rt::create<KeyWriter>(0, 0);
+    TestKeyWriter& w = *rt::create<TestKeyWriter>(0, 0);
     w.section = section;
     w.key = key;
     w.value = value;

@@ -24,8 +24,8 @@ class TestStopper : public Stopper_Parent {
 RT_REGISTER(TestStopper)
 
 // Asks for a room change in its end handler, after the controller's, in the frame it is told to.
-class RoomAsker : public rt::Instance {
-  RT_OBJECT(RoomAsker, rt::Instance)
+class TestRoomAsker : public rt::Instance {
+  RT_OBJECT(TestRoomAsker, rt::Instance)
  public:
   std::uint64_t askInFrame = 0;
   int room = 1;
@@ -40,7 +40,7 @@ class RoomAsker : public rt::Instance {
     return saw;
   }
 };
-RT_REGISTER(RoomAsker)
+RT_REGISTER(TestRoomAsker)
 
 constexpr double kZx = 300, kZy = 200;
 
@@ -189,8 +189,8 @@ class QuitOvertaken : public Quit, public ::testing::WithParamInterface<int> {};
 
 TEST_P(QuitOvertaken, ARoomChangeAskedForDuringTheReturnIsIgnored) {
   play();
-  RoomAsker& asker = *rt::create<RoomAsker>(0, 0);
-  RoomAsker::sawController() = true;
+  TestRoomAsker& asker = *rt::create<TestRoomAsker>(0, 0);
+  TestRoomAsker::sawController() = true;
   keyDown(rt::Key::Escape);
   asker.askInFrame = world_->frame() + 1 + GetParam();  // 0: the frame of the release
   keyUp(rt::Key::Escape);
@@ -200,7 +200,7 @@ TEST_P(QuitOvertaken, ARoomChangeAskedForDuringTheReturnIsIgnored) {
   EXPECT_EQ(world_->roomIndex(), 0);
   EXPECT_EQ(entries("savegame1.ini"), quitSaved());
   if (GetParam() == 2) {
-    EXPECT_FALSE(RoomAsker::sawController()) << "a controller that ended itself reads as missing";
+    EXPECT_FALSE(TestRoomAsker::sawController()) << "a controller that ended itself reads as missing";
   }
 }
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(InEachFrameOfTheReturn, QuitOvertaken, ::testing::Value
 
 TEST_F(Quit, RoomChangesOutsideAReturnGoThrough) {
   play();
-  RoomAsker& asker = *rt::create<RoomAsker>(0, 0);
+  TestRoomAsker& asker = *rt::create<TestRoomAsker>(0, 0);
   asker.askInFrame = world_->frame() + 1;
   step();
   EXPECT_EQ(world_->roomName(), "r_Intro");

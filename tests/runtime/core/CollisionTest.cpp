@@ -24,36 +24,36 @@ const rt::Sprite* barSprite(const std::string& name, double ox, double oy) {
   return &rt::Sprites::add(std::move(s));
 }
 
-class Block : public rt::Instance {
-  RT_OBJECT(Block, rt::Instance)
+class TestBlock : public rt::Instance {
+  RT_OBJECT(TestBlock, rt::Instance)
  public:
-  Block() {
+  TestBlock() {
     sprite = testing_support::squareSprite("test_core_square32", 32);
     solid = true;
   }
 };
-RT_REGISTER(Block)
+RT_REGISTER(TestBlock)
 
-class Ball : public rt::Instance {
-  RT_OBJECT(Ball, rt::Instance)
+class TestBall : public rt::Instance {
+  RT_OBJECT(TestBall, rt::Instance)
  public:
   double hits = 0;
   double xAtHit = 0;
-  static void describe(rt::TypeBuilder<Ball>& t) { t.collision(&Ball::hitBlock); }
-  Ball() { sprite = testing_support::squareSprite("test_core_square10", 10); }
-  void hitBlock(Block&) {
+  static void describe(rt::TypeBuilder<TestBall>& t) { t.collision(&TestBall::hitBlock); }
+  TestBall() { sprite = testing_support::squareSprite("test_core_square10", 10); }
+  void hitBlock(TestBlock&) {
     hits += 1;
     xAtHit = x;
   }
 };
-RT_REGISTER(Ball)
+RT_REGISTER(TestBall)
 
-class Ghost : public rt::Instance {  // no handler for blocks: passes through them
-  RT_OBJECT(Ghost, rt::Instance)
+class TestGhost : public rt::Instance {  // no handler for blocks: passes through them
+  RT_OBJECT(TestGhost, rt::Instance)
  public:
-  Ghost() { sprite = testing_support::squareSprite("test_core_square10", 10); }
+  TestGhost() { sprite = testing_support::squareSprite("test_core_square10", 10); }
 };
-RT_REGISTER(Ghost)
+RT_REGISTER(TestGhost)
 
 struct PointCase {
   const char* what;
@@ -83,13 +83,13 @@ TEST(Masks, FollowOriginScaleAndRotation) {
     rooms.add(rt::RoomDef{0, "r_Mask", {}, {}});
     rt::World w(rooms, {}, 1);
     w.start(0);
-    Ghost* g = rt::create<Ghost>(100, 100);
+    TestGhost* g = rt::create<TestGhost>(100, 100);
     g->sprite = barSprite("test_core_bar_" + std::to_string(c.ox) + "_" + std::to_string(c.oy), c.ox, c.oy);
     g->xScale = c.xs;
     g->yScale = c.ys;
     g->angle = c.angle;
     EXPECT_EQ(rt::containsPoint(rt::maskOf(*g), c.px, c.py), c.inside) << c.what;
-    EXPECT_EQ(rt::atPoint<Ghost>(c.px, c.py) != nullptr, c.inside) << c.what;
+    EXPECT_EQ(rt::atPoint<TestGhost>(c.px, c.py) != nullptr, c.inside) << c.what;
   }
 }
 
@@ -105,9 +105,10 @@ TEST(Masks, RotatedBoxesMeetOnlyWhereTheyReallyDo) {
   rooms.add(rt::RoomDef{0, "r_Mask", {}, {}});
   rt::World w(rooms, {}, 1);
   w.start(0);
-  Ghost* diamond = rt::create<Ghost>(100, 100);  // a 10 x 10 square turned 45 degrees: a diamond of radius 7.07
+  TestGhost* diamond = rt::create<TestGhost>(100, 100);  // a 10 x 10 square turned 45 degrees: a diamond of radius 7.07
   diamond->angle = 45;
-  Ghost* probe = rt::create<Ghost>(109.5, 90.5);  // its box overlaps the diamond's bounding box, not the diamond
+  TestGhost* probe =
+      rt::create<TestGhost>(109.5, 90.5);  // its box overlaps the diamond's bounding box, not the diamond
   EXPECT_TRUE(rt::overlaps(rt::boundsOf(rt::maskOf(*diamond)), rt::maskOf(*probe)));
   EXPECT_FALSE(rt::overlaps(rt::maskOf(*diamond), rt::maskOf(*probe)));
   probe->x = 106;
@@ -119,27 +120,27 @@ class Collisions : public CoreFixture {};
 
 TEST_F(Collisions, CircleRectangleAndLineQueries) {
   start();
-  Ghost* diamond = rt::create<Ghost>(100, 100);
+  TestGhost* diamond = rt::create<TestGhost>(100, 100);
   diamond->angle = 45;
   // A circle near the corner of the bounding box: meets the box, misses the diamond.
-  EXPECT_EQ(rt::inCircle<Ghost>(107.5, 92.5, 1.5, rt::Shape::Exact), nullptr);
-  EXPECT_EQ(rt::inCircle<Ghost>(107.5, 92.5, 1.5, rt::Shape::Bounds), diamond);
-  EXPECT_EQ(rt::inCircle<Ghost>(100, 80, 13.5), diamond);
-  EXPECT_EQ(rt::inCircle<Ghost>(100, 80, 12.5), nullptr);
-  EXPECT_EQ(rt::inRectangle<Ghost>(103, 103, 120, 120), diamond);
-  EXPECT_EQ(rt::inRectangle<Ghost>(104, 104, 120, 120, rt::Shape::Exact), nullptr);
-  EXPECT_EQ(rt::inRectangle<Ghost>(104, 104, 120, 120, rt::Shape::Bounds), diamond);
-  EXPECT_EQ(rt::onLine<Ghost>(50, 100, 150, 100), diamond);
-  EXPECT_EQ(rt::onLine<Ghost>(50, 100, 90, 100), nullptr);  // stops short
-  EXPECT_EQ(rt::onLine<Ghost>(92, 92, 93, 93), nullptr);    // inside the box corner, outside the diamond
-  EXPECT_EQ(rt::inCircle<Ghost>(100, 100, 1, rt::Shape::Exact, diamond), nullptr);  // not itself
+  EXPECT_EQ(rt::inCircle<TestGhost>(107.5, 92.5, 1.5, rt::Shape::Exact), nullptr);
+  EXPECT_EQ(rt::inCircle<TestGhost>(107.5, 92.5, 1.5, rt::Shape::Bounds), diamond);
+  EXPECT_EQ(rt::inCircle<TestGhost>(100, 80, 13.5), diamond);
+  EXPECT_EQ(rt::inCircle<TestGhost>(100, 80, 12.5), nullptr);
+  EXPECT_EQ(rt::inRectangle<TestGhost>(103, 103, 120, 120), diamond);
+  EXPECT_EQ(rt::inRectangle<TestGhost>(104, 104, 120, 120, rt::Shape::Exact), nullptr);
+  EXPECT_EQ(rt::inRectangle<TestGhost>(104, 104, 120, 120, rt::Shape::Bounds), diamond);
+  EXPECT_EQ(rt::onLine<TestGhost>(50, 100, 150, 100), diamond);
+  EXPECT_EQ(rt::onLine<TestGhost>(50, 100, 90, 100), nullptr);  // stops short
+  EXPECT_EQ(rt::onLine<TestGhost>(92, 92, 93, 93), nullptr);    // inside the box corner, outside the diamond
+  EXPECT_EQ(rt::inCircle<TestGhost>(100, 100, 1, rt::Shape::Exact, diamond), nullptr);  // not itself
 }
 
 TEST_F(Collisions, TheSolidStopPutsTheMoverBackThenRunsItsHandlerOncePerSolid) {
   start();
-  rt::create<Block>(100, 84);
-  rt::create<Block>(100, 116);  // two blocks side by side, a wall from y 68 to 132 at x 84..116
-  Ball* ball = rt::create<Ball>(70, 100);
+  rt::create<TestBlock>(100, 84);
+  rt::create<TestBlock>(100, 116);  // two blocks side by side, a wall from y 68 to 132 at x 84..116
+  TestBall* ball = rt::create<TestBall>(70, 100);
   ball->speed = 8;  // reaches x 78: its right edge at 83, clear
   ball->direction = 0;
   step();
@@ -153,8 +154,8 @@ TEST_F(Collisions, TheSolidStopPutsTheMoverBackThenRunsItsHandlerOncePerSolid) {
 
 TEST_F(Collisions, WithoutAHandlerSolidsDoNotStopAnInstance) {
   start();
-  rt::create<Block>(100, 100);
-  Ghost* g = rt::create<Ghost>(70, 100);
+  rt::create<TestBlock>(100, 100);
+  TestGhost* g = rt::create<TestGhost>(70, 100);
   g->speed = 16;
   step();
   step();
@@ -163,8 +164,8 @@ TEST_F(Collisions, WithoutAHandlerSolidsDoNotStopAnInstance) {
 
 TEST_F(Collisions, PlaceFreeAndTheStepsAroundSolids) {
   rt::World& w = start();
-  rt::create<Block>(100, 100);
-  Ball* ball = rt::create<Ball>(50, 100);
+  rt::create<TestBlock>(100, 100);
+  TestBall* ball = rt::create<TestBall>(50, 100);
   EXPECT_TRUE(rt::placeFree(*ball, 78, 100));
   EXPECT_FALSE(rt::placeFree(*ball, 80, 100));
 
@@ -188,8 +189,8 @@ TEST_F(Collisions, PlaceFreeAndTheStepsAroundSolids) {
 
 TEST_F(Collisions, BouncingReversesThePartOfTheMotionThatMeetsTheSolid) {
   rt::World& w = start();
-  rt::create<Block>(100, 100);
-  Ball* ball = rt::create<Ball>(78, 100);
+  rt::create<TestBlock>(100, 100);
+  TestBall* ball = rt::create<TestBall>(78, 100);
   ball->speed = 4;
   ball->direction = 0;
   w.bounceOffSolids(*ball);

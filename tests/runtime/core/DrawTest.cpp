@@ -8,15 +8,15 @@
 
 namespace {
 
-class Plain : public rt::Instance {  // drawn by the default drawing
-  RT_OBJECT(Plain, rt::Instance)
+class TestPlain : public rt::Instance {  // drawn by the default drawing
+  RT_OBJECT(TestPlain, rt::Instance)
  public:
-  Plain() { sprite = testing_support::squareSprite("test_draw_square", 8, 3); }
+  TestPlain() { sprite = testing_support::squareSprite("test_draw_square", 8, 3); }
 };
-RT_REGISTER(Plain)
+RT_REGISTER(TestPlain)
 
-class Hud : public rt::Instance {  // draws itself in the room and over it
-  RT_OBJECT(Hud, rt::Instance)
+class TestHud : public rt::Instance {  // draws itself in the room and over it
+  RT_OBJECT(TestHud, rt::Instance)
  public:
   void onDraw() override { rt::fillRect(x, y, x + 4, y + 4, rt::kBlack, 2.0); }
   void onDrawOverlay() override {
@@ -30,7 +30,7 @@ class Hud : public rt::Instance {  // draws itself in the room and over it
     rt::drawText(10, 10, "pen");  // in the pen's font, alignment and colour
   }
 };
-RT_REGISTER(Hud)
+RT_REGISTER(TestHud)
 
 class Drawing : public testing_support::CoreFixture {};
 
@@ -41,18 +41,18 @@ TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
   rt::World& w = start(std::move(rooms), &video);
   w.view().x = 100;
   w.view().y = 50;
-  Plain* front = rt::create<Plain>(300, 200);
+  TestPlain* front = rt::create<TestPlain>(300, 200);
   front->depth = -2;
   front->frameIndex = 2.7;
   front->frameSpeed = 0;
   front->opacity = 1.4;  // limited when drawn
   front->tint = rt::Color::rgb(0x0080FF);
-  Plain* back = rt::create<Plain>(310, 210);
+  TestPlain* back = rt::create<TestPlain>(310, 210);
   back->depth = 10;
   back->frameSpeed = 0;
-  Plain* hidden = rt::create<Plain>(0, 0);
+  TestPlain* hidden = rt::create<TestPlain>(0, 0);
   hidden->visible = false;
-  Hud* hud = rt::create<Hud>(120, 60);
+  TestHud* hud = rt::create<TestHud>(120, 60);
   hud->depth = 0;
   step();
 

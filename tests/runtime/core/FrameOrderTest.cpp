@@ -9,16 +9,16 @@ using testing_support::trace;
 
 namespace {
 
-class Tracer : public rt::Instance {
-  RT_OBJECT(Tracer, rt::Instance)
+class TestTracer : public rt::Instance {
+  RT_OBJECT(TestTracer, rt::Instance)
  public:
   std::string tag = "?";
   std::string act;  // "spawn", "kill", "goto", "restart": done once, in the phase the act belongs to
 
-  static void describe(rt::TypeBuilder<Tracer>& t) {
-    t.field("tag", &Tracer::tag).field("act", &Tracer::act).collision(&Tracer::hit);
+  static void describe(rt::TypeBuilder<TestTracer>& t) {
+    t.field("tag", &TestTracer::tag).field("act", &TestTracer::act).collision(&TestTracer::hit);
   }
-  Tracer() { sprite = testing_support::squareSprite("test_core_square10", 10); }
+  TestTracer() { sprite = testing_support::squareSprite("test_core_square10", 10); }
 
   void log(const std::string& what) { trace().push_back(what + " " + tag); }
   void onCreate() override { log("create"); }
@@ -27,7 +27,7 @@ class Tracer : public rt::Instance {
     log("begin");
     if (act == "kill") {
       act.clear();
-      rt::each<Tracer>([](Tracer& t) {
+      rt::each<TestTracer>([](TestTracer& t) {
         if (t.tag == "b") t.destroy();
       });
     }
@@ -45,7 +45,7 @@ class Tracer : public rt::Instance {
     log("frame");
     if (act == "spawn") {
       act.clear();
-      rt::create<Tracer>(x, y)->tag = "c";
+      rt::create<TestTracer>(x, y)->tag = "c";
     } else if (act == "goto") {
       act.clear();
       rt::world().gotoRoom(1);
@@ -54,16 +54,16 @@ class Tracer : public rt::Instance {
       rt::world().restartRoom();
     }
   }
-  void hit(Tracer& other) { log("hit " + other.tag + " by"); }
+  void hit(TestTracer& other) { log("hit " + other.tag + " by"); }
   void onEndFrame() override { log("end"); }
   void onDraw() override { log("draw"); }
   void onDrawOverlay() override { log("overlay"); }
   void onDrawOverlayEnd() override { log("overlayEnd"); }
 };
-RT_REGISTER(Tracer)
+RT_REGISTER(TestTracer)
 
-Tracer* make(const std::string& tag, double x, double y, double depth = 0, const std::string& act = "") {
-  Tracer* t = rt::create<Tracer>(x, y);
+TestTracer* make(const std::string& tag, double x, double y, double depth = 0, const std::string& act = "") {
+  TestTracer* t = rt::create<TestTracer>(x, y);
   t->tag = tag;
   t->depth = depth;
   t->act = act;
@@ -133,7 +133,7 @@ TEST_F(FrameOrder, TapsFollowThePointerOverMasks) {
 
 TEST_F(FrameOrder, KeyAreasActAsKeysAfterTheTaps) {
   rt::World& w = start();
-  Tracer* a = make("a", 100, 100);
+  TestTracer* a = make("a", 100, 100);
   w.input().addKeyArea(rt::KeyArea{700, 400, 800, 480, rt::Key::Space, a->id()});
   step({tap(750, 450, true)});
   Trace tail;
@@ -163,26 +163,27 @@ TEST_F(FrameOrder, AnInstanceMadeMidFrameJoinsTheLaterPhases) {
 TEST_F(FrameOrder, ADestroyedInstanceRunsItsDestroyHandlerAtOnceAndNothingMore) {
   rt::World& w = start();
   make("a", 100, 100, 0, "kill");
-  Tracer* b = make("b", 300, 100);
+  TestTracer* b = make("b", 300, 100);
   const rt::Handle hb = b->handle();
   trace().clear();
   step();
   const Trace expected = {"begin a", "destroy b", "frame a", "end a", "draw a", "overlay a", "overlayEnd a"};
   EXPECT_EQ(trace(), expected);
   EXPECT_EQ(w.get(hb), nullptr);
-  EXPECT_EQ(rt::count<Tracer>(), 1);
+  EXPECT_EQ(rt::count<TestTracer>(), 1);
 }
 
 TEST_F(FrameOrder, ARoomChangeWaitsForTheEndOfTheFrame) {
   rt::RoomTable rooms;
   rooms.add(rt::RoomDef{0, "r_First", {}, {}});
-  rooms.add(rt::RoomDef{1, "r_Second", {{}, {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}}, "test"}}}, [] {
-                          trace().push_back("script");
-                        }});
+  rooms.add(
+      rt::RoomDef{1, "r_Second", {{}, {rt::PlacedInstance{"TestTracer", 50, 50, {{"tag", "placed"}}, "test"}}}, [] {
+                    trace().push_back("script");
+                  }});
   rt::World& w = start(std::move(rooms));
   make("a", 100, 100, 0, "goto");
   make("b", 300, 100);
-  Tracer* p = make("p", 500, 100);
+  TestTracer* p = make("p", 500, 100);
   p->persistent = true;
   trace().clear();
   step();
@@ -193,23 +194,26 @@ TEST_F(FrameOrder, ARoomChangeWaitsForTheEndOfTheFrame) {
                           "overlayEnd a", "overlayEnd b", "overlayEnd p", "create ?",  "script"};
   EXPECT_EQ(trace(), expected);
   EXPECT_EQ(w.roomName(), "r_Second");
-  ASSERT_EQ(rt::count<Tracer>(), 2);
+  ASSERT_EQ(rt::count<TestTracer>(), 2);
   std::vector<std::string> tags;
-  rt::each<Tracer>([&](Tracer& t) { tags.push_back(t.tag); });
+  rt::each<TestTracer>([&](TestTracer& t) { tags.push_back(t.tag); });
   EXPECT_EQ(tags, (std::vector<std::string>{"p", "placed"}));  // the persistent one keeps its older place
 }
 
 TEST_F(FrameOrder, RestartEntersTheSameRoomAgain) {
   rt::RoomTable rooms;
-  rooms.add(rt::RoomDef{
-      0, "r_Only", {{}, {rt::PlacedInstance{"Tracer", 50, 50, {{"tag", "placed"}, {"act", "restart"}}, "test"}}}, {}});
+  rooms.add(
+      rt::RoomDef{0,
+                  "r_Only",
+                  {{}, {rt::PlacedInstance{"TestTracer", 50, 50, {{"tag", "placed"}, {"act", "restart"}}, "test"}}},
+                  {}});
   rt::World& w = start(std::move(rooms));
-  Tracer* first = rt::first<Tracer>();
+  TestTracer* first = rt::first<TestTracer>();
   const rt::Handle before = first->handle();
   step();
   EXPECT_EQ(w.get(before), nullptr);
-  ASSERT_EQ(rt::count<Tracer>(), 1);
-  EXPECT_EQ(rt::first<Tracer>()->act, "restart");  // made anew from the layout
+  ASSERT_EQ(rt::count<TestTracer>(), 1);
+  EXPECT_EQ(rt::first<TestTracer>()->act, "restart");  // made anew from the layout
 }
 
 TEST_F(FrameOrder, EndingTheGameStopsAfterTheFrame) {

@@ -9,51 +9,53 @@ using testing_support::trace;
 
 namespace {
 
-class Animal : public rt::Instance {
-  RT_OBJECT(Animal, rt::Instance)
+class TestAnimal : public rt::Instance {
+  RT_OBJECT(TestAnimal, rt::Instance)
  public:
   double legs = 4;
   double hunger = 0;
   std::string name = "animal";
-  static void describe(rt::TypeBuilder<Animal>& t) {
-    t.field("legs", &Animal::legs).field("hunger", &Animal::hunger).field("name", &Animal::name);
+  static void describe(rt::TypeBuilder<TestAnimal>& t) {
+    t.field("legs", &TestAnimal::legs).field("hunger", &TestAnimal::hunger).field("name", &TestAnimal::name);
   }
-  void onCreate() override { trace().push_back("Animal.onCreate " + name); }
-  void onDestroy() override { trace().push_back("Animal.onDestroy " + name); }
+  void onCreate() override { trace().push_back("TestAnimal.onCreate " + name); }
+  void onDestroy() override { trace().push_back("TestAnimal.onDestroy " + name); }
   void onFrame() override { hunger += 1; }
 };
-RT_REGISTER(Animal)
+RT_REGISTER(TestAnimal)
 
-class Bird : public Animal {
-  RT_OBJECT(Bird, Animal)
+class TestBird : public TestAnimal {
+  RT_OBJECT(TestBird, TestAnimal)
  public:
   double wings = 2;
-  static void describe(rt::TypeBuilder<Bird>& t) { t.field("wings", &Bird::wings); }
-  Bird() { legs = 2; }
-  void onCreate() override { trace().push_back("Bird.onCreate"); }
-  // no onFrame: inherits Animal's
+  static void describe(rt::TypeBuilder<TestBird>& t) { t.field("wings", &TestBird::wings); }
+  TestBird() { legs = 2; }
+  void onCreate() override { trace().push_back("TestBird.onCreate"); }
+  // no onFrame: inherits TestAnimal's
 };
-RT_REGISTER(Bird)
+RT_REGISTER(TestBird)
 
-class Stone : public rt::Instance {
-  RT_OBJECT(Stone, rt::Instance)
+class TestStone : public rt::Instance {
+  RT_OBJECT(TestStone, rt::Instance)
  public:
-  double hunger = -1;  // same name as Animal's, another type
+  double hunger = -1;  // same name as TestAnimal's, another type
   double weight = 10;
-  static void describe(rt::TypeBuilder<Stone>& t) { t.field("hunger", &Stone::hunger).field("weight", &Stone::weight); }
-  void onCreate() override { trace().push_back("Stone.onCreate"); }
-  void onDestroy() override { trace().push_back("Stone.onDestroy"); }
+  static void describe(rt::TypeBuilder<TestStone>& t) {
+    t.field("hunger", &TestStone::hunger).field("weight", &TestStone::weight);
+  }
+  void onCreate() override { trace().push_back("TestStone.onCreate"); }
+  void onDestroy() override { trace().push_back("TestStone.onDestroy"); }
 };
-RT_REGISTER(Stone)
+RT_REGISTER(TestStone)
 
 class Instances : public CoreFixture {};
 
 TEST_F(Instances, TheRegistryKnowsTypesFieldsAndParents) {
-  const rt::TypeInfo* bird = rt::Types::find("Bird");
+  const rt::TypeInfo* bird = rt::Types::find("TestBird");
   ASSERT_NE(bird, nullptr);
-  EXPECT_EQ(bird->parent(), &Animal::typeInfo());
-  EXPECT_TRUE(bird->isA(Animal::typeInfo()));
-  EXPECT_FALSE(Animal::typeInfo().isA(Bird::typeInfo()));
+  EXPECT_EQ(bird->parent(), &TestAnimal::typeInfo());
+  EXPECT_TRUE(bird->isA(TestAnimal::typeInfo()));
+  EXPECT_FALSE(TestAnimal::typeInfo().isA(TestBird::typeInfo()));
   EXPECT_NE(bird->findField("wings"), nullptr);
   EXPECT_NE(bird->findField("legs"), nullptr);  // inherited
   EXPECT_NE(bird->findField("x"), nullptr);     // built-in
@@ -63,33 +65,33 @@ TEST_F(Instances, TheRegistryKnowsTypesFieldsAndParents) {
 
 TEST_F(Instances, AChildRunsItsParentsHandlersWhereItHasNone) {
   start();
-  Bird* b = rt::create<Bird>(0, 0);
+  TestBird* b = rt::create<TestBird>(0, 0);
   step();
   step();
   EXPECT_EQ(b->hunger, 2);
   EXPECT_EQ(b->legs, 2);
-  EXPECT_EQ(trace(), (std::vector<std::string>{"Bird.onCreate"}));  // its own onCreate replaces the parent's
+  EXPECT_EQ(trace(), (std::vector<std::string>{"TestBird.onCreate"}));  // its own onCreate replaces the parent's
 }
 
 TEST_F(Instances, TypedQueriesIncludeDescendantsAndSkipTheDestroyed) {
   start();
-  Animal* a = rt::create<Animal>(0, 0);
-  Bird* b1 = rt::create<Bird>(100, 0);
-  Bird* b2 = rt::create<Bird>(40, 0);
-  rt::create<Stone>(10, 0);
-  EXPECT_EQ(rt::count<Animal>(), 3);
-  EXPECT_EQ(rt::count<Bird>(), 2);
-  EXPECT_EQ(rt::first<Animal>(), a);
-  EXPECT_EQ(rt::first<Bird>(), b1);
-  EXPECT_EQ(rt::nearest<Bird>(90, 0), b1);
-  EXPECT_EQ(rt::nearest<Animal>(30, 0), b2);
-  EXPECT_EQ(rt::nearest<Animal>(0, 0, a), b2);  // not itself
+  TestAnimal* a = rt::create<TestAnimal>(0, 0);
+  TestBird* b1 = rt::create<TestBird>(100, 0);
+  TestBird* b2 = rt::create<TestBird>(40, 0);
+  rt::create<TestStone>(10, 0);
+  EXPECT_EQ(rt::count<TestAnimal>(), 3);
+  EXPECT_EQ(rt::count<TestBird>(), 2);
+  EXPECT_EQ(rt::first<TestAnimal>(), a);
+  EXPECT_EQ(rt::first<TestBird>(), b1);
+  EXPECT_EQ(rt::nearest<TestBird>(90, 0), b1);
+  EXPECT_EQ(rt::nearest<TestAnimal>(30, 0), b2);
+  EXPECT_EQ(rt::nearest<TestAnimal>(0, 0, a), b2);  // not itself
 
   a->destroy();  // gone for queries at once, freed at the frame's end
-  EXPECT_EQ(rt::count<Animal>(), 2);
-  EXPECT_EQ(rt::first<Animal>(), b1);
+  EXPECT_EQ(rt::count<TestAnimal>(), 2);
+  EXPECT_EQ(rt::first<TestAnimal>(), b1);
   int visited = 0;
-  rt::each<Animal>([&](Animal& x) {
+  rt::each<TestAnimal>([&](TestAnimal& x) {
     ++visited;
     x.name = "seen";
   });
@@ -99,52 +101,52 @@ TEST_F(Instances, TypedQueriesIncludeDescendantsAndSkipTheDestroyed) {
 
 TEST_F(Instances, WhatDoesNotExistIsNothing) {
   start();
-  EXPECT_EQ(rt::first<Stone>(), nullptr);
-  EXPECT_EQ(rt::count<Stone>(), 0);
-  EXPECT_EQ(rt::nearest<Stone>(0, 0), nullptr);
+  EXPECT_EQ(rt::first<TestStone>(), nullptr);
+  EXPECT_EQ(rt::count<TestStone>(), 0);
+  EXPECT_EQ(rt::nearest<TestStone>(0, 0), nullptr);
   int visited = 0;
-  rt::each<Stone>([&](Stone&) { ++visited; });
+  rt::each<TestStone>([&](TestStone&) { ++visited; });
   EXPECT_EQ(visited, 0);
-  EXPECT_EQ(rt::get<Stone>(rt::Handle{}), nullptr);
+  EXPECT_EQ(rt::get<TestStone>(rt::Handle{}), nullptr);
 }
 
 TEST_F(Instances, HandlesGoStaleAndSlotsAreReusedSafely) {
   rt::World& w = start();
-  Stone* s = rt::create<Stone>(0, 0);
+  TestStone* s = rt::create<TestStone>(0, 0);
   const rt::Handle h = s->handle();
   EXPECT_EQ(w.get(h), s);
   s->destroy();
   EXPECT_EQ(w.get(h), nullptr);  // at once, before it is freed
   step();
-  Stone* again = rt::create<Stone>(0, 0);  // may take the freed slot
+  TestStone* again = rt::create<TestStone>(0, 0);  // may take the freed slot
   EXPECT_EQ(w.get(h), nullptr);
   EXPECT_EQ(w.get(again->handle()), again);
-  EXPECT_EQ(rt::get<Animal>(again->handle()), nullptr);  // typed get checks the type
+  EXPECT_EQ(rt::get<TestAnimal>(again->handle()), nullptr);  // typed get checks the type
 }
 
 TEST_F(Instances, DestroyingTwiceRunsTheHandlerOnce) {
   start();
-  Stone* s = rt::create<Stone>(0, 0);
+  TestStone* s = rt::create<TestStone>(0, 0);
   trace().clear();
   s->destroy();
   s->destroy();
-  EXPECT_EQ(trace(), (std::vector<std::string>{"Stone.onDestroy"}));
+  EXPECT_EQ(trace(), (std::vector<std::string>{"TestStone.onDestroy"}));
 }
 
 TEST_F(Instances, ChangingTypeKeepsBuiltinsAndSameNamedFieldsThenRunsOldDestroyAndNewCreate) {
   rt::World& w = start();
-  Animal* a = rt::create<Animal>(12, 34);
+  TestAnimal* a = rt::create<TestAnimal>(12, 34);
   a->hunger = 7;
   a->depth = -3;
   a->speed = 2;
   const rt::Handle h = a->handle();
   const std::uint64_t id = a->id();
-  rt::create<Stone>(0, 0);  // a later instance, to check the creation order is kept
+  rt::create<TestStone>(0, 0);  // a later instance, to check the creation order is kept
   trace().clear();
 
-  Stone* s = rt::changeType<Stone>(*a);
+  TestStone* s = rt::changeType<TestStone>(*a);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(trace(), (std::vector<std::string>{"Animal.onDestroy animal", "Stone.onCreate"}));
+  EXPECT_EQ(trace(), (std::vector<std::string>{"TestAnimal.onDestroy animal", "TestStone.onCreate"}));
   EXPECT_EQ(s->x, 12);
   EXPECT_EQ(s->y, 34);
   EXPECT_EQ(s->depth, -3);
@@ -153,19 +155,19 @@ TEST_F(Instances, ChangingTypeKeepsBuiltinsAndSameNamedFieldsThenRunsOldDestroyA
   EXPECT_EQ(s->weight, 10);  // the new type's own default
   EXPECT_EQ(s->id(), id);
   EXPECT_EQ(w.get(h), s);  // the handle follows the instance
-  EXPECT_EQ(rt::get<Animal>(h), nullptr);
-  EXPECT_EQ(rt::count<Animal>(), 0);
-  EXPECT_EQ(rt::count<Stone>(), 2);
-  EXPECT_EQ(rt::first<Stone>(), s);  // still the older of the two
+  EXPECT_EQ(rt::get<TestAnimal>(h), nullptr);
+  EXPECT_EQ(rt::count<TestAnimal>(), 0);
+  EXPECT_EQ(rt::count<TestStone>(), 2);
+  EXPECT_EQ(rt::first<TestStone>(), s);  // still the older of the two
   step();
   EXPECT_EQ(w.get(h), s);
 }
 
 TEST_F(Instances, ChangingTypeWithoutHandlersRunsNone) {
   start();
-  Animal* a = rt::create<Animal>(0, 0);
+  TestAnimal* a = rt::create<TestAnimal>(0, 0);
   trace().clear();
-  Bird* b = rt::changeType<Bird>(*a, false);
+  TestBird* b = rt::changeType<TestBird>(*a, false);
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(trace().empty());
   EXPECT_EQ(b->legs, 4);  // the field came across over the new type's default
@@ -173,7 +175,7 @@ TEST_F(Instances, ChangingTypeWithoutHandlersRunsNone) {
 
 TEST_F(Instances, FieldsAreSetByNameFromText) {
   start();
-  Bird* b = rt::create<Bird>(0, 0);
+  TestBird* b = rt::create<TestBird>(0, 0);
   EXPECT_EQ(rt::World::setField(*b, "wings", "3.5"), "");
   EXPECT_EQ(b->wings, 3.5);
   EXPECT_EQ(rt::World::setField(*b, "name", "robin"), "");

@@ -9,14 +9,14 @@ using testing_support::trace;
 
 namespace {
 
-class Mover : public rt::Instance {
-  RT_OBJECT(Mover, rt::Instance)
+class TestMover : public rt::Instance {
+  RT_OBJECT(TestMover, rt::Instance)
  public:
-  Mover() { sprite = testing_support::squareSprite("test_core_square10_4frames", 10, 4); }
+  TestMover() { sprite = testing_support::squareSprite("test_core_square10_4frames", 10, 4); }
   void onOutsideView() override { trace().push_back("outside"); }
   void onViewBoundary() override { trace().push_back("boundary"); }
 };
-RT_REGISTER(Mover)
+RT_REGISTER(TestMover)
 
 class Motion : public CoreFixture {};
 
@@ -26,7 +26,7 @@ TEST_F(Motion, SpeedAlongTheAxesMovesExactly) {
     double direction, dx, dy;
   };
   for (const Case& c : {Case{0, 3, 0}, Case{90, 0, -3}, Case{180, -3, 0}, Case{270, 0, 3}, Case{450, 0, -3}}) {
-    Mover* m = rt::create<Mover>(100, 100);
+    TestMover* m = rt::create<TestMover>(100, 100);
     m->speed = 3;
     m->direction = c.direction;
     m->frameSpeed = 0;
@@ -41,7 +41,7 @@ TEST_F(Motion, SpeedAlongTheAxesMovesExactly) {
 
 TEST_F(Motion, GravityPullsAlongItsDirection) {
   start();
-  Mover* m = rt::create<Mover>(0, 0);
+  TestMover* m = rt::create<TestMover>(0, 0);
   m->speed = 3;
   m->direction = 90;  // up
   m->gravity = 0.3;
@@ -54,7 +54,7 @@ TEST_F(Motion, GravityPullsAlongItsDirection) {
   step();
   EXPECT_NEAR(m->direction, 270, 1e-9);  // now falling
 
-  Mover* left = rt::create<Mover>(0, 0);
+  TestMover* left = rt::create<TestMover>(0, 0);
   left->gravity = 0.3;
   left->gravityDirection = 540;  // a pull of 180: to the left
   left->frameSpeed = 0;
@@ -66,7 +66,7 @@ TEST_F(Motion, GravityPullsAlongItsDirection) {
 
 TEST_F(Motion, FrameIndexIsARealThatWrapsPastTheLastFrame) {
   start();
-  Mover* m = rt::create<Mover>(0, 0);
+  TestMover* m = rt::create<TestMover>(0, 0);
   m->frameSpeed = 0.75;
   std::vector<int> shown;
   for (int i = 0; i < 7; ++i) {
@@ -83,7 +83,7 @@ TEST_F(Motion, FrameIndexIsARealThatWrapsPastTheLastFrame) {
 
 TEST_F(Motion, TheViewFollowsAnInstanceAfterTheEndHandlers) {
   rt::World& w = start();
-  Mover* m = rt::create<Mover>(1000, 700);
+  TestMover* m = rt::create<TestMover>(1000, 700);
   m->frameSpeed = 0;
   w.view().follow = m->handle();
   step();
@@ -96,7 +96,7 @@ TEST_F(Motion, TheViewFollowsAnInstanceAfterTheEndHandlers) {
 
 TEST_F(Motion, ViewEventsFireWhenTheBoxReachesTheEdgeAndWhenItIsWhollyOutside) {
   rt::World& w = start();
-  Mover* m = rt::create<Mover>(400, 240);
+  TestMover* m = rt::create<TestMover>(400, 240);
   m->frameSpeed = 0;
   step();
   EXPECT_TRUE(trace().empty());

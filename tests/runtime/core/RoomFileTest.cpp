@@ -8,14 +8,16 @@
 
 namespace {
 
-class Lamp : public rt::Instance {
-  RT_OBJECT(Lamp, rt::Instance)
+class TestLamp : public rt::Instance {
+  RT_OBJECT(TestLamp, rt::Instance)
  public:
   double power = 1;
   std::string label = "none";
-  static void describe(rt::TypeBuilder<Lamp>& t) { t.field("power", &Lamp::power).field("label", &Lamp::label); }
+  static void describe(rt::TypeBuilder<TestLamp>& t) {
+    t.field("power", &TestLamp::power).field("label", &TestLamp::label);
+  }
 };
-RT_REGISTER(Lamp)
+RT_REGISTER(TestLamp)
 
 const char* kMap = R"({
   "width": 3, "height": 2, "tilewidth": 32, "tileheight": 32,
@@ -24,10 +26,10 @@ const char* kMap = R"({
     { "type": "tilelayer", "name": "floor", "width": 3, "height": 2, "x": 0, "y": 0,
       "data": [1, 2, 0, 3, 1, 2] },
     { "type": "objectgroup", "name": "things", "objects": [
-      { "id": 4, "name": "left", "class": "Lamp", "x": 40, "y": 50,
+      { "id": 4, "name": "left", "class": "TestLamp", "x": 40, "y": 50,
         "properties": [ { "name": "power", "type": "float", "value": 2.5 },
                         { "name": "label", "type": "string", "value": "hall" } ] },
-      { "id": 7, "type": "Lamp", "x": 90, "y": 20,
+      { "id": 7, "type": "TestLamp", "x": 90, "y": 20,
         "properties": [ { "name": "solid", "type": "bool", "value": true } ] }
     ] }
   ]
@@ -43,7 +45,7 @@ TEST(RoomFiles, ReadFloorsInstancesAndTheirSetUp) {
   EXPECT_EQ(g.rows, 2);
   EXPECT_EQ(g.frames, (std::vector<int>{0, 1, -1, 2, 0, 1}));
   ASSERT_EQ(layout.instances.size(), 2u);
-  EXPECT_EQ(layout.instances[0].type, "Lamp");
+  EXPECT_EQ(layout.instances[0].type, "TestLamp");
   EXPECT_EQ(layout.instances[0].x, 40);
   EXPECT_EQ(layout.instances[0].fields,
             (std::vector<std::pair<std::string, std::string>>{{"power", "2.5"}, {"label", "hall"}}));
@@ -83,11 +85,11 @@ TEST(RoomFiles, TheCheckNamesEveryUnknownTypeFieldAndSprite) {
   EXPECT_EQ(rt::checkRoomLayout(layout), "");
 
   layout.instances.push_back(rt::PlacedInstance{"NoSuchThing", 0, 0, {}, "rooms/r_Test.tmj object 9"});
-  layout.instances.push_back(rt::PlacedInstance{"Lamp", 0, 0, {{"wattage", "3"}}, "rooms/r_Test.tmj object 10"});
-  layout.instances.push_back(rt::PlacedInstance{"Lamp", 0, 0, {{"power", "bright"}}, "rooms/r_Test.tmj object 11"});
+  layout.instances.push_back(rt::PlacedInstance{"TestLamp", 0, 0, {{"wattage", "3"}}, "rooms/r_Test.tmj object 10"});
+  layout.instances.push_back(rt::PlacedInstance{"TestLamp", 0, 0, {{"power", "bright"}}, "rooms/r_Test.tmj object 11"});
   layout.floors.push_back(rt::TileGrid{"spr_NoSuchFloor", 0, 0, 1, 1, 32, 32, 1, {0}});
   const std::string problems = rt::checkRoomLayout(layout);
-  for (const char* expected : {"object 9: unknown object type NoSuchThing", "object 10: Lamp has no field wattage",
+  for (const char* expected : {"object 9: unknown object type NoSuchThing", "object 10: TestLamp has no field wattage",
                                "object 11: field power needs a number", "unknown sprite spr_NoSuchFloor"})
     EXPECT_NE(problems.find(expected), std::string::npos) << expected << "\n" << problems;
 }
@@ -103,10 +105,10 @@ TEST_F(RoomEntry, FloorsBecomeLayersBehindThePlacedInstances) {
   start(std::move(rooms));
   ASSERT_EQ(rt::count<rt::TileLayer>(), 1);
   EXPECT_GT(rt::first<rt::TileLayer>()->depth, 10000);
-  ASSERT_EQ(rt::count<Lamp>(), 2);
-  EXPECT_EQ(rt::first<Lamp>()->power, 2.5);
-  EXPECT_EQ(rt::first<Lamp>()->label, "hall");
-  EXPECT_LT(rt::first<rt::TileLayer>()->id(), rt::first<Lamp>()->id());
+  ASSERT_EQ(rt::count<TestLamp>(), 2);
+  EXPECT_EQ(rt::first<TestLamp>()->power, 2.5);
+  EXPECT_EQ(rt::first<TestLamp>()->label, "hall");
+  EXPECT_LT(rt::first<rt::TileLayer>()->id(), rt::first<TestLamp>()->id());
 }
 
 }  // namespace
