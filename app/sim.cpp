@@ -17,6 +17,8 @@
 #include "rooms/Rooms.h"
 #include "runtime/assets/Image.h"
 #include "runtime/audio/NullAudio.h"
+#include "runtime/os/Stdout.h"
+#include "runtime/os/TempFolder.h"
 #include "runtime/store/Store.h"
 #include "runtime/video/RecordingVideo.h"
 #include "runtime/video/SdlVideo.h"
@@ -41,15 +43,10 @@ nlohmann::ordered_json describe(const rt::Instance& inst) {
   return j;
 }
 
-std::string tempSaves() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zudoz-sim-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  rt::useBinaryStdout();  // JSON lines end in "\n" on every platform
   app::SimOptions opt;
   if (std::string err = app::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc), opt); !err.empty())
     return fail(err + "\n" + app::simUsage());
@@ -88,7 +85,7 @@ int main(int argc, char** argv) {
       return fail("unknown room " + *opt.room);
   }
 
-  if (opt.saves.empty()) opt.saves = tempSaves();
+  if (opt.saves.empty()) opt.saves = rt::makeTempFolder("zudoz-sim-").string();
   rt::Store store(opt.saves);
   rt::NullAudio audio;
   rt::NullVideo nullVideo;

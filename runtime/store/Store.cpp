@@ -1,45 +1,22 @@
 #include "runtime/store/Store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "runtime/store/AtomicWrite.h"
+#include "runtime/store/FileIo.h"
 #include "runtime/store/IniFile.h"
 
 namespace rt {
 namespace {
 
-// Slot names come from outside the program; none may reach beyond the folder.
+// Slot names come from outside the program; none may reach beyond the folder, on any platform (on Windows a
+// colon names a drive or a stream of the file).
 bool isPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
-// A missing or unreadable file (a folder in its place, say) reads as empty.
-std::string readWholeFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  std::string text;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n > 0) {
-      text.append(chunk, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      text.clear();
-      break;
-    }
-  }
-  ::close(fd);
-  return text;
+         name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
 }  // namespace
@@ -111,7 +88,7 @@ void Store::endFrame() {
     } else if (!reportedFailure_) {
       // The memory copy stays: the game goes on with it and the next change tries the disk again.
       reportedFailure_ = true;
-      std::fprintf(stderr, "store: cannot write %s: %s\n", (folder_ / name).c_str(), error.c_str());
+      std::fprintf(stderr, "store: cannot write %s: %s\n", (folder_ / name).string().c_str(), error.c_str());
     }
   }
 }

@@ -1,6 +1,5 @@
 // The headless runner: its command line, its input scripts, and the real executable end to end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -102,6 +101,7 @@ TEST(Sim, RunsRoomZeroAndPrintsAJsonLineForEveryFrame) {
   ASSERT_EQ(r.exitCode, 0);
   ASSERT_EQ(r.lines.size(), 100u);
   for (size_t i = 0; i < r.lines.size(); ++i) {
+    EXPECT_EQ(r.lines[i].find('\r'), std::string::npos) << "a line ends in \"\\n\" alone, on every platform";
     const auto j = nlohmann::json::parse(r.lines[i]);
     EXPECT_EQ(j["frame"], i + 1);
     EXPECT_EQ(j["roomIndex"], 0);

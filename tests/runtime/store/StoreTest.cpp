@@ -1,8 +1,9 @@
 // The slot file store: reading forgiving files, writing values that read back exactly, writing only changed
 // files, failing writes that keep the old file, and names that must not leave the folder.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -19,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/os/TempFolder.h"
 #include "runtime/store/Store.h"
+#include "tests/support/FileIdentity.h"
 
 namespace fs = std::filesystem;
 
@@ -38,9 +41,9 @@ class StoreTest : public ::testing::Test {
   }
 
   static fs::path makeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "zudoz-store-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
+    fs::path root = rt::makeTempFolder("zudoz-store-");
+    if (root.empty()) throw std::runtime_error("cannot make a temporary folder");
+    return root;
   }
 
   void putFile(const std::string& name, const std::string& text) const {
@@ -51,10 +54,10 @@ class StoreTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   // An atomic rewrite always makes a new inode, so an unchanged inode proves that nothing was written.
-  ino_t inode(const std::string& name) const {
-    struct stat st {};
-    EXPECT_EQ(stat((folder_ / name).c_str(), &st), 0);
-    return st.st_ino;
+  std::uint64_t inode(const std::string& name) const {
+    const std::uint64_t id = testing_support::fileIdentity(folder_ / name);
+    EXPECT_NE(id, 0u) << name;
+    return id;
   }
   std::vector<std::string> entries(const fs::path& dir) const {
     std::vector<std::string> names;
@@ -269,7 +272,7 @@ TEST_F(StoreTest, NonFiniteWritesAreIgnored) {
   store.open(kSlot);
   store.writeReal("STATS", "curHearts", 5);
   store.endFrame();
-  const ino_t before = inode(kSlot);
+  const std::uint64_t before = inode(kSlot);
   for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
     store.writeReal("STATS", "curHearts", bad);
     store.writeReal("STATS", "fresh", bad);
@@ -378,7 +381,7 @@ class StoreWriteCount : public StoreTest {
   bool rewritten() const { return inode(kSlot) != written_; }
 
   rt::Store store_{folder_};
-  ino_t written_ = 0;
+  std::uint64_t written_ = 0;
 };
 
 TEST_F(StoreWriteCount, IdleFrameWritesNothing) {
@@ -418,7 +421,7 @@ TEST_F(StoreWriteCount, AChangeWritesTheFileOnce) {
   store_.endFrame();
   EXPECT_TRUE(rewritten());
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=sword\n");
-  const ino_t once = inode(kSlot);
+  const std::uint64_t once = inode(kSlot);
   store_.endFrame();
   EXPECT_EQ(inode(kSlot), once);
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
@@ -491,8 +494,14 @@ TEST_P(StoreBadFileName, OpensNothingAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Names, StoreBadFileName,
                          ::testing::Values("", ".", "..", "../escape.ini", "sub/escape.ini", "sub\\escape.ini",
                                            "{root}/escape.ini", "{root}/slots/escape.ini", "./escape.ini",
-                                           std::string("escape.ini\0x", 12)));
+                                           "C:escape.ini", std::string("escape.ini\0x", 12)));
 
+constexpr std::size_t kSmallDisk = 4096;  // room for the captured error line, not for `kLongText`
+const std::string kLongText(2 * kSmallDisk, 'x');
+
+#ifdef _WIN32
+constexpr const char* kNoFileSizeLimit = "a full disk is made with a file size limit, which Windows lacks";
+#else
 // Writes that would make a file larger than this fail as on a full disk.
 void limitFileSize(rlim_t bytes) {
   std::signal(SIGXFSZ, SIG_IGN);
@@ -501,14 +510,14 @@ void limitFileSize(rlim_t bytes) {
   limit.rlim_cur = bytes;
   setrlimit(RLIMIT_FSIZE, &limit);
 }
-constexpr rlim_t kSmallDisk = 4096;  // room for the captured error line, not for `kLongText`
-const std::string kLongText(2 * kSmallDisk, 'x');
+#endif
 
 // Ways a write fails even for root.
 struct Failure {
   const char* name;
   bool oldFileStays;  // the target is still a file that holds its old text
   // Sets the failure up beside `folder`, which holds the old file; returns the folder the store is given.
+  // None where the platform cannot make the failure.
   std::function<fs::path(const fs::path& root, const fs::path& folder)> prepare;
   std::function<void()> undo;
 };
@@ -527,24 +536,31 @@ const Failure kFailures[] = {
        return folder;
      },
      [] {}},
+#ifdef _WIN32
+    {"DiskFull", true, nullptr, nullptr},
+#else
     {"DiskFull", true,
      [](const fs::path&, const fs::path& folder) {
        limitFileSize(kSmallDisk);
        return folder;
      },
      [] { limitFileSize(RLIM_INFINITY); }},
+#endif
 };
 
 class StoreFailedWrite : public StoreTest, public ::testing::WithParamInterface<Failure> {
  protected:
   void TearDown() override {
-    GetParam().undo();
+    if (GetParam().undo) GetParam().undo();
     StoreTest::TearDown();
   }
 };
 
 TEST_P(StoreFailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
   const Failure& failure = GetParam();
+#ifdef _WIN32
+  if (!failure.prepare) GTEST_SKIP() << kNoFileSizeLimit;
+#endif
   const std::string old = "[STATS]\ncurHearts=5\n";
   putFile(kSlot, old);
   const fs::path folder = failure.prepare(root_, folder_);
@@ -579,6 +595,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, StoreFailedWrite, ::testing::ValuesIn(kFailures),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoFileSizeLimit;
+#else
   putFile(kSlot, "[STATS]\ncurHearts=5\n");
   rt::Store store(folder_);
   store.open(kSlot);
@@ -595,6 +614,7 @@ TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {
   store.writeReal("STATS", "curHearts", 6);
   store.endFrame();
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=" + kLongText + "\n");
+#endif
 }
 
 }  // namespace
