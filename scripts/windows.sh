@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix libz-mingw-w64-dev \
-  nlohmann-json3-dev googletest fonts-dejavu-core wine wine64
+  nlohmann-json3-dev googletest fonts-dejavu-core wine wine64 xvfb
 
 # The libraries, keyed by the files that say how they are built: a change to either builds them afresh.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zudoz-windows
@@ -70,9 +70,17 @@ else
   echo "no Linux runner in $linux_sim (./test.sh builds it): screenshots not compared"
 fi
 
-# The gathered game starts on its own files: it is still running a few seconds later, and said nothing.
+# The gathered game starts on its own files, in a window on an X server of its own (Xvfb picks a free
+# display): it is still running a few seconds later and has said nothing. The headless wine session ends
+# first, so that wine's services start anew on that display.
+wineserver -k
+Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>build/windows/display 2>/dev/null &
+xvfb=$!
+trap 'wineserver -k || true; kill "$xvfb" 2>/dev/null || true' EXIT
+until [ -s build/windows/display ]; do sleep 0.1; done
 status=0
-timeout 5 wine build/windows/dist/zudoz.exe 2>build/windows/dist-start.log || status=$?
+env -u SDL_VIDEODRIVER DISPLAY=":$(cat build/windows/display)" timeout 10 wine build/windows/dist/zudoz.exe \
+  >build/windows/dist-start.log 2>&1 || status=$?
 if [ "$status" -ne 124 ] || [ -s build/windows/dist-start.log ]; then
   echo "build/windows/dist/zudoz.exe did not run (exit $status):"
   cat build/windows/dist-start.log
