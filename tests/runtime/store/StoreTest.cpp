@@ -133,7 +133,8 @@ struct ReadCase {
 class StoreReadFile : public StoreTest, public ::testing::WithParamInterface<ReadCase> {};
 
 // Each file is read, then rewritten because another key changes, then read again: whatever the store keeps of
-// a malformed line must not change what the other lines mean.
+// a malformed line must not change what the other lines mean. A second rewrite changes only that key: what
+// the first kept of the file, it keeps as it is.
 TEST_P(StoreReadFile, ReadsTheSameBeforeAndAfterARewrite) {
   const ReadCase& c = GetParam();
   putFile(kSlot, c.file);
@@ -143,12 +144,18 @@ TEST_P(StoreReadFile, ReadsTheSameBeforeAndAfterARewrite) {
   store.writeReal("BOSS", "Prince", 2);
   store.close();
   store.endFrame();
-  ASSERT_NE(fileText(kSlot), c.file) << "the file was not rewritten";
+  const std::string rewritten = fileText(kSlot);
+  ASSERT_NE(rewritten, c.file) << "the file was not rewritten";
 
   rt::Store restarted(folder_);
   restarted.open(kSlot);
-  EXPECT_EQ(restarted.readReal(c.section, c.key, kFallback), c.expected) << fileText(kSlot);
-  EXPECT_EQ(restarted.readReal("BOSS", "Prince", kFallback), 2) << fileText(kSlot);
+  EXPECT_EQ(restarted.readReal(c.section, c.key, kFallback), c.expected) << rewritten;
+  EXPECT_EQ(restarted.readReal("BOSS", "Prince", kFallback), 2) << rewritten;
+  restarted.writeReal("BOSS", "Prince", 3);
+  restarted.endFrame();
+  std::string expected = rewritten;
+  expected.replace(expected.rfind("Prince=2"), 8, "Prince=3");
+  EXPECT_EQ(fileText(kSlot), expected);
 }
 
 const ReadCase kReadCases[] = {
@@ -156,6 +163,9 @@ const ReadCase kReadCases[] = {
     {"NoFinalLineEnd", "[STATS]\ncurHearts=5", "STATS", "curHearts", 5},
     {"CrLf", "[STATS]\r\ncurHearts=5\r\n", "STATS", "curHearts", 5},
     {"Bom", "\xEF\xBB\xBF[STATS]\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"TwoBoms", "\xEF\xBB\xBF\xEF\xBB\xBF[STATS]\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"SeveralCarriageReturns", "; by hand\r\r\r\n[STATS]\r\r\ncurHearts=5\r\r\n", "STATS", "curHearts", 5},
+    {"CarriageReturnsOnAJunkLine", "[STATS]\njunk\r\r\ncurHearts=5\n", "STATS", "curHearts", 5},
     {"Whitespace", "  [ STATS ]  \n \t curHearts \t=  5 \t\n", "STATS", "curHearts", 5},
     {"WrongSection", "[LOC]\ncurHearts=5\n", "STATS", "curHearts", kFallback},
     {"MissingKey", "[STATS]\nmyDeaths=5\n", "STATS", "curHearts", kFallback},
