@@ -1,9 +1,5 @@
 #include "runtime/store/Store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +7,7 @@
 
 #include "runtime/store/AtomicWrite.h"
 #include "runtime/store/IniFile.h"
+#include "runtime/store/ReadFile.h"
 
 namespace rt {
 namespace {
@@ -21,34 +18,17 @@ bool isPlainFileName(std::string_view name) {
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-// A missing or unreadable file (a folder in its place, say) reads as empty.
-std::string readWholeFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  std::string text;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n > 0) {
-      text.append(chunk, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      text.clear();
-      break;
-    }
-  }
-  ::close(fd);
-  return text;
-}
-
 }  // namespace
 
 struct Store::File {
-  explicit File(std::string_view text) : ini(IniFile::parse(text)), onDisk(ini.serialize()) {}
+  explicit File(const FileRead& read)
+      : ini(IniFile::parse(read.text)),
+        onDisk(ini.serialize()),
+        unreadable(read.status == FileRead::Status::Unreadable) {}
 
   IniFile ini;
   std::string onDisk;    // the disk copy's content as we would write it: a rewrite to the same text is skipped
+  bool unreadable;       // reads as empty, takes no writes
   bool touched = false;  // a write changed the content since the last end of frame
 };
 
@@ -66,7 +46,12 @@ void Store::open(std::string_view fileName) {
   if (!isPlainFileName(fileName)) return;
   auto it = files_.byName.find(fileName);
   if (it == files_.byName.end()) {
-    auto file = std::make_unique<File>(readWholeFile(folder_ / fileName));
+    const std::filesystem::path path = folder_ / fileName;
+    removeLeftoverTemporaries(path);
+    const FileRead read = readFile(path, kMaxFileBytes);
+    if (read.status == FileRead::Status::Unreadable && reportedUnreadable_.emplace(fileName).second)
+      std::fprintf(stderr, "store: cannot read %s: %s; it is left as it is\n", path.c_str(), read.why.c_str());
+    auto file = std::make_unique<File>(read);
     it = files_.byName.emplace(std::string(fileName), file.get()).first;
     file.release();
   }
@@ -76,6 +61,8 @@ void Store::open(std::string_view fileName) {
 void Store::close() { current_ = nullptr; }
 
 bool Store::isOpen() const { return current_ != nullptr; }
+
+bool Store::isUnreadable() const { return current_ && current_->unreadable; }
 
 double Store::readReal(std::string_view section, std::string_view key, double fallback) {
   const IniFile::Value* value = current_ ? current_->ini.find(section, key) : nullptr;
@@ -96,7 +83,7 @@ void Store::writeReal(std::string_view section, std::string_view key, double val
 }
 
 void Store::writeText(std::string_view section, std::string_view key, std::string_view value) {
-  if (current_ && current_->ini.set(section, key, value)) current_->touched = true;
+  if (current_ && !current_->unreadable && current_->ini.set(section, key, value)) current_->touched = true;
 }
 
 void Store::endFrame() {
@@ -105,7 +92,9 @@ void Store::endFrame() {
     file->touched = false;
     std::string text = file->ini.serialize();
     if (text == file->onDisk) continue;  // changed and changed back within the frame
-    const std::string error = writeFileAtomically(folder_, name, text);
+    // A larger file would not be read back.
+    const std::string error = text.size() > kMaxFileBytes ? "larger than " + std::to_string(kMaxFileBytes) + " bytes"
+                                                          : writeFileAtomically(folder_ / name, text);
     if (error.empty()) {
       file->onDisk = std::move(text);
     } else if (!reportedFailure_) {
