@@ -43,6 +43,24 @@ nlohmann::ordered_json describe(const rt::Instance& inst) {
   return j;
 }
 
+// The slot folder of a run given none: made in the temporary folder, removed with all it holds when main
+// returns, after a whole run and after an error alike.
+class OwnSaves {
+ public:
+  OwnSaves() : path_(rt::makeTempFolder("zudoz-sim-").string()) {}
+  ~OwnSaves() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  OwnSaves(const OwnSaves&) = delete;
+  OwnSaves& operator=(const OwnSaves&) = delete;
+
+  const std::string& path() const { return path_; }  // empty when it could not be made
+
+ private:
+  std::string path_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +103,12 @@ int main(int argc, char** argv) {
       return fail("unknown room " + *opt.room);
   }
 
-  if (opt.saves.empty()) opt.saves = rt::makeTempFolder("zudoz-sim-").string();
+  std::optional<OwnSaves> ownSaves;  // outlives the store and the world
+  if (opt.saves.empty()) {
+    ownSaves.emplace();
+    if (ownSaves->path().empty()) return fail("cannot make a temporary slot folder");
+    opt.saves = ownSaves->path();
+  }
   rt::Store store(opt.saves);
   rt::NullAudio audio;
   rt::NullVideo nullVideo;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/texts/SlotMenu.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/NumberText.h"
 #include "runtime/core/Reals.h"
@@ -26,6 +27,7 @@ const SlotConstants kSlotButtons[] = {
 };
 
 constexpr rt::Color kDeathCountColor = rt::Color::rgb(0xFF0000);
+constexpr rt::Color kUnreadableColor = rt::Color::rgb(0x9098A8);
 
 void destroyEvery(const rt::TypeInfo& type) {
   const std::vector<rt::Instance*> list = rt::world().listOf(type);
@@ -44,6 +46,7 @@ void SlotButton::onCreate() {
   frameIndex = 0;
   name = k_.english;
   shell::SlotFile file(k_.slot);
+  unreadable_ = file.unreadable();
   myPlaythrough = file.read("STATS", "playThrough", 1);
   used = file.read("STATS", "used", 0);
   myDeaths = file.read("STATS", "myDeaths", 0);
@@ -74,7 +77,7 @@ void SlotButton::onKeyReleased(rt::Key key) {
 void SlotButton::onTapReleased() { choose(); }
 
 void SlotButton::choose() {
-  if (chosen_ || !shell::inMenu()) return;
+  if (chosen_ || unreadable_ || !shell::inMenu()) return;
   chosen_ = true;
   for (const SlotConstants& other : kSlotButtons)
     if (&other != &k_) destroyEvery(other.type());
@@ -131,9 +134,14 @@ void SlotButton::onDraw() {
   if (!shell::inMenu()) return;
   drawSelf();
   rt::setFont("f_StageName");
-  rt::setColor(shell::deathTint(myDeaths));
+  rt::setColor(unreadable_ ? kUnreadableColor : shell::deathTint(myDeaths));
   rt::drawText(x + 50, y - 15, name);
-  if (rt::realEq(used, 1)) {
+  if (unreadable_) {
+    const GameMaster* master = rt::first<GameMaster>();
+    rt::setFont("font_Damamge");
+    rt::setColor(kUnreadableColor);
+    rt::drawText(x + 52, y + 17, texts::kSlotUnreadable.in(master ? master->language : 0));
+  } else if (rt::realEq(used, 1)) {
     rt::setFont("font_Damamge");
     rt::setColor(kDeathCountColor);
     rt::drawText(x + 52, y + 17, rt::numberText(std::round(myDeaths)));

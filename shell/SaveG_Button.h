@@ -71,6 +71,8 @@ class SlotButton : public rt::Instance {
 
   const SlotConstants& k_;
   bool chosen_ = false;  // a key and a tap in one frame choose once
+  // Its file is there but cannot be read: the menu shows so, and the slot cannot be chosen.
+  bool unreadable_ = false;
 };
 
 class SaveG_Button1 final : public SlotButton {

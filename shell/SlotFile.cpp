@@ -38,4 +38,6 @@ void SlotFile::writeText(std::string_view section, std::string_view key, std::st
   if (open_) rt::store().writeText(section, key, value);
 }
 
+bool SlotFile::unreadable() const { return open_ && rt::store().isUnreadable(); }
+
 }  // namespace shell

@@ -23,6 +23,8 @@ class SlotFile {
   std::string readText(std::string_view section, std::string_view key, std::string_view fallback);
   void write(std::string_view section, std::string_view key, double value);
   void writeText(std::string_view section, std::string_view key, std::string_view value);
+  // The file is there but cannot be read: it reads as empty and takes no writes (rt::Store::isUnreadable).
+  bool unreadable() const;
 
  private:
   bool open_ = false;

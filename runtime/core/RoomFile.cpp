@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "runtime/assets/Sprite.h"
@@ -11,11 +12,21 @@ namespace rt {
 namespace {
 using nlohmann::json;
 
+// Tiled keeps three flip flags in the top bits of a cell's tile number.
+constexpr long long kGidBits = 0x1FFFFFFF;
+constexpr long long kLargestCell = 0xFFFFFFFF;
+constexpr long long kLargestCount = std::numeric_limits<int>::max();
+
+// What is wrong with a room file, naming the file and the object; parseRoomFile returns it.
+struct BadRoom {
+  std::string message;
+};
+
 // A custom property's value as text, the way set-up steps carry it.
 std::string propertyText(const json& v) {
   if (v.is_string()) return v.get<std::string>();
   if (v.is_boolean()) return v.get<bool>() ? "1" : "0";
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  if (v.is_number_integer()) return v.dump();  // exact, for every 64-bit value
   if (v.is_number()) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", v.get<double>());
@@ -27,6 +38,26 @@ std::string propertyText(const json& v) {
 double number(const json& j, const char* key, double fallback) {
   auto it = j.find(key);
   return it != j.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+// `v` as a whole number from `min` to `max`; anything else is an error naming `what`.
+long long whole(const json& v, long long min, long long max, const std::string& what) {
+  if (v.is_number()) {
+    const double d = v.get<double>();  // every bound is exact as a double
+    if (std::trunc(d) == d && d >= static_cast<double>(min) && d <= static_cast<double>(max))
+      return static_cast<long long>(d);
+  }
+  std::string shown = v.is_array() ? "an array" : v.is_object() ? "an object" : v.dump();
+  if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+  throw BadRoom{what + " is " + shown + ", not a whole number from " + std::to_string(min) + " to " +
+                std::to_string(max)};
+}
+
+// The whole number under `key`, or `fallback` when there is none.
+long long whole(const json& j, const char* key, long long fallback, long long min, long long max,
+                const std::string& where) {
+  auto it = j.find(key);
+  return it == j.end() ? fallback : whole(*it, min, max, where + ": " + key);
 }
 
 std::string text(const json& j, const char* key) {
@@ -46,80 +77,100 @@ struct Tileset {
   long long firstGid = 1;
   std::string sprite;
 };
+
+std::vector<Tileset> readTilesets(const json& map, const std::string& file) {
+  std::vector<Tileset> tilesets;
+  if (auto ts = map.find("tilesets"); ts != map.end() && ts->is_array())
+    for (const json& t : *ts) {
+      Tileset set;
+      set.sprite = text(t, "name");  // tilesets are named after the sprite whose sheet they show
+      if (set.sprite.empty()) throw BadRoom{file + ": a tileset without a name (name it after its sprite)"};
+      set.firstGid = whole(t, "firstgid", 1, 1, kGidBits, file + " tileset " + set.sprite);
+      tilesets.push_back(set);
+    }
+  return tilesets;
+}
+
+TileGrid readFloor(const json& map, const json& layer, const std::vector<Tileset>& tilesets, const std::string& file) {
+  const std::string where = file + " tile layer " + text(layer, "name");
+  auto data = layer.find("data");
+  if (data == layer.end() || !data->is_array()) throw BadRoom{where + " is not stored as a plain array"};
+  const double tileWidth = number(map, "tilewidth", 32), tileHeight = number(map, "tileheight", 32);
+  TileGrid grid;
+  grid.columns = static_cast<int>(whole(layer, "width", 0, 0, kLargestCount, where));
+  grid.rows = static_cast<int>(whole(layer, "height", 0, 0, kLargestCount, where));
+  grid.x = number(layer, "x", 0) * tileWidth + number(layer, "offsetx", 0);
+  grid.y = number(layer, "y", 0) * tileHeight + number(layer, "offsety", 0);
+  grid.tileWidth = tileWidth;
+  grid.tileHeight = tileHeight;
+  if (data->size() != static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows))
+    throw BadRoom{where + " has " + std::to_string(data->size()) + " cells, not width x height"};
+  for (std::size_t i = 0; i < data->size(); ++i) {
+    const long long gid = whole((*data)[i], 0, kLargestCell, where + ": cell " + std::to_string(i)) & kGidBits;
+    if (gid == 0) {
+      grid.frames.push_back(-1);
+      continue;
+    }
+    const Tileset* owner = nullptr;
+    for (const Tileset& t : tilesets)
+      if (t.firstGid <= gid && (!owner || t.firstGid > owner->firstGid)) owner = &t;
+    if (!owner) throw BadRoom{where + " uses a tile of no tileset"};
+    if (!grid.sprite.empty() && grid.sprite != owner->sprite)
+      throw BadRoom{where + " mixes tilesets (one sprite per layer)"};
+    grid.sprite = owner->sprite;
+    grid.frames.push_back(static_cast<int>(gid - owner->firstGid));  // both within kGidBits
+  }
+  return grid;
+}
+
+void readObjects(const json& layer, const std::string& file, RoomLayout& out) {
+  auto objects = layer.find("objects");
+  if (objects == layer.end() || !objects->is_array()) return;
+  for (std::size_t i = 0; i < objects->size(); ++i) {
+    const json& o = (*objects)[i];
+    PlacedInstance p;
+    p.type = text(o, "class");
+    if (p.type.empty()) p.type = text(o, "type");  // older Tiled writes the class as "type"
+    p.x = number(o, "x", 0) + number(layer, "offsetx", 0);
+    p.y = number(o, "y", 0) + number(layer, "offsety", 0);
+    const std::string nth = file + " layer " + text(layer, "name") + " object number " + std::to_string(i + 1);
+    p.label = file + " object " + std::to_string(whole(o, "id", 0, 0, kLargestCount, nth));
+    if (!text(o, "name").empty()) p.label += " \"" + text(o, "name") + "\"";
+    if (p.type.empty()) throw BadRoom{p.label + ": has no class (its object type)"};
+    if (auto props = o.find("properties"); props != o.end() && props->is_array())
+      for (const json& prop : *props) {
+        if (!prop.contains("value")) throw BadRoom{p.label + ": property " + text(prop, "name") + " has no value"};
+        p.fields.emplace_back(text(prop, "name"), propertyText(prop["value"]));
+      }
+    out.instances.push_back(std::move(p));
+  }
+}
+
 }  // namespace
 
 std::string parseRoomFile(const std::string& source, const std::string& file, RoomLayout& out) {
   json map = json::parse(source, nullptr, false);
   if (map.is_discarded() || !map.is_object()) return file + ": not a Tiled JSON map";
   out = RoomLayout{};
-  const double tileWidth = number(map, "tilewidth", 32), tileHeight = number(map, "tileheight", 32);
-
-  std::vector<Tileset> tilesets;
-  if (auto ts = map.find("tilesets"); ts != map.end() && ts->is_array())
-    for (const json& t : *ts) {
-      Tileset set;
-      set.firstGid = static_cast<long long>(number(t, "firstgid", 1));
-      set.sprite = text(t, "name");  // tilesets are named after the sprite whose sheet they show
-      if (set.sprite.empty()) return file + ": a tileset without a name (name it after its sprite)";
-      tilesets.push_back(set);
-    }
-
-  auto layers = map.find("layers");
-  if (layers == map.end() || !layers->is_array()) return file + ": no layers";
-  double floorDepth = 1000000;
-  for (const json& layer : *layers) {
-    const std::string type = text(layer, "type"), name = text(layer, "name");
-    if (type == "tilelayer") {
-      auto data = layer.find("data");
-      if (data == layer.end() || !data->is_array())
-        return file + ": tile layer " + name + " is not stored as a plain array";
-      TileGrid grid;
-      grid.columns = static_cast<int>(number(layer, "width", 0));
-      grid.rows = static_cast<int>(number(layer, "height", 0));
-      grid.x = number(layer, "x", 0) * tileWidth + number(layer, "offsetx", 0);
-      grid.y = number(layer, "y", 0) * tileHeight + number(layer, "offsety", 0);
-      grid.tileWidth = tileWidth;
-      grid.tileHeight = tileHeight;
-      grid.depth = layerDepth(layer, floorDepth);
-      floorDepth -= 1;  // later layers lie over earlier ones
-      if (grid.columns < 0 || grid.rows < 0 || data->size() != static_cast<size_t>(grid.columns) * grid.rows)
-        return file + ": tile layer " + name + " has " + std::to_string(data->size()) + " cells, not width x height";
-      for (const json& cell : *data) {
-        const long long gid = cell.is_number() ? cell.get<long long>() & 0x1FFFFFFF : 0;  // flip bits dropped
-        if (gid == 0) {
-          grid.frames.push_back(-1);
-          continue;
-        }
-        const Tileset* owner = nullptr;
-        for (const Tileset& t : tilesets)
-          if (t.firstGid <= gid && (!owner || t.firstGid > owner->firstGid)) owner = &t;
-        if (!owner) return file + ": tile layer " + name + " uses a tile of no tileset";
-        if (!grid.sprite.empty() && grid.sprite != owner->sprite)
-          return file + ": tile layer " + name + " mixes tilesets (one sprite per layer)";
-        grid.sprite = owner->sprite;
-        grid.frames.push_back(static_cast<int>(gid - owner->firstGid));
-      }
-      if (!grid.sprite.empty()) out.floors.push_back(std::move(grid));
-    } else if (type == "objectgroup") {
-      auto objects = layer.find("objects");
-      if (objects == layer.end() || !objects->is_array()) continue;
-      for (const json& o : *objects) {
-        PlacedInstance p;
-        p.type = text(o, "class");
-        if (p.type.empty()) p.type = text(o, "type");  // older Tiled writes the class as "type"
-        p.x = number(o, "x", 0) + number(layer, "offsetx", 0);
-        p.y = number(o, "y", 0) + number(layer, "offsety", 0);
-        p.label = file + " object " + std::to_string(static_cast<long long>(number(o, "id", 0)));
-        if (!text(o, "name").empty()) p.label += " \"" + text(o, "name") + "\"";
-        if (p.type.empty()) return p.label + ": has no class (its object type)";
-        if (auto props = o.find("properties"); props != o.end() && props->is_array())
-          for (const json& prop : *props) {
-            if (!prop.contains("value")) return p.label + ": property " + text(prop, "name") + " has no value";
-            p.fields.emplace_back(text(prop, "name"), propertyText(prop["value"]));
-          }
-        out.instances.push_back(std::move(p));
+  try {
+    const std::vector<Tileset> tilesets = readTilesets(map, file);
+    auto layers = map.find("layers");
+    if (layers == map.end() || !layers->is_array()) return file + ": no layers";
+    double floorDepth = 1000000;
+    for (const json& layer : *layers) {
+      const std::string type = text(layer, "type");
+      if (type == "tilelayer") {
+        TileGrid grid = readFloor(map, layer, tilesets, file);
+        grid.depth = layerDepth(layer, floorDepth);
+        floorDepth -= 1;  // later layers lie over earlier ones
+        if (!grid.sprite.empty()) out.floors.push_back(std::move(grid));
+      } else if (type == "objectgroup") {
+        readObjects(layer, file, out);
       }
     }
+  } catch (const BadRoom& bad) {
+    out = RoomLayout{};
+    return bad.message;
   }
   return {};
 }
@@ -133,7 +184,7 @@ std::string checkRoomLayout(const RoomLayout& layout) {
       continue;
     }
     for (int f : g.frames)
-      if (f >= s->frames) {
+      if (f < -1 || f >= s->frames) {  // -1 is an empty cell
         problems += "a floor of " + g.sprite + " uses sub-image " + std::to_string(f) + " of " +
                     std::to_string(s->frames) + "\n";
         break;

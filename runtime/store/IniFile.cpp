@@ -83,12 +83,14 @@ std::string unescape(std::string_view text) {
 
 IniFile IniFile::parse(std::string_view text) {
   IniFile file;
-  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  // Every mark and every carriage return at a line's end goes, as a rewrite drops them: a file reads the same
+  // before and after the game rewrites it.
+  while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    while (line.ends_with('\r')) line.remove_suffix(1);
     file.addLine(line);
   }
   return file;

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "runtime/store/AtomicWrite.h"
-#include "runtime/store/FileIo.h"
 #include "runtime/store/IniFile.h"
+#include "runtime/store/ReadFile.h"
 
 namespace rt {
 namespace {
@@ -22,10 +22,14 @@ bool isPlainFileName(std::string_view name) {
 }  // namespace
 
 struct Store::File {
-  explicit File(std::string_view text) : ini(IniFile::parse(text)), onDisk(ini.serialize()) {}
+  explicit File(const FileRead& read)
+      : ini(IniFile::parse(read.text)),
+        onDisk(ini.serialize()),
+        unreadable(read.status == FileRead::Status::Unreadable) {}
 
   IniFile ini;
   std::string onDisk;    // the disk copy's content as we would write it: a rewrite to the same text is skipped
+  bool unreadable;       // reads as empty, takes no writes
   bool touched = false;  // a write changed the content since the last end of frame
 };
 
@@ -43,7 +47,12 @@ void Store::open(std::string_view fileName) {
   if (!isPlainFileName(fileName)) return;
   auto it = files_.byName.find(fileName);
   if (it == files_.byName.end()) {
-    auto file = std::make_unique<File>(readWholeFile(folder_ / fileName));
+    const std::filesystem::path path = folder_ / fileName;
+    removeLeftoverTemporaries(path);
+    const FileRead read = readFile(path, kMaxFileBytes);
+    if (read.status == FileRead::Status::Unreadable && reportedUnreadable_.emplace(fileName).second)
+      std::fprintf(stderr, "store: cannot read %s: %s; it is left as it is\n", path.string().c_str(), read.why.c_str());
+    auto file = std::make_unique<File>(read);
     it = files_.byName.emplace(std::string(fileName), file.get()).first;
     file.release();
   }
@@ -53,6 +62,8 @@ void Store::open(std::string_view fileName) {
 void Store::close() { current_ = nullptr; }
 
 bool Store::isOpen() const { return current_ != nullptr; }
+
+bool Store::isUnreadable() const { return current_ && current_->unreadable; }
 
 double Store::readReal(std::string_view section, std::string_view key, double fallback) {
   const IniFile::Value* value = current_ ? current_->ini.find(section, key) : nullptr;
@@ -73,7 +84,7 @@ void Store::writeReal(std::string_view section, std::string_view key, double val
 }
 
 void Store::writeText(std::string_view section, std::string_view key, std::string_view value) {
-  if (current_ && current_->ini.set(section, key, value)) current_->touched = true;
+  if (current_ && !current_->unreadable && current_->ini.set(section, key, value)) current_->touched = true;
 }
 
 void Store::endFrame() {
@@ -82,7 +93,9 @@ void Store::endFrame() {
     file->touched = false;
     std::string text = file->ini.serialize();
     if (text == file->onDisk) continue;  // changed and changed back within the frame
-    const std::string error = writeFileAtomically(folder_, name, text);
+    // A larger file would not be read back.
+    const std::string error = text.size() > kMaxFileBytes ? "larger than " + std::to_string(kMaxFileBytes) + " bytes"
+                                                          : writeFileAtomically(folder_ / name, text);
     if (error.empty()) {
       file->onDisk = std::move(text);
     } else if (!reportedFailure_) {

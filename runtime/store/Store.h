@@ -2,8 +2,10 @@
 // The INI key/value store behind the slot files. It behaves as if every access opened and closed the
 // file: parsed files stay in memory, and at the end of a frame every file whose content changed is
 // written once, atomically. Nothing is written in a frame that changed nothing.
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,9 @@ namespace rt {
 
 class Store {
  public:
+  // No file the store writes is larger, and a larger one is not read.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
   // `folder` holds the files; it is created on the first write when missing.
   explicit Store(std::filesystem::path folder);
 
@@ -21,6 +26,10 @@ class Store {
   void open(std::string_view fileName);
   void close();
   bool isOpen() const;
+  // Whether the open file is there but cannot be read: no permission, an error while reading, not a regular
+  // file, or larger than kMaxFileBytes. It reads as if empty and is never written over; the first open of it
+  // says so once on stderr. A missing file is not unreadable: it reads as empty and a write makes it.
+  bool isUnreadable() const;
 
   // Reads give `fallback` for a missing file, section or key, for a malformed line, and for a number that
   // does not parse or is not finite.
@@ -32,8 +41,8 @@ class Store {
   void writeReal(std::string_view section, std::string_view key, double value);
   void writeText(std::string_view section, std::string_view key, std::string_view value);
 
-  // End of frame: writes every changed file (temporary file in the same folder, flush, fsync, rename,
-  // fsync of the folder). A write that fails leaves the old file whole and says so once on stderr.
+  // End of frame: writes every changed file (a temporary file of its own in the same folder, flush, fsync,
+  // rename, fsync of the folder). A write that fails leaves the old file whole and says so once on stderr.
   void endFrame();
 
   // Forgets the cached content of every file, so that the next open reads the disk again.
@@ -55,6 +64,7 @@ class Store {
   Files files_;
   File* current_ = nullptr;
   bool reportedFailure_ = false;
+  std::set<std::string, std::less<>> reportedUnreadable_;  // kept when the cache is dropped: said once
 };
 
 }  // namespace rt

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/SimOptions.h"
+#include "tests/support/Environment.h"
 #include "tests/support/RunSim.h"
 
 namespace {
@@ -116,6 +118,41 @@ TEST(Sim, PrintsEveryKthFrameAndTheLast) {
   std::vector<int> frames;
   for (const auto& line : r.lines) frames.push_back(nlohmann::json::parse(line)["frame"]);
   EXPECT_EQ(frames, (std::vector<int>{4, 8, 10}));
+}
+
+// Without --saves a run makes a slot folder of its own in the temporary folder and removes it when it ends:
+// after its frames, when the game ends itself, and after an error alike.
+TEST(Sim, ARunWithoutASlotFolderLeavesNothingBehind) {
+  const auto tmp = tempDir("own-saves");
+  std::ofstream(tmp / "quit.txt") << "1 key down Escape\n2 key up Escape\n";
+  const std::string quit = "--input " + (tmp / "quit.txt").string();
+  const std::filesystem::path runs = tmp / "runs";
+  std::filesystem::create_directories(runs);
+  const char* const variable = testing_support::kTempFolderVariable;
+  const char* before = std::getenv(variable);
+  const std::string restore = before ? before : "";
+  testing_support::setEnv(variable, runs.string().c_str());
+  const struct {
+    std::string args;
+    int exitCode;
+  } cases[] = {
+      {"--frames 3", 0},
+      {"--slot 1 --frames 5", 0},  // writes a slot file
+      {quit + " --frames 50", 0},  // Escape in the menu ends the game
+      {"--frames 3 --set 2:GameMaster.language=x", 2},
+      {"--frames 3 --shot 1:" + (tmp / "no" / "such" / "folder.png").string(), 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runSim(c.args).exitCode, c.exitCode) << c.args;
+    EXPECT_TRUE(std::filesystem::is_empty(runs)) << c.args;
+    std::filesystem::remove_all(runs);
+    std::filesystem::create_directories(runs);
+  }
+  if (before)
+    testing_support::setEnv(variable, restore.c_str());
+  else
+    testing_support::unsetEnv(variable);
+  std::filesystem::remove_all(tmp);
 }
 
 TEST(Sim, BadInputIsAClearError) {

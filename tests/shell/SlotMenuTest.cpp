@@ -348,6 +348,42 @@ TEST_F(SlotMenu, ErasingRewritesThatSlotOnlyAndTheButtonGoesAtOnce) {
   EXPECT_EQ(world_->roomName(), "r_Intro");
 }
 
+// A slot file that is there but cannot be read (a folder in its place, as root reads every file) is never
+// written over: the slot says so in both languages, dimmed, and neither its key nor a tap chooses it.
+TEST_F(SlotMenu, AnUnreadableSlotSaysSoAndCannotBeChosen) {
+  std::filesystem::create_directories(folder_ / "savegame2.ini" / "inside");
+  testing::internal::CaptureStderr();
+  start();
+  steps(2);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("savegame2.ini"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  const rt::Color dimmed = rt::Color::rgb(0x9098A8);
+  const auto note = textOf("save file unreadable");
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->colorTop, dimmed);
+  EXPECT_EQ(note->x, 110 + 52);
+  EXPECT_EQ(note->y, 300 + 17);
+  ASSERT_TRUE(textOf("Second Self").has_value());
+  EXPECT_EQ(textOf("Second Self")->colorTop, dimmed);
+  EXPECT_EQ(textOf("First Self")->colorTop, rt::kWhite);
+  EXPECT_EQ(erasers(2), 0);
+
+  pressAndRelease(rt::Key::Num2);
+  tap(110, 300);
+  step();
+  EXPECT_EQ(world_->roomIndex(), 0);
+  EXPECT_EQ(rt::first<GameMaster>()->activeSavegame, 0);
+  EXPECT_NE(shell::slotButton(1), nullptr) << "a choice removed the other buttons";
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "savegame2.ini" / "inside"));
+
+  tap(730, 100);
+  EXPECT_TRUE(textOf("Spielstand nicht lesbar").has_value());
+  EXPECT_FALSE(textOf("save file unreadable").has_value());
+  pressAndRelease(rt::Key::Num1);
+  EXPECT_EQ(world_->roomName(), "r_Intro") << "the other slots are chosen as ever";
+}
+
 // Continuing over a room table with more play rooms than the game has yet, so that a saved room other than
 // the desert can be told apart from the fallback.
 class Continue : public GameFixture, public ::testing::WithParamInterface<std::pair<const char*, int>> {

@@ -8,6 +8,13 @@
 
 namespace testing_support {
 
+// The variable that names the temporary folder, for this process and the programs it starts.
+#ifdef _WIN32
+constexpr const char* kTempFolderVariable = "TMP";
+#else
+constexpr const char* kTempFolderVariable = "TMPDIR";
+#endif
+
 // Leaves a variable that is already set alone unless `overwrite`.
 inline void setEnv(const char* name, const char* value, bool overwrite = true) {
 #ifdef _WIN32

@@ -78,6 +78,96 @@ TEST(RoomFiles, MalformedFilesAreClearErrors) {
   }
 }
 
+// A map with one tileset "t", one tile layer "f" and one object layer "things" holding one object, with the
+// numbers given as JSON text.
+struct MapNumbers {
+  std::string firstgid = "1", width = "2", height = "1", cell = "1", id = "3", property = "1";
+};
+
+std::string mapWith(const MapNumbers& n) {
+  return R"({"tilesets":[{"firstgid":)" + n.firstgid +
+         R"(,"name":"t"}],"layers":[{"type":"tilelayer","name":"f","width":)" + n.width + R"(,"height":)" + n.height +
+         R"(,"data":[)" + n.cell + R"(,0]},{"type":"objectgroup","name":"things","objects":[{"id":)" + n.id +
+         R"(,"class":"TestLamp","x":1,"y":2,"properties":[{"name":"power","value":)" + n.property + "}]}]}]}";
+}
+
+TEST(RoomFiles, TheLargestGoodNumbersAreRead) {
+  struct Case {
+    const char* what;
+    MapNumbers numbers;
+    int frame;
+    const char* label;
+    const char* power;
+  };
+  const Case cases[] = {
+      {"plain", {}, 0, "rooms/r_Big.tmj object 3", "1"},
+      {"flip flags are dropped", {.cell = "3221225473"}, 0, "rooms/r_Big.tmj object 3", "1"},
+      {"the last tile number", {.firstgid = "536870911", .cell = "536870911"}, 0, "rooms/r_Big.tmj object 3", "1"},
+      {"a tile far into its set", {.cell = "536870911"}, 536870910, "rooms/r_Big.tmj object 3", "1"},
+      {"the largest id", {.id = "2147483647"}, 0, "rooms/r_Big.tmj object 2147483647", "1"},
+      {"a whole number written as a real", {.width = "2.0", .id = "3.0"}, 0, "rooms/r_Big.tmj object 3", "1"},
+      {"a property keeps every digit",
+       {.property = "18446744073709551615"},
+       0,
+       "rooms/r_Big.tmj object 3",
+       "18446744073709551615"},
+      {"a negative property",
+       {.property = "-9223372036854775808"},
+       0,
+       "rooms/r_Big.tmj object 3",
+       "-9223372036854775808"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::RoomLayout layout;
+    ASSERT_EQ(rt::parseRoomFile(mapWith(c.numbers), "rooms/r_Big.tmj", layout), "");
+    ASSERT_EQ(layout.floors.size(), 1u);
+    EXPECT_EQ(layout.floors[0].frames, (std::vector<int>{c.frame, -1}));
+    ASSERT_EQ(layout.instances.size(), 1u);
+    EXPECT_EQ(layout.instances[0].label, c.label);
+    EXPECT_EQ(layout.instances[0].fields, (std::vector<std::pair<std::string, std::string>>{{"power", c.power}}));
+  }
+}
+
+// Numbers no room can hold are errors that name the file and what holds them, and the layout stays empty.
+TEST(RoomFiles, NumbersOutOfTheirRangeAreErrors) {
+  struct Case {
+    MapNumbers numbers;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{.firstgid = "1e300"}, "tileset t: firstgid is 1e+300"},
+      {{.firstgid = "-9223372036854775808"}, "tileset t: firstgid is -9223372036854775808"},
+      {{.firstgid = "0"}, "tileset t: firstgid is 0"},
+      {{.firstgid = "536870912"}, "tileset t: firstgid is 536870912"},
+      {{.firstgid = "2.5"}, "tileset t: firstgid is 2.5"},
+      {{.firstgid = "\"1\""}, "tileset t: firstgid is \"1\""},
+      {{.width = "1e300"}, "tile layer f: width is 1e+300"},
+      {{.width = "-2"}, "tile layer f: width is -2"},
+      {{.width = "4294967298"}, "tile layer f: width is 4294967298"},
+      {{.height = "0.5"}, "tile layer f: height is 0.5"},
+      {{.height = "[1]"}, "tile layer f: height is an array"},
+      {{.cell = "1e300"}, "tile layer f: cell 0 is 1e+300"},
+      {{.cell = "-1"}, "tile layer f: cell 0 is -1"},
+      {{.cell = "-2147483648"}, "tile layer f: cell 0 is -2147483648"},
+      {{.cell = "4294967296"}, "tile layer f: cell 0 is 4294967296"},
+      {{.cell = "18446744073709551615"}, "tile layer f: cell 0 is 18446744073709551615"},
+      {{.cell = "1.5"}, "tile layer f: cell 0 is 1.5"},
+      {{.cell = "\"1\""}, "tile layer f: cell 0 is \"1\""},
+      {{.cell = "null"}, "tile layer f: cell 0 is null"},
+      {{.id = "1e300"}, "layer things object number 1: id is 1e+300"},
+      {{.id = "-1"}, "layer things object number 1: id is -1"},
+      {{.id = "0.5"}, "layer things object number 1: id is 0.5"},
+      {{.id = "2147483648"}, "layer things object number 1: id is 2147483648"},
+  };
+  for (const Case& c : cases) {
+    rt::RoomLayout layout;
+    const std::string err = rt::parseRoomFile(mapWith(c.numbers), "rooms/r_Bad.tmj", layout);
+    EXPECT_NE(err.find(std::string("rooms/r_Bad.tmj ") + c.mentions), std::string::npos) << c.mentions << ": " << err;
+    EXPECT_TRUE(layout.floors.empty() && layout.instances.empty()) << c.mentions;
+  }
+}
+
 TEST(RoomFiles, TheCheckNamesEveryUnknownTypeFieldAndSprite) {
   testing_support::squareSprite("test_roomfile_tiles", 32, 3);
   rt::RoomLayout layout;
@@ -88,9 +178,11 @@ TEST(RoomFiles, TheCheckNamesEveryUnknownTypeFieldAndSprite) {
   layout.instances.push_back(rt::PlacedInstance{"TestLamp", 0, 0, {{"wattage", "3"}}, "rooms/r_Test.tmj object 10"});
   layout.instances.push_back(rt::PlacedInstance{"TestLamp", 0, 0, {{"power", "bright"}}, "rooms/r_Test.tmj object 11"});
   layout.floors.push_back(rt::TileGrid{"spr_NoSuchFloor", 0, 0, 1, 1, 32, 32, 1, {0}});
+  layout.floors.push_back(rt::TileGrid{"test_roomfile_tiles", 0, 0, 2, 1, 32, 32, 1, {-1, -2}});
   const std::string problems = rt::checkRoomLayout(layout);
   for (const char* expected : {"object 9: unknown object type NoSuchThing", "object 10: TestLamp has no field wattage",
-                               "object 11: field power needs a number", "unknown sprite spr_NoSuchFloor"})
+                               "object 11: field power needs a number", "unknown sprite spr_NoSuchFloor",
+                               "a floor of test_roomfile_tiles uses sub-image -2 of 3"})
     EXPECT_NE(problems.find(expected), std::string::npos) << expected << "\n" << problems;
 }
 

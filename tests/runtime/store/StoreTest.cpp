@@ -1,12 +1,18 @@
 // The slot file store: reading forgiving files, writing values that read back exactly, writing only changed
-// files, failing writes that keep the old file, and names that must not leave the folder.
+// files, failing writes that keep the old file, files that cannot be read, links, two copies of the game on one
+// folder, and names that must not leave the folder.
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -21,8 +27,10 @@
 #include <vector>
 
 #include "runtime/os/TempFolder.h"
+#include "runtime/store/IniFile.h"
 #include "runtime/store/Store.h"
 #include "tests/support/FileIdentity.h"
+#include "tests/support/HeldFile.h"
 
 namespace fs = std::filesystem;
 
@@ -59,9 +67,11 @@ class StoreTest : public ::testing::Test {
     EXPECT_NE(id, 0u) << name;
     return id;
   }
+  // Sorted.
   std::vector<std::string> entries(const fs::path& dir) const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
   }
 
@@ -136,7 +146,8 @@ struct ReadCase {
 class StoreReadFile : public StoreTest, public ::testing::WithParamInterface<ReadCase> {};
 
 // Each file is read, then rewritten because another key changes, then read again: whatever the store keeps of
-// a malformed line must not change what the other lines mean.
+// a malformed line must not change what the other lines mean. A second rewrite changes only that key: what
+// the first kept of the file, it keeps as it is.
 TEST_P(StoreReadFile, ReadsTheSameBeforeAndAfterARewrite) {
   const ReadCase& c = GetParam();
   putFile(kSlot, c.file);
@@ -146,12 +157,18 @@ TEST_P(StoreReadFile, ReadsTheSameBeforeAndAfterARewrite) {
   store.writeReal("BOSS", "Prince", 2);
   store.close();
   store.endFrame();
-  ASSERT_NE(fileText(kSlot), c.file) << "the file was not rewritten";
+  const std::string rewritten = fileText(kSlot);
+  ASSERT_NE(rewritten, c.file) << "the file was not rewritten";
 
   rt::Store restarted(folder_);
   restarted.open(kSlot);
-  EXPECT_EQ(restarted.readReal(c.section, c.key, kFallback), c.expected) << fileText(kSlot);
-  EXPECT_EQ(restarted.readReal("BOSS", "Prince", kFallback), 2) << fileText(kSlot);
+  EXPECT_EQ(restarted.readReal(c.section, c.key, kFallback), c.expected) << rewritten;
+  EXPECT_EQ(restarted.readReal("BOSS", "Prince", kFallback), 2) << rewritten;
+  restarted.writeReal("BOSS", "Prince", 3);
+  restarted.endFrame();
+  std::string expected = rewritten;
+  expected.replace(expected.rfind("Prince=2"), 8, "Prince=3");
+  EXPECT_EQ(fileText(kSlot), expected);
 }
 
 const ReadCase kReadCases[] = {
@@ -159,6 +176,9 @@ const ReadCase kReadCases[] = {
     {"NoFinalLineEnd", "[STATS]\ncurHearts=5", "STATS", "curHearts", 5},
     {"CrLf", "[STATS]\r\ncurHearts=5\r\n", "STATS", "curHearts", 5},
     {"Bom", "\xEF\xBB\xBF[STATS]\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"TwoBoms", "\xEF\xBB\xBF\xEF\xBB\xBF[STATS]\ncurHearts=5\n", "STATS", "curHearts", 5},
+    {"SeveralCarriageReturns", "; by hand\r\r\r\n[STATS]\r\r\ncurHearts=5\r\r\n", "STATS", "curHearts", 5},
+    {"CarriageReturnsOnAJunkLine", "[STATS]\njunk\r\r\ncurHearts=5\n", "STATS", "curHearts", 5},
     {"Whitespace", "  [ STATS ]  \n \t curHearts \t=  5 \t\n", "STATS", "curHearts", 5},
     {"WrongSection", "[LOC]\ncurHearts=5\n", "STATS", "curHearts", kFallback},
     {"MissingKey", "[STATS]\nmyDeaths=5\n", "STATS", "curHearts", kFallback},
@@ -483,12 +503,8 @@ TEST_P(StoreBadFileName, OpensNothingAndWritesNothing) {
         << p;
   }
   EXPECT_TRUE(fs::is_empty(folder_ / "sub"));
-  auto sorted = [](std::vector<std::string> v) {
-    std::sort(v.begin(), v.end());
-    return v;
-  };
-  EXPECT_EQ(sorted(entries(folder_)), (std::vector<std::string>{"escape.ini", kSlot, "sub"}));
-  EXPECT_EQ(sorted(entries(root_)), (std::vector<std::string>{"escape.ini", "slots"}));
+  EXPECT_EQ(entries(folder_), (std::vector<std::string>{"escape.ini", kSlot, "sub"}));
+  EXPECT_EQ(entries(root_), (std::vector<std::string>{"escape.ini", "slots"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, StoreBadFileName,
@@ -500,7 +516,9 @@ constexpr std::size_t kSmallDisk = 4096;  // room for the captured error line, n
 const std::string kLongText(2 * kSmallDisk, 'x');
 
 #ifdef _WIN32
+// Why a test of something only POSIX has skips on Windows.
 constexpr const char* kNoFileSizeLimit = "a full disk is made with a file size limit, which Windows lacks";
+constexpr const char* kNoLinks = "the C++ library of the Windows build (MinGW's) makes and follows no symbolic links";
 #else
 // Writes that would make a file larger than this fail as on a full disk.
 void limitFileSize(rlim_t bytes) {
@@ -527,13 +545,6 @@ const Failure kFailures[] = {
      [](const fs::path& root, const fs::path&) {
        std::ofstream(root / "blocker") << "file";
        return root / "blocker" / "slots";
-     },
-     [] {}},
-    {"TargetIsADirectory", false,
-     [](const fs::path&, const fs::path& folder) {
-       fs::remove(folder / kSlot);
-       fs::create_directories(folder / kSlot / "inside");
-       return folder;
      },
      [] {}},
 #ifdef _WIN32
@@ -587,7 +598,7 @@ TEST_P(StoreFailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
     EXPECT_EQ(fileText(kSlot), old);
   }
   if (fs::is_directory(folder)) {
-    EXPECT_FALSE(fs::exists(folder / (kSlot + ".tmp")));
+    EXPECT_EQ(entries(folder), std::vector<std::string>{kSlot}) << "a temporary file stayed";
   }
 }
 
@@ -614,6 +625,319 @@ TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {
   store.writeReal("STATS", "curHearts", 6);
   store.endFrame();
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=" + kLongText + "\n");
+#endif
+}
+
+// Ends the test process when a step blocks, instead of waiting for the runner's time-out. On Windows no case
+// that could block runs (FIFOs and devices behind links are POSIX's), and the runner's time-out stands.
+class Deadline {
+ public:
+#ifdef _WIN32
+  explicit Deadline(unsigned) {}
+#else
+  explicit Deadline(unsigned seconds) { alarm(seconds); }
+  ~Deadline() { alarm(0); }
+#endif
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+};
+
+// What stands under a name: its kind, where a link leads, a regular file's text.
+std::string snapshot(const fs::path& p) {
+  const fs::file_status st = fs::symlink_status(p);
+  std::string s = std::to_string(static_cast<int>(st.type()));
+  if (st.type() == fs::file_type::symlink) s += " -> " + fs::read_symlink(p).string();
+  if (st.type() == fs::file_type::regular) {
+    std::ifstream in(p, std::ios::binary);
+    s += ": " + std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return s;
+}
+
+// A slot file of `bytes` bytes that holds curHearts=5.
+std::string slotFileOfSize(std::size_t bytes) {
+  std::string text = "[STATS]\ncurHearts=5\n;";
+  text.resize(bytes - 1, 'x');
+  return text + "\n";
+}
+
+// Things in a slot file's place that the store must not read, each made by `make` at the slot's path (none
+// where the platform cannot make it, and `skipped` says why).
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const fs::path& slot)> make;
+  const char* skipped = nullptr;
+};
+
+const UnreadableCase kUnreadables[] = {
+    {"Folder", [](const fs::path& slot) { fs::create_directories(slot / "inside"); }},
+#ifdef _WIN32
+    {"Fifo", nullptr, "Windows has no FIFOs"},
+    {"LinkToAnEndlessDevice", nullptr, kNoLinks},
+    {"LinkToItself", nullptr, kNoLinks},
+#else
+    {"Fifo", [](const fs::path& slot) { ASSERT_EQ(mkfifo(slot.c_str(), 0644), 0); }},
+    {"LinkToAnEndlessDevice", [](const fs::path& slot) { fs::create_symlink("/dev/zero", slot); }},
+    {"LinkToItself", [](const fs::path& slot) { fs::create_symlink(slot.filename(), slot); }},
+#endif
+    {"LargerThanAnySlotFile",
+     [](const fs::path& slot) { std::ofstream(slot, std::ios::binary) << slotFileOfSize(2 << 20); }},
+    {"OneByteTooLarge",
+     [](const fs::path& slot) {
+       std::ofstream(slot, std::ios::binary) << slotFileOfSize(rt::Store::kMaxFileBytes + 1);
+     }},
+};
+
+class StoreUnreadableFile : public StoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(StoreUnreadableFile, IsRefusedAtOnceSaidOnceAndNeverWrittenOver) {
+#ifdef _WIN32
+  if (!GetParam().make) GTEST_SKIP() << GetParam().skipped;
+#endif
+  const fs::path slot = folder_ / kSlot;
+  GetParam().make(slot);
+  const std::string before = snapshot(slot);
+  const Deadline deadline(20);
+
+  rt::Store store(folder_);
+  testing::internal::CaptureStderr();
+  store.open(kSlot);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(store.isOpen());
+  EXPECT_TRUE(store.isUnreadable());
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(slot.string()), std::string::npos) << said;
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), kFallback);
+  store.writeReal("STATS", "curHearts", 7);
+  store.writeText("STATS", "used", "1");
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), kFallback) << "a write was taken";
+
+  testing::internal::CaptureStderr();
+  store.endFrame();
+  store.dropCache();
+  store.open(kSlot);
+  EXPECT_TRUE(store.isUnreadable());
+  store.writeReal("STATS", "curHearts", 8);
+  store.endFrame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said more than once";
+  EXPECT_EQ(snapshot(slot), before);
+  EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
+
+  // Another file of the same folder is not affected.
+  store.open("savegame2.ini");
+  EXPECT_FALSE(store.isUnreadable());
+  store.writeReal("STATS", "curHearts", 9);
+  store.endFrame();
+  EXPECT_EQ(fileText("savegame2.ini"), "[STATS]\ncurHearts=9\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreUnreadableFile, ::testing::ValuesIn(kUnreadables),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(StoreTest, AFileOfTheLargestSizeIsReadAndNoLargerOneIsWritten) {
+  putFile(kSlot, slotFileOfSize(rt::Store::kMaxFileBytes));
+  rt::Store store(folder_);
+  store.open(kSlot);
+  EXPECT_FALSE(store.isUnreadable());
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 5);
+
+  // One byte more would not be read back: the write fails as on a full disk, and the old file stays.
+  store.writeReal("STATS", "curHearts", 16);
+  testing::internal::CaptureStderr();
+  store.endFrame();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find((folder_ / kSlot).string()), std::string::npos) << said;
+  EXPECT_EQ(fileText(kSlot), slotFileOfSize(rt::Store::kMaxFileBytes));
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 16);
+}
+
+// Root reads every file, so the user who may not read the slot file is played by a child process as nobody,
+// in a folder nobody owns: a write there could replace the file.
+TEST_F(StoreTest, AFileTheUserMayNotReadIsLeftAlone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the user is played by a child process forked as nobody, and Windows has neither";
+#else
+  const std::string old = "[STATS]\ncurHearts=5\n";
+  putFile(kSlot, old);
+  fs::permissions(folder_ / kSlot, fs::perms::none);
+  const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+  if (geteuid() == 0) {
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_EQ(chown(folder_.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    fs::permissions(root_, fs::perms::others_exec, fs::perm_options::add);
+  }
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (nobody && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) _exit(3);
+    rt::Store store(folder_);
+    store.open(kSlot);
+    const bool unreadable = store.isUnreadable();
+    store.writeReal("STATS", "used", 1);
+    store.endFrame();
+    _exit(unreadable ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken for a missing file; 3: could not become nobody";
+  EXPECT_EQ(fileText(kSlot), old);
+  EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
+#endif
+}
+
+// Links to the slot file, each made by `make`, which returns the file the link leads to.
+struct LinkCase {
+  const char* name;
+  bool targetExists;
+  std::function<fs::path(const fs::path& root, const fs::path& slot)> make;
+};
+
+const LinkCase kLinks[] = {
+    {"Absolute", true,
+     [](const fs::path& root, const fs::path& slot) {
+       fs::create_symlink(root / "elsewhere" / "real.ini", slot);
+       return root / "elsewhere" / "real.ini";
+     }},
+    {"Relative", true,
+     [](const fs::path& root, const fs::path& slot) {
+       fs::create_symlink(fs::path("..") / "elsewhere" / "real.ini", slot);
+       return root / "elsewhere" / "real.ini";
+     }},
+    {"Chain", true,
+     [](const fs::path& root, const fs::path& slot) {
+       fs::create_symlink("middle.ini", slot);
+       fs::create_symlink(root / "elsewhere" / "real.ini", slot.parent_path() / "middle.ini");
+       return root / "elsewhere" / "real.ini";
+     }},
+    {"ToAFileNotYetWritten", false,
+     [](const fs::path& root, const fs::path& slot) {
+       fs::create_symlink(root / "elsewhere" / "new.ini", slot);
+       return root / "elsewhere" / "new.ini";
+     }},
+};
+
+class StoreLinkedFile : public StoreTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(StoreLinkedFile, IsWrittenThroughAndStaysALink) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoLinks;
+#endif
+  const LinkCase& c = GetParam();
+  fs::create_directories(root_ / "elsewhere");
+  const fs::path slot = folder_ / kSlot;
+  const fs::path target = c.make(root_, slot);
+  if (c.targetExists) std::ofstream(target) << "[STATS]\ncurHearts=5\n";
+  const std::string link = fs::read_symlink(slot).string();
+
+  rt::Store store(folder_);
+  store.open(kSlot);
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), c.targetExists ? 5 : kFallback);
+  store.writeReal("STATS", "curHearts", 6);
+  store.endFrame();
+
+  ASSERT_TRUE(fs::is_symlink(slot));
+  EXPECT_EQ(fs::read_symlink(slot).string(), link);
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            "[STATS]\ncurHearts=6\n");
+  EXPECT_EQ(entries(root_ / "elsewhere"), std::vector<std::string>{target.filename().string()});
+  rt::Store restarted(folder_);
+  restarted.open(kSlot);
+  EXPECT_EQ(restarted.readReal("STATS", "curHearts", kFallback), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreLinkedFile, ::testing::ValuesIn(kLinks),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A copy of the game killed during a write leaves its temporary file; the next copy that opens the slot
+// removes it, but not one that a running copy is writing, nor anything else.
+TEST_F(StoreTest, LeftoversOfKilledWritesGoAndRunningWritesStay) {
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  auto leave = [&](const std::string& name, bool old) {
+    putFile(name, "[STATS]\ncurHearts=1\n");
+    if (old) fs::last_write_time(folder_ / name, anHourAgo);
+  };
+  putFile(kSlot, "[STATS]\ncurHearts=5\n");
+  leave(kSlot + ".4242-7.tmp", true);       // killed during a write
+  leave(kSlot + ".tmp", true);              // the one name earlier versions wrote through
+  leave(kSlot + ".4243-1.tmp", false);      // just made by a running write, not yet locked
+  leave(kSlot + ".4244-1.tmp", true);       // a slow write that holds its lock
+  leave("savegame2.ini.4242-8.tmp", true);  // another slot's
+  leave(kSlot + ".bak", true);              // the player's own
+  leave(kSlot + ".mine.tmp", true);         // not a name a write gives
+  const testing_support::HeldFile held(folder_ / (kSlot + ".4244-1.tmp"));
+  ASSERT_TRUE(held.held());
+
+  rt::Store store(folder_);
+  store.open(kSlot);
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 5);
+  EXPECT_EQ(entries(folder_),
+            (std::vector<std::string>{kSlot, kSlot + ".4243-1.tmp", kSlot + ".4244-1.tmp", kSlot + ".bak",
+                                      kSlot + ".mine.tmp", "savegame2.ini.4242-8.tmp"}));
+  store.open("savegame2.ini");
+  EXPECT_FALSE(fs::exists(folder_ / "savegame2.ini.4242-8.tmp"));
+}
+
+// Two copies of the game write one slot in a loop while a third process reads it: every snapshot it reads is
+// a whole file, as one of the writers wrote it.
+TEST_F(StoreTest, TwoCopiesWritingOneSlotNeverPublishABrokenFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the two copies are forked processes, and Windows has no fork";
+#else
+  constexpr int kWrites = 1000;
+  const std::string padding(16 << 10, 'p');  // long enough that a write takes more than one step
+  std::fflush(nullptr);
+  std::vector<pid_t> writers;
+  for (const char* who : {"A", "B"}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      rt::Store store(folder_);
+      for (int i = 1; i <= kWrites; ++i) {
+        store.open(kSlot);
+        store.writeText("STATS", "writer", who);
+        store.writeReal("STATS", "round", i);
+        store.writeText("STATS", "padding", padding + who);
+        store.writeReal("LOC", "round", i);  // the last line: a cut file lacks it
+        store.endFrame();
+      }
+      _exit(0);
+    }
+    writers.push_back(child);
+  }
+
+  int snapshots = 0, broken = 0, running = 2;
+  std::string example;
+  while (running > 0) {
+    for (pid_t& w : writers) {
+      int status = 0;
+      if (w > 0 && waitpid(w, &status, WNOHANG) == w) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        w = 0;
+        --running;
+      }
+    }
+    std::ifstream in(folder_ / kSlot, std::ios::binary);
+    if (!in) continue;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const rt::IniFile ini = rt::IniFile::parse(text);
+    const rt::IniFile::Value* writer = ini.find("STATS", "writer");
+    const rt::IniFile::Value* pad = ini.find("STATS", "padding");
+    const rt::IniFile::Value* round = ini.find("STATS", "round");
+    const rt::IniFile::Value* last = ini.find("LOC", "round");
+    const bool whole = writer && pad && round && last && (writer->text == "A" || writer->text == "B") &&
+                       pad->text == padding + writer->text && round->text == last->text;
+    ++snapshots;
+    if (!whole) {
+      ++broken;
+      if (example.empty()) example = text.substr(0, 200);
+    }
+  }
+  EXPECT_EQ(broken, 0) << broken << " of " << snapshots << " snapshots broken, e.g. \"" << example << "\"";
+  EXPECT_GT(snapshots, 0);
+  EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot}) << "a temporary file stayed";
 #endif
 }
 
