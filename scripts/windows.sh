@@ -34,8 +34,9 @@ export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscor
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 unset DISPLAY
 mkdir -p "$WINEPREFIX"
+stop_wine() { wineserver -k 2>/dev/null && wineserver -w || true; }
 wineserver -p >/dev/null 2>&1
-trap 'wineserver -k || true' EXIT
+trap stop_wine EXIT
 wine wineboot >/dev/null 2>&1
 
 export ZUDOZ_WINDOWS_DEPS=$libraries
@@ -44,6 +45,8 @@ cmake --build --preset windows -j4
 rm -rf build/windows/dist
 cmake --install build/windows --prefix build/windows/dist >/dev/null
 
+# Under wine a program now and then does not start at all (no output, a hundredth of a second; seen about once
+# in a few thousand starts), so the preset runs a failed test once more.
 ctest --preset windows
 
 # The runner draws the same pictures under wine as the Linux build does, byte for byte: the menu, and the
@@ -72,15 +75,22 @@ fi
 
 # The gathered game starts on its own files, in a window on an X server of its own (Xvfb picks a free
 # display): it is still running a few seconds later and has said nothing. The headless wine session ends
-# first, so that wine's services start anew on that display.
-wineserver -k
-Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>build/windows/display 2>/dev/null &
+# first; wine's services start anew on that display before the game does.
+stop_wine
+display=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>"$display" 2>/dev/null &
 xvfb=$!
-trap 'wineserver -k || true; kill "$xvfb" 2>/dev/null || true' EXIT
-until [ -s build/windows/display ]; do sleep 0.1; done
+trap 'stop_wine; kill "$xvfb" 2>/dev/null || true; rm -f "$display"' EXIT
+until [ -s "$display" ]; do
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$display")"
+unset SDL_VIDEODRIVER
+wineserver -p >/dev/null 2>&1
+wine wineboot >/dev/null 2>&1
 status=0
-env -u SDL_VIDEODRIVER DISPLAY=":$(cat build/windows/display)" timeout 10 wine build/windows/dist/zudoz.exe \
-  >build/windows/dist-start.log 2>&1 || status=$?
+timeout 10 wine build/windows/dist/zudoz.exe >build/windows/dist-start.log 2>&1 || status=$?
 if [ "$status" -ne 124 ] || [ -s build/windows/dist-start.log ]; then
   echo "build/windows/dist/zudoz.exe did not run (exit $status):"
   cat build/windows/dist-start.log
