@@ -65,6 +65,37 @@ void BM_DrawSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSprites)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// Black, as the start-up darkness is.
+const rt::Sprite& cover() {
+  if (const rt::Sprite* s = rt::Sprites::find("bench_draw_cover")) return *s;
+  rt::Sprite s;
+  s.name = "bench_draw_cover";
+  s.width = s.height = 256;
+  s.xOrigin = s.yOrigin = 128;
+  s.paint = [](rt::Image& into, int) {
+    for (std::uint32_t& p : into.pixels) p = 0xFF000000;
+  };
+  return rt::Sprites::add(std::move(s));
+}
+
+// A cover as the start-up darkness draws it: a 256 px sprite at scale 100 over the whole screen, plain and
+// turned by the argument's degrees.
+void BM_DrawCover(benchmark::State& state) {
+  std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::offscreen();
+  if (!video) {
+    state.SkipWithError("no offscreen target");
+    return;
+  }
+  const rt::Sprite& sprite = cover();
+  const double angle = static_cast<double>(state.range(0));
+  for (auto _ : state) {
+    video->beginFrame();
+    video->sprite({.sprite = &sprite, .x = 400, .y = 240, .xScale = 100, .yScale = 100, .angle = angle, .alpha = 0.5});
+    video->endFrame();
+  }
+}
+BENCHMARK(BM_DrawCover)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
+
 void BM_DrawSpritesBareSdl(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
