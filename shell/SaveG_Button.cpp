@@ -125,19 +125,12 @@ void SlotButton::onEndFrame() {
 }
 
 void SlotButton::onDraw() {
-  // Later drawers that set no text state of their own write in what the slot buttons leave, in every room.
-  rt::setFont("font3");
-  rt::setHAlign(rt::HAlign::Left);
   if (!shell::inMenu()) return;
   drawSelf();
-  rt::setFont("f_StageName");
-  rt::setColor(shell::deathTint(myDeaths));
-  rt::drawText(x + 50, y - 15, name);
-  if (rt::realEq(used, 1)) {
-    rt::setFont("font_Damamge");
-    rt::setColor(kDeathCountColor);
-    rt::drawText(x + 52, y + 17, rt::numberText(std::round(myDeaths)));
-  }
+  rt::drawText(x + 50, y - 15, name, {.font = "f_StageName", .color = shell::deathTint(myDeaths)});
+  if (rt::realEq(used, 1))
+    rt::drawText(x + 52, y + 17, rt::numberText(std::round(myDeaths)),
+                 {.font = "font_Damamge", .color = kDeathCountColor});
 }
 
 namespace shell {
