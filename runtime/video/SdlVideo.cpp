@@ -91,11 +91,19 @@ struct SdlVideo::Quad {
   std::uint8_t alpha = 255;
   Blend blend = Blend::Normal;
 
-  // Only the source pixels that can reach the target are drawn, whatever the scale: the target turned back
-  // into the quad's own frame says which.
-  bool cutToTarget() {
-    const Extent e = turnedBox(0, 0, kScreenWidth, kScreenHeight, x.start + x.pivot, y.start + y.pivot, -clockwise);
-    return cut(x, e.left, e.right) && cut(y, e.top, e.bottom);
+  // The target turned back into the quad's own frame, where its source pixels lie in rows and columns.
+  Extent target() const {
+    return turnedBox(0, 0, kScreenWidth, kScreenHeight, x.start + x.pivot, y.start + y.pivot, -clockwise);
+  }
+  // Only the source pixels that can reach the target are drawn, whatever the scale. False when none can.
+  bool cutTo(const Extent& t) { return cut(x, t.left, t.right) && cut(y, t.top, t.bottom); }
+  // Reaching beyond the whole target by half a source pixel: smoothing reads only the sub-image there.
+  bool covers(const Extent& t) const {
+    auto spans = [](const Axis& a, double from, double to) {
+      const double half = a.length / a.count / 2;
+      return a.start + half <= from && a.start + a.length - half >= to;
+    };
+    return spans(x, t.left, t.right) && spans(y, t.top, t.bottom);
   }
   // The target pixels the quad may touch, turning and smoothing included.
   SDL_Rect bounds() const {
@@ -268,7 +276,16 @@ void SdlVideo::draw(Quad q) {
     snap(q.x);
     snap(q.y);
   }
-  if (!q.cutToTarget()) return;
+  const Extent target = q.target();
+  if (!q.cutTo(target)) return;
+  // A cover of one colour (the darkness of a room change) is that colour filled over the target: no copy.
+  if (q.blend != Blend::Subtractive && q.covers(target)) {
+    if (const std::optional<std::uint32_t> colour =
+            sprites_.cell(*q.sprite, q.frame, SpriteTextures::Look::Plain).solid) {
+      fillTarget(*colour, q);
+      return;
+    }
+  }
   switch (q.blend) {
     case Blend::Normal:
       copy(q, SpriteTextures::Look::Plain, SDL_BLENDMODE_BLEND, q.tint);
@@ -283,6 +300,14 @@ void SdlVideo::draw(Quad q) {
         subtractByMultiplying(q);
       break;
   }
+}
+
+void SdlVideo::fillTarget(std::uint32_t argb, const Quad& q) {
+  auto times = [](std::uint32_t channel, std::uint8_t by) { return static_cast<std::uint8_t>(channel * by / 255); };
+  SDL_SetRenderDrawBlendMode(renderer_.get(), q.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_.get(), times(argb >> 16 & 0xFF, q.tint.r), times(argb >> 8 & 0xFF, q.tint.g),
+                         times(argb & 0xFF, q.tint.b), times(argb >> 24, q.alpha));
+  SDL_RenderFillRect(renderer_.get(), nullptr);
 }
 
 void SdlVideo::copy(const Quad& q, SpriteTextures::Look look, SDL_BlendMode mode, Color colorMod) {

@@ -6,7 +6,8 @@
 // scaled, so capture() reads back exactly the last finished frame on either target. Into that frame, sprites
 // that are not turned and filled rectangles land on whole pixels: abutting tiles meet without a seam at any
 // view position, and both targets show the same picture. Every sprite is cut to the source pixels that can
-// reach the target before SDL sees it, so a cover scaled far beyond the screen costs what the screen does.
+// reach the target before SDL sees it, so a cover scaled far beyond the screen costs what the screen does; a
+// cover of one colour is filled over the target instead of copied.
 #include <SDL.h>
 
 #include <memory>
@@ -52,6 +53,7 @@ class SdlVideo final : public Video {
   void draw(Quad q);
   void copy(const Quad& q, SpriteTextures::Look look, SDL_BlendMode mode, Color colorMod);
   void subtractByMultiplying(const Quad& q);
+  void fillTarget(std::uint32_t argb, const Quad& q);
 
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Surface> surface_;  // the offscreen target

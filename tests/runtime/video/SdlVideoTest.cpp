@@ -283,6 +283,51 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"QuarterTurn", 100, 100, 90, kShownGreen, kShownWhite, kShownRed, kShownBlue}),
     [](const auto& p) { return std::string(p.param.name); });
 
+struct SolidCoverCase {
+  const char* name;
+  std::uint32_t colour;
+  rt::Color tint;
+  double alpha, angle;
+  rt::Blend blend;
+  friend void PrintTo(const SolidCoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SolidCover : public video_test::OffscreenTest, public ::testing::WithParamInterface<SolidCoverCase> {};
+
+// A cover of one colour is filled over the screen, not copied: it must look as the same sprite drawn small.
+TEST_P(SolidCover, LooksAsItsSpriteDrawnSmall) {
+  const SolidCoverCase& c = GetParam();
+  const rt::Sprite& sprite = video_test::paintedSprite("test_video_solid_" + std::to_string(c.colour), 16, 16, 8, 8,
+                                                       [&](int, int, int) { return c.colour; });
+  auto drawn = [&](double scale) {
+    return frame([&](rt::SdlVideo& v) {
+      v.rect({.x1 = 0, .y1 = 0, .x2 = 799, .y2 = 479, .color = rt::Color{60, 120, 200}});
+      v.sprite({.sprite = &sprite,
+                .x = 400,
+                .y = 240,
+                .xScale = scale,
+                .yScale = scale,
+                .angle = c.angle,
+                .tint = c.tint,
+                .alpha = c.alpha,
+                .blend = c.blend});
+    });
+  };
+  const rt::Image small = drawn(1), cover = drawn(100);
+  EXPECT_EQ(rgbAt(cover, 400, 240), rgbAt(small, 400, 240));
+  EXPECT_EQ(rgbAt(cover, 0, 0), rgbAt(small, 400, 240)) << "the corner too";
+  EXPECT_EQ(rgbAt(cover, 799, 479), rgbAt(small, 400, 240));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SdlVideo, SolidCover,
+    ::testing::Values(SolidCoverCase{"OpaqueBlack", 0xFF000000, rt::kWhite, 1, 0, rt::Blend::Normal},
+                      SolidCoverCase{"HalfBlack", 0xFF000000, rt::kWhite, 0.5, 0, rt::Blend::Normal},
+                      SolidCoverCase{"TintedAndFaint", 0xC0F0A050, rt::Color{200, 100, 255}, 0.7, 0, rt::Blend::Normal},
+                      SolidCoverCase{"Turned", 0xFF102030, rt::kWhite, 0.6, 30, rt::Blend::Normal},
+                      SolidCoverCase{"Added", 0xFF402010, rt::Color{255, 128, 255}, 0.8, 0, rt::Blend::Additive}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 struct SizeCase {
   int usableWidth, usableHeight;
   int width, height;
