@@ -1,12 +1,17 @@
 // Sprites per frame into the 800 x 480 software target: through SdlVideo, and the same picture with bare SDL
-// calls, so the difference is what our layer costs.
+// calls, so the difference is what our layer costs; covers; and the first frame of each room of the game.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "app/Launch.h"
+#include "rooms/Rooms.h"
 #include "runtime/assets/Sprite.h"
+#include "runtime/audio/NullAudio.h"
+#include "runtime/store/Store.h"
 #include "runtime/video/SdlHandles.h"
 #include "runtime/video/SdlVideo.h"
 
@@ -95,6 +100,31 @@ void BM_DrawCover(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawCover)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The first frame of a room as the software target draws it (every screenshot, and the window without an
+// accelerated renderer): r_End's carries the start-up darkness. Entering the room is not counted.
+void BM_RoomFirstFrame(benchmark::State& state) {
+  const int room = static_cast<int>(state.range(0));
+  std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::offscreen();
+  if (!video || !rooms::table().byIndex(room)) {
+    state.SkipWithError("no offscreen target or no such room");
+    return;
+  }
+  state.SetLabel(rooms::table().byIndex(room)->name);
+  const std::filesystem::path saves = std::filesystem::temp_directory_path() / "zudoz-bench-rooms";
+  std::filesystem::create_directories(saves);
+  rt::Store store(saves);
+  rt::NullAudio audio;
+  const std::vector<rt::InputEvent> none;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = app::startGame(rt::Services{video.get(), &audio, &store}, 1, room);
+    state.ResumeTiming();
+    world->step(none);
+  }
+  std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_RoomFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(11)->Unit(benchmark::kMillisecond);
 
 void BM_DrawSpritesBareSdl(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
