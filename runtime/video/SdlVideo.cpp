@@ -53,10 +53,10 @@ void snap(Axis& a) {
 // Keeps the source pixels that reach [from, to), and one more on either side so that smoothing along a cut
 // reads the neighbours it read before. False when none is left.
 bool cut(Axis& a, double from, double to) {
-  if (a.count <= 0 || !(a.length > 0) || !std::isfinite(a.start + a.length)) return false;
-  const double perPixel = a.length / a.count;
-  const int lo = static_cast<int>(std::clamp(std::floor((from - a.start) / perPixel) - 1, 0.0, double(a.count)));
-  const int hi = static_cast<int>(std::clamp(std::ceil((to - a.start) / perPixel) + 1, 0.0, double(a.count)));
+  if (a.count <= 0 || !(a.length > 0) || !std::isfinite(a.start + a.length) || !(from <= to)) return false;
+  const double perPixel = a.length / a.count, count = a.count;
+  const int lo = static_cast<int>(std::clamp(std::floor((from - a.start) / perPixel) - 1, 0.0, count));
+  const int hi = static_cast<int>(std::clamp(std::ceil((to - a.start) / perPixel) + 1, 0.0, count));
   if (hi <= lo) return false;
   a.first += a.mirrored ? a.count - hi : lo;
   a.count = hi - lo;

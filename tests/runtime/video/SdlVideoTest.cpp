@@ -9,6 +9,10 @@
 #include "runtime/video/SdlVideo.h"
 #include "tests/runtime/video/OffscreenFixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 using video_test::Box;
 using video_test::litBox;
@@ -418,17 +422,27 @@ TEST_F(SdlWindowTest, OpensAScaledWindowAndCapturesTheLogicalScreen) {
   EXPECT_EQ(shot.at(15, 25), 0xFF00FF00u);
 }
 
+// Mesa's GL driver leaves allocations behind when SDL unloads it, which the leak checker would count against
+// the test that opened it: what is allocated while such a window is up goes unchecked.
+void checkLeaks(bool on) {
+#if defined(__SANITIZE_ADDRESS__)
+  on ? __lsan_enable() : __lsan_disable();
+#endif
+}
+
 // The window's path on SDL's offscreen driver, which gives an accelerated renderer where Mesa is installed,
 // and on the dummy driver, which has only the software one.
 class WindowDriver : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
+    checkLeaks(false);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, GetParam(), SDL_HINT_OVERRIDE);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   }
   void TearDown() override {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    checkLeaks(true);
   }
 };
 
