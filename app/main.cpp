@@ -1,5 +1,6 @@
 // zudoz: the game. No command line and no configuration file: it opens the window, starts in room 0 and runs
-// 30 frames a second until the game ends or the window is closed.
+// 30 frames a second until the game ends: by Escape in the menu, or by closing the window, which the game
+// hears as a quit request and answers with the saves it must write.
 #include <SDL.h>
 
 #include <cstdio>
@@ -40,7 +41,7 @@ int main(int, char**) {
   std::vector<rt::InputEvent> events;
   for (std::uint64_t frame = 1; !world->ended(); ++frame) {
     events.clear();
-    if (!input.collect(frame, events)) break;
+    input.collect(frame, events);  // closing the window is one of them: the world ends after that frame
     world->step(events);
 
     next += ticksPerFrame;

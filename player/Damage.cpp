@@ -23,12 +23,8 @@ constexpr rt::Color kYellow = rt::Color::rgb(0xFFDE24);
 
 void drawValue(double x, double y, double value, rt::Color colour) {
   const std::string text = rt::numberText(value);
-  rt::setFont("font_Damamge");
-  rt::setColor(colour);
-  rt::drawText(x, y, text);
-  rt::setFont("font_Damage_Out");
-  rt::setColor(rt::kBlack);
-  rt::drawText(x, y - kRingRise, text);
+  rt::drawText(x, y, text, {.font = "font_Damamge", .halign = rt::HAlign::Center, .color = colour});
+  rt::drawText(x, y - kRingRise, text, {.font = "font_Damage_Out", .halign = rt::HAlign::Center, .color = rt::kBlack});
 }
 
 }  // namespace
@@ -79,8 +75,6 @@ void Damage::onEndFrame() {
 }
 
 void Damage::onDraw() {
-  rt::setHAlign(rt::HAlign::Center);
-  rt::setVAlign(rt::VAlign::Top);
   if (fresh == 1) {
     if (poisonDamage > 0) {
       pD = poisonDamage;

@@ -8,7 +8,6 @@
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
 #include "shell/Letter.h"
-#include "shell/TextStyle.h"
 
 RT_REGISTER(AreaName)
 
@@ -69,11 +68,8 @@ void AreaName::onDraw() {
   const std::string& name = master && rt::realEq(master->language, 1) ? areaNameG : areaName;
   const rt::View& view = rt::world().view();
   const double cx = view.x + rt::View::width / 2;
-  rt::setFont("f_StageName");
-  rt::setHAlign(rt::HAlign::Center);
-  rt::setColor(kShadowColour);
-  rt::drawText(cx, view.y + 121, name, shell::textStyle(counter / 200));
-  rt::setColor(rt::kWhite);
-  rt::drawText(cx, view.y + 120, name, shell::textStyle(counter / 100));
+  rt::drawText(cx, view.y + 121, name,
+               {.font = "f_StageName", .halign = rt::HAlign::Center, .color = kShadowColour, .opacity = counter / 200});
+  rt::drawText(cx, view.y + 120, name, {.font = "f_StageName", .halign = rt::HAlign::Center, .opacity = counter / 100});
   rt::drawSprite(rt::sprite("spr_AreaName"), 0, cx, view.y + 135, {.opacity = counter / 100});
 }

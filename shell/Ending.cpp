@@ -10,7 +10,6 @@
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
-#include "shell/TextStyle.h"
 
 RT_REGISTER(Ending)
 
@@ -73,13 +72,8 @@ void Ending::onDraw() {
   const std::string* germanLines[] = {&textEnd_German_0, &textEnd_German_1, &textEnd_German_2, &textEnd_German_3,
                                       &textEnd_German_4};
   const rt::View& view = rt::world().view();
-  rt::setFont("f_StageName");
-  rt::setHAlign(rt::HAlign::Left);
-  rt::setColor(rt::kBlack);
-  rt::drawText(view.x + kHeadingX, view.y + kHeadingY, german ? textEnd_G : textEnd_E, shell::textStyle(timer / 200));
-  rt::setFont("font_Intro");
-  rt::setHAlign(rt::HAlign::Center);
-  rt::setColor(rt::kWhite);
+  rt::drawText(view.x + kHeadingX, view.y + kHeadingY, german ? textEnd_G : textEnd_E,
+               {.font = "f_StageName", .color = rt::kBlack, .opacity = timer / 200});
   rt::drawText(view.x + kLineX, view.y + kLineY, german ? *germanLines[line] : *englishLines[line],
-               shell::textStyle(timer / 100));
+               {.font = "font_Intro", .halign = rt::HAlign::Center, .opacity = timer / 100});
 }

@@ -51,16 +51,20 @@ void GameMaster::onEndFrame() {
   }
 }
 
+// A return already under way stands as it is: its quit save is the one kept.
+bool GameMaster::mayLeavePlay() const {
+  const Zudoz* zudoz = rt::first<Zudoz>();
+  return !rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 &&
+         !rt::inCircle<DangerZone>(zudoz->x, zudoz->y, kDangerRadius, rt::Shape::Bounds);
+}
+
 void GameMaster::onKeyReleased(rt::Key key) {
   if (key != rt::Key::Escape && key != rt::Key::Backspace) return;
-  // A return already under way stands as it is: its quit save is the one kept.
-  const Zudoz* zudoz = rt::first<Zudoz>();
-  if (!rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 &&
-      !rt::inCircle<DangerZone>(zudoz->x, zudoz->y, kDangerRadius, rt::Shape::Bounds)) {
+  if (mayLeavePlay()) {
     // Every GateKeeper goes here too, once the gate keeper exists.
     rt::each<Stopper_Parent>([](Stopper_Parent& s) { s.destroy(); });
     if (!shell::inMenu()) {
-      writeQuitSave(*zudoz);
+      writeQuitSave(*rt::first<Zudoz>());
       shell::destroySlotButtons();
     }
     timerActive = 1;
@@ -68,14 +72,24 @@ void GameMaster::onKeyReleased(rt::Key key) {
     rt::world().reserveRoomChange(shell::kMenuRoomName);
   }
   if (shell::inMenu()) {
-    {
-      shell::SlotFile settings(1);
-      settings.write("STATS", "language", language);
-      settings.write("STATS", "sound", sound);
-      settings.write("STATS", "vibration", vibration);
-    }
+    storeSettings();
     rt::world().endGame();
   }
+}
+
+// Near danger nothing is written: the player's own save sync of every frame keeps what it keeps.
+void GameMaster::onQuitRequest() {
+  if (shell::inMenu())
+    storeSettings();
+  else if (mayLeavePlay())
+    writeQuitSave(*rt::first<Zudoz>());
+}
+
+void GameMaster::storeSettings() const {
+  shell::SlotFile settings(1);
+  settings.write("STATS", "language", language);
+  settings.write("STATS", "sound", sound);
+  settings.write("STATS", "vibration", vibration);
 }
 
 void GameMaster::writeQuitSave(const Zudoz& zudoz) const {

@@ -8,7 +8,6 @@
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
 #include "shell/SlotFile.h"
-#include "shell/TextStyle.h"
 
 RT_REGISTER(Intro)
 RT_REGISTER(IntroSwap)
@@ -84,13 +83,14 @@ void Intro::onDraw() {
   const std::string* text = page();
   if (!text) return;
   const rt::View& view = rt::world().view();
-  rt::setFont("font_Intro");
-  rt::setHAlign(rt::HAlign::Left);
   const double left = view.x + kTextLeft, top = y + kTextBelow;
-  rt::setColor(rt::kBlack);
-  rt::drawText(left, top, *text, shell::textStyle(counter / 200, kTextWidth, kLineSeparation));
-  rt::setColor(rt::kWhite);
-  rt::drawText(left, top, *text, shell::textStyle(counter / 100, kTextWidth, kLineSeparation));
+  rt::TextStyle page{.font = "font_Intro", .wrapWidth = kTextWidth, .lineSeparation = kLineSeparation};
+  page.color = rt::kBlack;
+  page.opacity = counter / 200;
+  rt::drawText(left, top, *text, page);
+  page.color = rt::kWhite;
+  page.opacity = counter / 100;
+  rt::drawText(left, top, *text, page);
   rt::drawSprite(rt::sprite("spr_Intro_Pages"), myTextNumber, view.x + kPictureX, view.y + kPictureY,
                  {.opacity = counter / 100});
 }

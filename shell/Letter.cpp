@@ -8,7 +8,6 @@
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
 #include "shell/SlotFile.h"
-#include "shell/TextStyle.h"
 
 RT_REGISTER(Letter)
 
@@ -106,8 +105,7 @@ void Letter::onDraw() {
   const rt::View& view = rt::world().view();
   rt::fillRect(view.x - 2, view.y - 2, view.x + 802, view.y + 482, rt::kBlack);
   drawSelf();
-  rt::setFont("font_Letter");
-  rt::setHAlign(rt::HAlign::Left);
-  rt::setColor(rt::kBlack);
-  rt::drawText(view.x + kTextLeft, view.y + kTextTop, *text, shell::textStyle(1, kTextWidth, kLineSeparation));
+  rt::drawText(
+      view.x + kTextLeft, view.y + kTextTop, *text,
+      {.font = "font_Letter", .color = rt::kBlack, .wrapWidth = kTextWidth, .lineSeparation = kLineSeparation});
 }

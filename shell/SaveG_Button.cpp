@@ -128,23 +128,17 @@ void SlotButton::onEndFrame() {
 }
 
 void SlotButton::onDraw() {
-  // Later drawers that set no text state of their own write in what the slot buttons leave, in every room.
-  rt::setFont("font3");
-  rt::setHAlign(rt::HAlign::Left);
   if (!shell::inMenu()) return;
   drawSelf();
-  rt::setFont("f_StageName");
-  rt::setColor(unreadable_ ? kUnreadableColor : shell::deathTint(myDeaths));
-  rt::drawText(x + 50, y - 15, name);
+  rt::drawText(x + 50, y - 15, name,
+               {.font = "f_StageName", .color = unreadable_ ? kUnreadableColor : shell::deathTint(myDeaths)});
   if (unreadable_) {
     const GameMaster* master = rt::first<GameMaster>();
-    rt::setFont("font_Damamge");
-    rt::setColor(kUnreadableColor);
-    rt::drawText(x + 52, y + 17, texts::kSlotUnreadable.in(master ? master->language : 0));
+    rt::drawText(x + 52, y + 17, texts::kSlotUnreadable.in(master ? master->language : 0),
+                 {.font = "font_Damamge", .color = kUnreadableColor});
   } else if (rt::realEq(used, 1)) {
-    rt::setFont("font_Damamge");
-    rt::setColor(kDeathCountColor);
-    rt::drawText(x + 52, y + 17, rt::numberText(std::round(myDeaths)));
+    rt::drawText(x + 52, y + 17, rt::numberText(std::round(myDeaths)),
+                 {.font = "font_Damamge", .color = kDeathCountColor});
   }
 }
 

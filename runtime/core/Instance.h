@@ -70,6 +70,7 @@ class Instance {
   virtual void onPointerLeft() {}  // the pointer was over it and is no longer
   virtual void onGlobalTapHeld() {}
   virtual void onGlobalTapReleased() {}
+  virtual void onQuitRequest() {}   // the window is being closed: the game ends with this frame
   virtual void onOutsideView() {}   // the bounding box has just gone wholly outside the view
   virtual void onViewBoundary() {}  // the bounding box has just come to meet the view's edge
 

@@ -262,6 +262,12 @@ void World::runInput() {
 
   // On-screen key areas act as their keys, after the taps.
   dispatchKeys(&InputState::areaHeld, &InputState::areaPressed, &InputState::areaReleased, true);
+
+  // Closing the window: everyone may still save what it must; the game ends with this frame.
+  if (input_.quitRequested()) {
+    forEach([](Instance& i) { i.onQuitRequest(); });
+    endGame();
+  }
 }
 
 void World::runMotion() {

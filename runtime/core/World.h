@@ -113,13 +113,6 @@ class World {
   // Draw phase state: room-layer drawing subtracts the view; overlay drawing does not.
   double drawOffsetX() const { return drawOffsetX_; }
   double drawOffsetY() const { return drawOffsetY_; }
-  struct TextState {
-    std::string font = "font3";
-    HAlign halign = HAlign::Left;
-    VAlign valign = VAlign::Top;
-    Color color = kWhite;
-  };
-  TextState& textState() { return text_; }
 
  private:
   struct Slot {
@@ -151,7 +144,6 @@ class World {
   Random random_;
   InputState input_;
   View view_;
-  TextState text_;
   const RoomDef* room_ = nullptr;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;

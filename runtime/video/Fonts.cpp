@@ -8,8 +8,6 @@
 
 namespace rt {
 namespace {
-constexpr std::string_view kFallback = "font3";
-
 // Debian's fonts-dejavu-core has no serif italic; fontconfig then settles on the upright serif.
 constexpr FontSpec kFonts[] = {
     {"f_StageName", "DejaVu Serif:bold", 26},
@@ -42,8 +40,8 @@ const FontSpec& resolveFont(std::string_view name) {
   static std::set<std::string, std::less<>> reported;
   if (reported.insert(std::string(name)).second)
     std::fprintf(stderr, "unknown font %.*s, drawing it in %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(kFallback.size()), kFallback.data());
-  return *findFont(kFallback);
+                 static_cast<int>(kDefaultFont.size()), kDefaultFont.data());
+  return *findFont(kDefaultFont);
 }
 
 std::optional<FontFile> locateFont(std::string_view pattern) {

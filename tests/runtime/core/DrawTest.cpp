@@ -1,4 +1,5 @@
-// The draw phase against the recording backend: depth order, the view, the overlay above the room, the pen.
+// The draw phase against the recording backend: depth order, the view, the overlay above the room, and every
+// draw in the style it says.
 #include <gtest/gtest.h>
 
 #include "runtime/core/Draw.h"
@@ -20,14 +21,18 @@ class TestHud : public rt::Instance {  // draws itself in the room and over it
  public:
   void onDraw() override { rt::fillRect(x, y, x + 4, y + 4, rt::kBlack, 2.0); }
   void onDrawOverlay() override {
-    rt::setFont("font_Status");
-    rt::setHAlign(rt::HAlign::Right);
-    rt::drawText(790, 10, "12", rt::TextStyle{rt::kWhite, rt::Color::rgb(0xFF0000), 1, 100, 30});
+    rt::drawText(790, 10, "12",
+                 {.font = "font_Status",
+                  .halign = rt::HAlign::Right,
+                  .valign = rt::VAlign::Bottom,
+                  .bottom = rt::Color::rgb(0xFF0000),
+                  .opacity = 1.5,
+                  .wrapWidth = 100,
+                  .lineSeparation = 30});
   }
   void onDrawOverlayEnd() override {
     rt::drawSprite(rt::sprite("test_draw_square"), 1, 400, 240);
-    rt::setColor(rt::Color::rgb(0x00FF00));
-    rt::drawText(10, 10, "pen");  // in the pen's font, alignment and colour
+    rt::drawText(10, 10, "plain", {.color = rt::Color::rgb(0x00FF00)});
   }
 };
 RT_REGISTER(TestHud)
@@ -87,19 +92,80 @@ TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
 
   const auto texts = video.draws<rt::TextDraw>();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[1].font, "font_Status");
-  EXPECT_EQ(texts[1].halign, rt::HAlign::Right);
-  EXPECT_EQ(texts[1].colorTop, rt::Color::rgb(0x00FF00));
-  EXPECT_EQ(texts[1].colorBottom, rt::Color::rgb(0x00FF00));
   EXPECT_EQ(texts[0].font, "font_Status");
   EXPECT_EQ(texts[0].halign, rt::HAlign::Right);
+  EXPECT_EQ(texts[0].valign, rt::VAlign::Bottom);
   EXPECT_EQ(texts[0].x, 790);
+  EXPECT_EQ(texts[0].colorTop, rt::kWhite);
   EXPECT_EQ(texts[0].colorBottom, rt::Color::rgb(0xFF0000));
+  EXPECT_EQ(texts[0].alpha, 1);
   EXPECT_EQ(texts[0].wrapWidth, 100);
   EXPECT_EQ(texts[0].lineSeparation, 30);
+  // Without a bottom colour the text is plain.
+  EXPECT_EQ(texts[1].colorTop, rt::Color::rgb(0x00FF00));
+  EXPECT_EQ(texts[1].colorBottom, rt::Color::rgb(0x00FF00));
+}
 
-  // The pen stays as it was left for the next drawer.
-  EXPECT_EQ(w.textState().font, "font_Status");
+// One drawer writes in a font, colour, alignment, opacity and blend of its own; whatever it draws, a drawer
+// after it that names none of them draws in the defaults.
+class TestStyled : public rt::Instance {
+  RT_OBJECT(TestStyled, rt::Instance)
+ public:
+  void onDraw() override {
+    rt::drawText(x, y, "styled",
+                 {.font = "font_Damamge",
+                  .halign = rt::HAlign::Center,
+                  .valign = rt::VAlign::Middle,
+                  .color = rt::Color::rgb(0xFF0000),
+                  .opacity = 0.4});
+    rt::drawSprite(
+        rt::sprite("test_draw_square"), 0, x, y,
+        {.xScale = 2, .angle = 30, .tint = rt::Color::rgb(0x00FF00), .opacity = 0.3, .blend = rt::Blend::Additive});
+  }
+};
+RT_REGISTER(TestStyled)
+
+class TestUnstyled : public rt::Instance {
+  RT_OBJECT(TestUnstyled, rt::Instance)
+ public:
+  void onDraw() override {
+    rt::drawText(x, y, "plain");
+    rt::drawSprite(rt::sprite("test_draw_square"), 0, x, y);
+  }
+  void onDrawOverlay() override { rt::drawText(x, y, "over"); }
+};
+RT_REGISTER(TestUnstyled)
+
+TEST_F(Drawing, NoDrawerChangesWhatAnotherDrawsLike) {
+  rt::RecordingVideo video;
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Draw", {}, {}});
+  start(std::move(rooms), &video);
+  testing_support::squareSprite("test_draw_square", 8, 3);
+  rt::create<TestStyled>(10, 10)->depth = 5;  // behind: drawn first
+  rt::create<TestUnstyled>(20, 20)->depth = 0;
+  step();
+
+  const auto texts = video.draws<rt::TextDraw>();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].font, "font_Damamge") << "the styled drawer's own text";
+  for (size_t i = 1; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i].text);
+    EXPECT_EQ(texts[i].font, rt::kDefaultFont);
+    EXPECT_EQ(texts[i].halign, rt::HAlign::Left);
+    EXPECT_EQ(texts[i].valign, rt::VAlign::Top);
+    EXPECT_EQ(texts[i].colorTop, rt::kWhite);
+    EXPECT_EQ(texts[i].colorBottom, rt::kWhite);
+    EXPECT_EQ(texts[i].alpha, 1);
+  }
+  const auto sprites = video.draws<rt::SpriteDraw>();
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_EQ(sprites[0].blend, rt::Blend::Additive) << "the styled drawer's own sprite";
+  EXPECT_EQ(sprites[1].xScale, 1);
+  EXPECT_EQ(sprites[1].angle, 0);
+  EXPECT_EQ(sprites[1].tint, rt::kWhite);
+  EXPECT_EQ(sprites[1].alpha, 1);
+  EXPECT_EQ(sprites[1].blend, rt::Blend::Normal);
 }
 
 }  // namespace
