@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "app/Launch.h"
 #include "runtime/audio/SdlAudio.h"
@@ -12,6 +13,9 @@
 #include "runtime/video/SdlVideo.h"
 
 int main(int, char**) {
+  // Every sprite is painted and every sound made, spread over the cores, while the window and the audio open,
+  // which take longer; the first frame waits for the rest, so that nothing is made in the middle of play.
+  std::jthread content(app::prepareContent);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "zudoz: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -33,6 +37,7 @@ int main(int, char**) {
   rt::SdlInput input(video->renderer(), [&video] { video->toggleFullscreen(); });
 
   auto world = app::startGame(rt::Services{video.get(), audio.get(), &store}, SDL_GetPerformanceCounter());
+  content.join();
 
   // A fixed 30 frames per second. After a stall the clock starts afresh instead of running frames in a burst.
   const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) / 30.0;

@@ -75,5 +75,6 @@ void AreaName::onDraw() {
   rt::drawText(cx, view.y + 121, name, shell::textStyle(counter / 200));
   rt::setColor(rt::kWhite);
   rt::drawText(cx, view.y + 120, name, shell::textStyle(counter / 100));
-  rt::drawSprite(rt::sprite("spr_AreaName"), 0, cx, view.y + 135, {.opacity = counter / 100});
+  static const rt::Sprite* const banner = rt::sprite("spr_AreaName");
+  rt::drawSprite(banner, 0, cx, view.y + 135, {.opacity = counter / 100});
 }

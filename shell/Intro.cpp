@@ -91,8 +91,8 @@ void Intro::onDraw() {
   rt::drawText(left, top, *text, shell::textStyle(counter / 200, kTextWidth, kLineSeparation));
   rt::setColor(rt::kWhite);
   rt::drawText(left, top, *text, shell::textStyle(counter / 100, kTextWidth, kLineSeparation));
-  rt::drawSprite(rt::sprite("spr_Intro_Pages"), myTextNumber, view.x + kPictureX, view.y + kPictureY,
-                 {.opacity = counter / 100});
+  static const rt::Sprite* const pages = rt::sprite("spr_Intro_Pages");
+  rt::drawSprite(pages, myTextNumber, view.x + kPictureX, view.y + kPictureY, {.opacity = counter / 100});
 }
 
 void IntroSwap::onCreate() {
