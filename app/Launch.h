@@ -10,8 +10,8 @@ namespace app {
 constexpr int kFirstRoom = 0;
 
 // Paints every sprite and synthesises every sound, spread over the machine's cores. The game calls it while
-// its window and audio open, so that nothing is made in the middle of play; the headless runner and the tests
-// leave each sprite and sound to be made when it is first used.
+// its audio opens and the game starts, so that nothing is made in the middle of play; the headless runner and
+// the tests leave each sprite and sound to be made when it is first used.
 void prepareContent();
 
 // Makes the world on the given services and enters `room`.

@@ -13,9 +13,6 @@
 #include "runtime/video/SdlVideo.h"
 
 int main(int, char**) {
-  // Every sprite is painted and every sound made, spread over the cores, while the window and the audio open,
-  // which take longer; the first frame waits for the rest, so that nothing is made in the middle of play.
-  std::jthread content(app::prepareContent);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "zudoz: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -25,6 +22,10 @@ int main(int, char**) {
     SDL_Quit();
     return 1;
   }
+  // Every sprite is painted and every sound made, spread over the cores, while the audio opens and the game
+  // starts; the first frame waits for the rest, so that nothing is made in the middle of play. Begun before the
+  // window, it took the cores from the window and the display server it waits on, and slowed its opening.
+  std::jthread content(app::prepareContent);
   std::unique_ptr<rt::Audio> audio = rt::openAudio();
 
   // The slot files live in the per-user data folder.
