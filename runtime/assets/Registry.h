@@ -18,7 +18,10 @@ class Registry {
 
   // A second add of a name is an error.
   const Asset& add(Asset asset) {
-    if (find(asset.name)) fail("registered twice", asset.name);
+    if (find(asset.name)) {
+      std::fprintf(stderr, "%s registered twice: %s\n", kind_, asset.name.c_str());
+      std::abort();
+    }
     const Asset& added = *assets_.emplace_back(std::make_unique<Asset>(std::move(asset)));
     byName_.emplace(added.name, &added);
     return added;
@@ -30,7 +33,8 @@ class Registry {
   // Aborts with a clear message when unknown.
   const Asset& get(std::string_view name) const {
     if (const Asset* a = find(name)) return *a;
-    fail("unknown", name);
+    std::fprintf(stderr, "unknown %s: %.*s\n", kind_, static_cast<int>(name.size()), name.data());
+    std::abort();
   }
   std::vector<const Asset*> all() const {
     std::vector<const Asset*> r;
@@ -39,11 +43,6 @@ class Registry {
   }
 
  private:
-  [[noreturn]] void fail(const char* what, std::string_view name) const {
-    std::fprintf(stderr, "%s %s: %.*s\n", kind_, what, static_cast<int>(name.size()), name.data());
-    std::abort();
-  }
-
   const char* kind_;
   std::vector<std::unique_ptr<Asset>> assets_;
   std::unordered_map<std::string_view, const Asset*> byName_;  // the keys view the assets' own names
