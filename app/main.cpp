@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "app/Launch.h"
 #include "runtime/audio/SdlAudio.h"
@@ -22,6 +23,10 @@ int main(int, char**) {
     SDL_Quit();
     return 1;
   }
+  // Every sprite is painted and every sound made, spread over the cores, while the audio opens and the game
+  // starts; the first frame waits for the rest, so that nothing is made in the middle of play. Begun before the
+  // window, it took the cores from the window and the display server it waits on, and slowed its opening.
+  std::jthread content(app::prepareContent);
   std::unique_ptr<rt::Audio> audio = rt::openAudio();
 
   // The slot files live in the per-user data folder.
@@ -34,6 +39,7 @@ int main(int, char**) {
   rt::SdlInput input(video->renderer(), [&video] { video->toggleFullscreen(); });
 
   auto world = app::startGame(rt::Services{video.get(), audio.get(), &store}, SDL_GetPerformanceCounter());
+  content.join();
 
   // A fixed 30 frames per second. After a stall the clock starts afresh instead of running frames in a burst.
   const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) / 30.0;

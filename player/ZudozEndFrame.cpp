@@ -70,6 +70,17 @@ const SlideRule kSlideRules[] = {
     {271, kAny, {0, 0, 1, 1.2}, {0, 1, -2, 0}, 0, 1, {0, kSlideShare, -1, 0}},
 };
 
+// His sprites, looked up once: the end of every frame compares against them.
+struct Looks {
+  const rt::Sprite* walk = rt::sprite("spr_ZudozMoved");
+  const rt::Sprite* fall = rt::sprite("spr_ZudozFall");
+  const rt::Sprite* dead = rt::sprite("spr_BloodFloor");
+};
+const Looks& looks() {
+  static const Looks l;
+  return l;
+}
+
 }  // namespace
 
 void Zudoz::onEndFrame() {
@@ -84,11 +95,11 @@ void Zudoz::onEndFrame() {
     }
     if (fall > 0) {
       fall -= kFallPerFrame;
-      sprite = rt::sprite("spr_ZudozFall");
+      sprite = looks().fall;
       speed = 0;
     }
-    if (rt::realEq(fall, 0) && sprite != rt::sprite("spr_ZudozMoved")) {
-      sprite = rt::sprite("spr_ZudozMoved");
+    if (rt::realEq(fall, 0) && sprite != looks().walk) {
+      sprite = looks().walk;
       angle = 0;
       xScale = yScale = 1;
     }
@@ -168,10 +179,10 @@ void Zudoz::checkDeath() {
 }
 
 void Zudoz::runDeath() {
-  if (sprite != rt::sprite("spr_BloodFloor")) {
+  if (sprite != looks().dead) {
     speed = 0;
     throwBlood();
-    sprite = rt::sprite("spr_BloodFloor");
+    sprite = looks().dead;
     frameIndex = static_cast<double>(rt::world().random().whole(0, 4));
     frameSpeed = 0;
     // The death screen waits for its own type.

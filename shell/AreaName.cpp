@@ -71,5 +71,6 @@ void AreaName::onDraw() {
   rt::drawText(cx, view.y + 121, name,
                {.font = "f_StageName", .halign = rt::HAlign::Center, .color = kShadowColour, .opacity = counter / 200});
   rt::drawText(cx, view.y + 120, name, {.font = "f_StageName", .halign = rt::HAlign::Center, .opacity = counter / 100});
-  rt::drawSprite(rt::sprite("spr_AreaName"), 0, cx, view.y + 135, {.opacity = counter / 100});
+  static const rt::Sprite* const banner = rt::sprite("spr_AreaName");
+  rt::drawSprite(banner, 0, cx, view.y + 135, {.opacity = counter / 100});
 }

@@ -91,8 +91,8 @@ void Intro::onDraw() {
   page.color = rt::kWhite;
   page.opacity = counter / 100;
   rt::drawText(left, top, *text, page);
-  rt::drawSprite(rt::sprite("spr_Intro_Pages"), myTextNumber, view.x + kPictureX, view.y + kPictureY,
-                 {.opacity = counter / 100});
+  static const rt::Sprite* const pages = rt::sprite("spr_Intro_Pages");
+  rt::drawSprite(pages, myTextNumber, view.x + kPictureX, view.y + kPictureY, {.opacity = counter / 100});
 }
 
 void IntroSwap::onCreate() {

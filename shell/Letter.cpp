@@ -91,7 +91,7 @@ void Letter::onFrame() {
     destroy();
     return;
   }
-  const rt::Sound& tune = rt::Sounds::get("snd_DesertIntro");
+  static const rt::Sound& tune = rt::Sounds::get("snd_DesertIntro");
   if (shell::soundOn() && !rt::audio().isPlaying(tune) && rt::realEq(stored(), 0)) rt::audio().play(tune, false);
 }
 

@@ -22,7 +22,10 @@ const rt::Sound* soundNumbered(double number) {
   return rt::Sounds::byNumber(static_cast<int>(number));
 }
 
-void stopAmbient() { rt::audio().stop(rt::Sounds::get("snd_PSH_Ambient")); }
+void stopAmbient() {
+  static const rt::Sound& ambient = rt::Sounds::get("snd_PSH_Ambient");
+  rt::audio().stop(ambient);
+}
 
 }  // namespace
 

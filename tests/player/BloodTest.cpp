@@ -34,7 +34,7 @@ class Blood : public PlayerFixture {
     return found;
   }
   int framesOf(const rt::Sound& s) const {
-    return static_cast<int>((s.samples.size() + rt::kSamplesPerGameFrame - 1) / rt::kSamplesPerGameFrame);
+    return static_cast<int>((s.samples().size() + rt::kSamplesPerGameFrame - 1) / rt::kSamplesPerGameFrame);
   }
 };
 

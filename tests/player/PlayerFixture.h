@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Launch.h"
 #include "player/Zudoz.h"
 #include "rooms/RoomScripts.h"
 #include "runtime/audio/NullAudio.h"
@@ -39,7 +38,6 @@ class PlayerFixture : public ::testing::Test {
               ("zudoz-player-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    app::prepareContent();
     rooms_.add(rt::RoomDef{kStartRoom, "r_TestStart", {}, [] {
                              rt::create<GameMaster>(0, 0)->activeSavegame = 1;
                              rt::create<SaveG_Button1>(0, 0);

@@ -413,7 +413,6 @@ class Continue : public GameFixture, public ::testing::WithParamInterface<std::p
     rooms_.add(rt::RoomDef{2, "r_Desert", {}, {}});
     rooms_.add(rt::RoomDef{5, "r_Desert2", {}, {}});
     store_ = std::make_unique<rt::Store>(folder_);
-    app::prepareContent();
     world_ = std::make_unique<rt::World>(rooms_, rt::Services{&video_, &audio_, store_.get()}, 1);
     world_->start(0);
   }
