@@ -2,30 +2,26 @@
 
 #include "runtime/core/Draw.h"
 
+RT_REGISTER_FAMILY(StillEffect)
 RT_REGISTER(IceCrystal)
 RT_REGISTER(BoltFX)
 RT_REGISTER(IceFlake)
 RT_REGISTER(SaltPowder)
 RT_REGISTER(BoltAttack)
 
-struct StillLook {
-  const char* sprite;
-  double frameSpeed;  // the crackles keep flickering through their pictures; ice and salt hold still
-};
-
 namespace {
 
-constexpr StillLook kIceCrystal{"spr_IceCrystal", 0};
-constexpr StillLook kBoltFX{"spr_BoltFX", 0.5};
-constexpr StillLook kIceFlake{"spr_IceFlake", 0};
-constexpr StillLook kSaltPowder{"spr_SaltPowder", 0};
-constexpr StillLook kBoltAttack{"spr_BoltAttack", 0.5};
+constexpr StillEffectRow kIceCrystal{"spr_IceCrystal", 0};
+constexpr StillEffectRow kBoltFX{"spr_BoltFX", 0.5};
+constexpr StillEffectRow kIceFlake{"spr_IceFlake", 0};
+constexpr StillEffectRow kSaltPowder{"spr_SaltPowder", 0};
+constexpr StillEffectRow kBoltAttack{"spr_BoltAttack", 0.5};
 
 }  // namespace
 
-StillEffect::StillEffect(const StillLook& look) {
-  sprite = rt::sprite(look.sprite);
-  frameSpeed = look.frameSpeed;
+StillEffect::StillEffect(const StillEffectRow& row) {
+  sprite = rt::sprite(row.sprite);
+  frameSpeed = row.frameSpeed;
 }
 
 IceCrystal::IceCrystal() : StillEffect(kIceCrystal) {}

@@ -208,7 +208,8 @@ void Zudoz::respawn() {
     file.write("LOC", "myRoom", mySoulfireRoom);
     const double fireRoom = file.read("LOC", "mySoulfireRoom", 0);
     const double timer = file.read("STATS", "playTimer", 0);
-    shell::eachSlotButton(slot, [&](SlotButton& live) {
+    rt::each<SlotButton>([&](SlotButton& live) {
+      if (live.slot() != slot) return;
       live.mySoulfireRoom = fireRoom;
       live.myRoom = fireRoom;
       live.playTimer = timer;

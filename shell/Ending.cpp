@@ -55,7 +55,7 @@ void Ending::onCreate() {
 void Ending::onFrame() {
   timer -= 1;
   if (timer < kLast) {
-    shell::destroySlotButtons();
+    rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
     rt::world().gotoRoom(shell::kMenuRoom);
   }
 }

@@ -48,7 +48,7 @@ void FleePussyroad::touch(Zudoz& zudoz) {
         file.write("STATS", "dogtoy", live->dogtoy);
       }
     }
-    shell::destroySlotButtons();
+    rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
   }
   rt::world().gotoRoom(shell::kMenuRoom);
 }

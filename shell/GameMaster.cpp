@@ -61,7 +61,7 @@ void GameMaster::onKeyReleased(rt::Key key) {
     rt::each<Stopper_Parent>([](Stopper_Parent& s) { s.destroy(); });
     if (!shell::inMenu()) {
       writeQuitSave(*zudoz);
-      shell::destroySlotButtons();
+      rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
     }
     timerActive = 1;
     // Whoever asks for another room until the menu starts, the quit's change wins.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "runtime/core/Draw.h"
 #include "runtime/core/NumberText.h"
@@ -13,13 +12,14 @@
 #include "shell/SlotFile.h"
 #include "shell/SlotRecords.h"
 
+RT_REGISTER_FAMILY(SlotButton)
 RT_REGISTER(SaveG_Button1)
 RT_REGISTER(SaveG_Button2)
 RT_REGISTER(SaveG_Button3)
 
 namespace {
 
-const SlotConstants kSlotButtons[] = {
+const SlotButtonRow kSlotButtons[] = {
     {1, rt::Key::Num1, "First Self", "Erstes Ich", &SaveG_Button1::typeInfo},
     {2, rt::Key::Num2, "Second Self", "Zweites Ich", &SaveG_Button2::typeInfo},
     {3, rt::Key::Num3, "Third Self", "Drittes Ich", &SaveG_Button3::typeInfo},
@@ -27,23 +27,23 @@ const SlotConstants kSlotButtons[] = {
 
 constexpr rt::Color kDeathCountColor = rt::Color::rgb(0xFF0000);
 
-void destroyEvery(const rt::TypeInfo& type) {
-  const std::vector<rt::Instance*> list = rt::world().listOf(type);
-  for (rt::Instance* i : list) i->destroy();
-}
-
 }  // namespace
 
 SaveG_Button1::SaveG_Button1() : SlotButton(kSlotButtons[0]) {}
 SaveG_Button2::SaveG_Button2() : SlotButton(kSlotButtons[1]) {}
 SaveG_Button3::SaveG_Button3() : SlotButton(kSlotButtons[2]) {}
 
+void SlotButton::describe(rt::TypeBuilder<SlotButton>& t) {
+  RT_FIELDS(t, myPlaythrough, used, myDeaths, mySoulx, mySouly, equipOne, equipTwo, sword, bomerang, zippo, dogtoy,
+            fuel, keeperAlive, mySoulfireHearts, myRoom, mySoulfireRoom, playTimer, name);
+}
+
 void SlotButton::onCreate() {
   sprite = rt::sprite("spr_SaveG_Button");
   frameSpeed = 0;
   frameIndex = 0;
-  name = k_.english;
-  shell::SlotFile file(k_.slot);
+  name = row_.english;
+  shell::SlotFile file(row_.slot);
   myPlaythrough = file.read("STATS", "playThrough", 1);
   used = file.read("STATS", "used", 0);
   myDeaths = file.read("STATS", "myDeaths", 0);
@@ -58,17 +58,17 @@ void SlotButton::onCreate() {
 void SlotButton::onBeginFrame() {
   // The frame follows what the previous frame left in `used`; an erase shows as frame 0 one frame later.
   if (rt::realEq(used, 1))
-    frameIndex = k_.slot;
+    frameIndex = row_.slot;
   else if (rt::realEq(used, 0))
     frameIndex = 0;
-  shell::SlotFile file(k_.slot);
+  shell::SlotFile file(row_.slot);
   used = file.read("STATS", "used", 0);
   mySoulx = file.read("LOC", "mySoulx", 0);
   mySouly = file.read("LOC", "mySouly", 0);
 }
 
 void SlotButton::onKeyReleased(rt::Key key) {
-  if (key == k_.key) choose();
+  if (key == row_.key) choose();
 }
 
 void SlotButton::onTapReleased() { choose(); }
@@ -76,17 +76,18 @@ void SlotButton::onTapReleased() { choose(); }
 void SlotButton::choose() {
   if (chosen_ || !shell::inMenu()) return;
   chosen_ = true;
-  for (const SlotConstants& other : kSlotButtons)
-    if (&other != &k_) destroyEvery(other.type());
+  rt::each<SlotButton>([this](SlotButton& other) {
+    if (other.slot() != slot()) other.destroy();
+  });
   GameMaster* master = rt::first<GameMaster>();
   if (master) {
-    master->activeSavegame = k_.slot;
+    master->activeSavegame = row_.slot;
     master->myPlaythrough = myPlaythrough;
   }
   double letterRead = 0;
   if (!rt::realEq(used, 1)) {
     {
-      shell::SlotFile file(k_.slot);
+      shell::SlotFile file(row_.slot);
       shell::writeNewGameRecord(file);
       letterRead = file.read("LOC", "LETTERREAD", 0);
     }
@@ -96,7 +97,7 @@ void SlotButton::choose() {
     return;
   }
   {
-    shell::SlotFile file(k_.slot);
+    shell::SlotFile file(row_.slot);
     letterRead = file.read("LOC", "LETTERREAD", 0);
     myRoom = file.read("LOC", "myRoom", 0);
   }
@@ -108,8 +109,8 @@ void SlotButton::choose() {
 
 void SlotButton::onEndFrame() {
   const GameMaster* master = rt::first<GameMaster>();
-  name = master && rt::realEq(master->language, 1) ? k_.german : k_.english;
-  shell::SlotFile file(k_.slot);
+  name = master && rt::realEq(master->language, 1) ? row_.german : row_.english;
+  shell::SlotFile file(row_.slot);
   myDeaths = file.read("STATS", "myDeaths", 0);
   used = file.read("STATS", "used", 0);
   mySoulx = file.read("LOC", "mySoulx", 0);
@@ -143,27 +144,14 @@ void SlotButton::onDraw() {
 namespace shell {
 
 SlotButton* slotButton(double slot) {
-  for (const SlotConstants& k : kSlotButtons)
-    if (slot == k.slot) return static_cast<SlotButton*>(rt::world().first(k.type()));
+  for (const SlotButtonRow& row : kSlotButtons)
+    if (slot == row.slot) return static_cast<SlotButton*>(rt::world().first(row.type()));
   return nullptr;
-}
-
-void eachSlotButton(double slot, const std::function<void(SlotButton&)>& fn) {
-  for (const SlotConstants& k : kSlotButtons) {
-    if (slot != k.slot) continue;
-    const std::vector<rt::Instance*> list = rt::world().listOf(k.type());
-    for (rt::Instance* i : list)
-      if (i->alive()) fn(static_cast<SlotButton&>(*i));
-  }
 }
 
 SlotButton* liveSlotCopy() {
   const GameMaster* master = rt::first<GameMaster>();
   return master ? slotButton(master->activeSavegame) : nullptr;
-}
-
-void destroySlotButtons() {
-  for (const SlotConstants& k : kSlotButtons) destroyEvery(k.type());
 }
 
 rt::Color deathTint(double deaths) {

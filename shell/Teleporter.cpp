@@ -42,7 +42,8 @@ void Teleporter::touch(Zudoz&) {
     file.write("LOC", "mySoulx", mySoulx);
     file.write("LOC", "mySouly", mySouly);
     const double soulX = file.read("LOC", "mySoulx", 0), soulY = file.read("LOC", "mySouly", 0);
-    shell::eachSlotButton(slot, [&](SlotButton& live) {
+    rt::each<SlotButton>([&](SlotButton& live) {
+      if (live.slot() != slot) return;
       live.mySoulx = soulX;
       live.mySouly = soulY;
     });

@@ -6,13 +6,19 @@
 #include "runtime/assets/Hash.h"
 #include "runtime/core/Draw.h"
 
+RT_REGISTER_FAMILY(PlainWall)
 RT_REGISTER(Wall_Sandstone)
 RT_REGISTER(Wall_Dungeon)
 
-Wall_Sandstone::Wall_Sandstone() : PlainWall("spr_WallSandstone") {}
-Wall_Dungeon::Wall_Dungeon() : PlainWall("spr_WallDungeon") {}
+namespace {
+constexpr PlainWallRow kSandstone{"spr_WallSandstone"};
+constexpr PlainWallRow kDungeon{"spr_WallDungeon"};
+}  // namespace
 
-PlainWall::PlainWall(const char* spriteName) { sprite = rt::sprite(spriteName); }
+Wall_Sandstone::Wall_Sandstone() : PlainWall(kSandstone) {}
+Wall_Dungeon::Wall_Dungeon() : PlainWall(kDungeon) {}
+
+PlainWall::PlainWall(const PlainWallRow& row) { sprite = rt::sprite(row.sprite); }
 
 void PlainWall::onCreate() {
   const auto cell = [](double v) { return static_cast<std::uint32_t>(std::lround(std::floor(v / 32))); };
