@@ -34,17 +34,7 @@ void drawValue(double x, double y, double value, rt::Color colour) {
 }  // namespace
 
 void Damage::describe(rt::TypeBuilder<Damage>& t) {
-  t.field("myAim", &Damage::myAim)
-      .field("enemyDamage", &Damage::enemyDamage)
-      .field("playerDamage", &Damage::playerDamage)
-      .field("poisonDamage", &Damage::poisonDamage)
-      .field("fireDamage", &Damage::fireDamage)
-      .field("fresh", &Damage::fresh)
-      .field("cD", &Damage::cD)
-      .field("eD", &Damage::eD)
-      .field("pD", &Damage::pD)
-      .field("fD", &Damage::fD)
-      .field("counter", &Damage::counter);
+  RT_FIELDS(t, myAim, enemyDamage, playerDamage, poisonDamage, fireDamage, fresh, cD, eD, pD, fD, counter);
 }
 
 void Damage::onCreate() {

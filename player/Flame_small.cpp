@@ -23,15 +23,7 @@ bool flag(double v) { return rt::realEq(v, 1); }
 }  // namespace
 
 void Flame_small::describe(rt::TypeBuilder<Flame_small>& t) {
-  t.field("counter", &Flame_small::counter)
-      .field("firePower", &Flame_small::firePower)
-      .field("fireHits", &Flame_small::fireHits)
-      .field("active", &Flame_small::active)
-      .field("zudozMade", &Flame_small::zudozMade)
-      .field("effect", &Flame_small::effect)
-      .field("fireball", &Flame_small::fireball)
-      .field("shotDir", &Flame_small::shotDir)
-      .field("shotPower", &Flame_small::shotPower)
+  RT_FIELDS(t, counter, firePower, fireHits, active, zudozMade, effect, fireball, shotDir, shotPower)
       .collision(&Flame_small::burn);
   // The push-off from FirePil and RedJel waits for those enemies.
 }

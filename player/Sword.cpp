@@ -25,9 +25,7 @@ constexpr double kPowerDivisors[] = {2.25, 1.5, 1.5, 1, 0, 2.25};
 
 }  // namespace
 
-void Sword::describe(rt::TypeBuilder<Sword>& t) {
-  t.field("counter", &Sword::counter).field("curAttackPower", &Sword::curAttackPower);
-}
+void Sword::describe(rt::TypeBuilder<Sword>& t) { RT_FIELDS(t, counter, curAttackPower); }
 
 Sword::Sword() {
   sprite = rt::sprite("spr_Sword");

@@ -19,12 +19,7 @@ constexpr rt::Color kShadowColour = rt::kBlack;
 }  // namespace
 
 void AreaName::describe(rt::TypeBuilder<AreaName>& t) {
-  t.field("active", &AreaName::active)
-      .field("areaName", &AreaName::areaName)
-      .field("areaNameG", &AreaName::areaNameG)
-      .field("counter", &AreaName::counter)
-      .field("timer", &AreaName::timer)
-      .collision(&AreaName::touch);
+  RT_FIELDS(t, active, areaName, areaNameG, counter, timer).collision(&AreaName::touch);
 }
 
 void AreaName::onCreate() {

@@ -19,15 +19,7 @@ constexpr double kDangerRadius = 30;
 }  // namespace
 
 void GameMaster::describe(rt::TypeBuilder<GameMaster>& t) {
-  t.field("activeSavegame", &GameMaster::activeSavegame)
-      .field("myPlaythrough", &GameMaster::myPlaythrough)
-      .field("language", &GameMaster::language)
-      .field("sound", &GameMaster::sound)
-      .field("vibration", &GameMaster::vibration)
-      .field("letterRead", &GameMaster::letterRead)
-      .field("bellTimer", &GameMaster::bellTimer)
-      .field("timerActive", &GameMaster::timerActive)
-      .field("timer", &GameMaster::timer);
+  RT_FIELDS(t, activeSavegame, myPlaythrough, language, sound, vibration, letterRead, bellTimer, timerActive, timer);
 }
 
 void GameMaster::onCreate() {

@@ -26,16 +26,7 @@ constexpr double kPictureX = 200, kPictureY = 240;
 }  // namespace
 
 void Intro::describe(rt::TypeBuilder<Intro>& t) {
-  t.field("active", &Intro::active)
-      .field("myTextNumberMax", &Intro::myTextNumberMax)
-      .field("myTextNumber", &Intro::myTextNumber)
-      .field("myText1", &Intro::myText1)
-      .field("myText2", &Intro::myText2)
-      .field("myText3", &Intro::myText3)
-      .field("myText4", &Intro::myText4)
-      .field("myText5", &Intro::myText5)
-      .field("counter", &Intro::counter)
-      .field("sc", &Intro::sc);
+  RT_FIELDS(t, active, myTextNumberMax, myTextNumber, myText1, myText2, myText3, myText4, myText5, counter, sc);
 }
 
 void Intro::onCreate() {

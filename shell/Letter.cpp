@@ -32,14 +32,7 @@ double activeSlot() { return master() ? master()->activeSavegame : 0; }
 }  // namespace
 
 void Letter::describe(rt::TypeBuilder<Letter>& t) {
-  t.field("letterRead1", &Letter::letterRead1)
-      .field("letterRead2", &Letter::letterRead2)
-      .field("letterRead3", &Letter::letterRead3)
-      .field("text1", &Letter::text1)
-      .field("text2", &Letter::text2)
-      .field("text3", &Letter::text3)
-      .field("text4", &Letter::text4)
-      .field("text5", &Letter::text5);
+  RT_FIELDS(t, letterRead1, letterRead2, letterRead3, text1, text2, text3, text4, text5);
 }
 
 void Letter::onCreate() {

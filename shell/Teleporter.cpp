@@ -19,11 +19,7 @@ constexpr double kStairsFront = 10000;  // stairs lower on the screen are drawn 
 }  // namespace
 
 void Teleporter::describe(rt::TypeBuilder<Teleporter>& t) {
-  t.field("destination", &Teleporter::destination)
-      .field("mySoulx", &Teleporter::mySoulx)
-      .field("mySouly", &Teleporter::mySouly)
-      .field("active", &Teleporter::active)
-      .collision(&Teleporter::touch);
+  RT_FIELDS(t, destination, mySoulx, mySouly, active).collision(&Teleporter::touch);
 }
 
 void Teleporter::onCreate() {
