@@ -10,75 +10,75 @@ RT_REGISTER(Zudoz)
 
 namespace {
 
-struct NumberKey {
-  const char* section;
-  const char* key;
-  double Zudoz::*field;
-  double fallback;
-};
+namespace key = shell::key;
 
-// What onCreate takes from the slot file, with its own defaults (they differ in places from the new-game
-// record and from other readers of the same keys).
-const NumberKey kRecordKeys[] = {
-    {"STATS", "curHearts", &Zudoz::curHearts, 3},
-    {"STATS", "myStoredHearts", &Zudoz::storedHearts, 0},
-    {"STATS", "mySoullevel", &Zudoz::mySoullevel, 1},
-    {"STATS", "myHeartsToLevel", &Zudoz::myHeartsToLevel, 3},
-    {"STATS", "myDeaths", &Zudoz::myDeaths, 0},
-    {"STATS", "playThrough", &Zudoz::myPlaythrough, 0},
-    {"STATS", "playTimer", &Zudoz::playTimer, 0},
-    {"STATS", "mySoulfireHearts", &Zudoz::mySoulfireHearts, 0},
-    {"STATS", "used", &Zudoz::used, 0},
-    {"STATS", "maxAttackPower", &Zudoz::maxAttackPower, 1},
-    {"STATS", "myProtection", &Zudoz::myProtection, 1},
-    {"STATS", "armorProtection", &Zudoz::armorAddProtection, 0},
-    {"STATS", "maxStamina", &Zudoz::maxStamina, 100},
-    {"STATS", "myCleverness", &Zudoz::myCleverness, 1},
-    {"STATS", "myFireAdd", &Zudoz::myFireAddiction, 1},
-    {"STATS", "myWaterAdd", &Zudoz::myWaterAddiction, 1},
-    {"STATS", "myEarthAdd", &Zudoz::myEarthAddiction, 1},
-    {"STATS", "myAirAdd", &Zudoz::myAirAddiction, 1},
-    {"STATS", "myLifeAdd", &Zudoz::myLifeAddiction, 1},
-    {"OATH", "Fire", &Zudoz::oathFire, 0},
-    {"OATH", "Water", &Zudoz::oathWater, 0},
-    {"OATH", "Earth", &Zudoz::oathSalt, 0},
-    {"OATH", "Air", &Zudoz::oathBolt, 0},
-    {"OATH", "Life", &Zudoz::oathLife, 0},
-    {"LOC", "mySoulfireRoom", &Zudoz::mySoulfireRoom, 0},
-    {"LOC", "mySoulfirex", &Zudoz::mySoulfirex, 0},
-    {"LOC", "mySoulfirey", &Zudoz::mySoulfirey, 0},
-    {"LOC", "mySoulx", &Zudoz::mySoulx, 0},
-    {"LOC", "mySouly", &Zudoz::mySouly, 0},
-    {"LOC", "myRoom", &Zudoz::myRoom, 0},
-    {"LOC", "myActivatedGates", &Zudoz::myActivatedGates, 0},
-    {"LOC", "DS", &Zudoz::dS, 0},
-    {"LOC", "PSH", &Zudoz::psH, 0},
-    {"LOC", "CC", &Zudoz::cC, 0},
-    {"LOC", "OR", &Zudoz::oR, 0},
-    {"LOC", "RO", &Zudoz::roO, 0},
-    {"LOC", "USP", &Zudoz::uSP, 0},
-    {"LOC", "OVG", &Zudoz::oVG, 0},
-    {"LOC", "MW", &Zudoz::mW, 0},
-    {"LOC", "SC", &Zudoz::sC, 0},
-    {"LOC", "IH", &Zudoz::iH, 0},
-    {"LOC", "MV", &Zudoz::mV, 0},
-    {"LOC", "CO", &Zudoz::cO, 0},
-    {"LOC", "Gardenkey", &Zudoz::gardenKey, 0},
-    {"STATS", "sword", &Zudoz::sword, 0},
-    {"STATS", "zippo", &Zudoz::zippo, 0},
-    {"STATS", "bell", &Zudoz::bell, 0},
-    {"STATS", "bow", &Zudoz::bow, 0},
-    {"STATS", "bomerang", &Zudoz::bomerang, 0},
-    {"STATS", "fuel", &Zudoz::fuel, 0},
-    {"STATS", "hammer", &Zudoz::hammer, 0},
-    {"STATS", "spear", &Zudoz::spear, 0},
-    {"STATS", "cbomb", &Zudoz::cbomb, 0},
-    {"STATS", "pistol", &Zudoz::pistol, 0},
-    {"STATS", "staff", &Zudoz::staff, 0},
-    {"STATS", "dogtoy", &Zudoz::dogtoy, 0},
-    {"STATS", "egg", &Zudoz::egg, 0},
-    {"STATS", "choco", &Zudoz::choco, 0},
-    {"STATS", "cigs", &Zudoz::cigs, 0},
+// What onCreate takes from the slot file. The record reads a missing playthrough as 0, where the slot buttons
+// read 1.
+struct RecordEntry {
+  const shell::NumberKey& key;
+  double Zudoz::*field;
+};
+constexpr double kRecordPlaythroughFallback = 0;
+
+const RecordEntry kRecord[] = {
+    {key::curHearts, &Zudoz::curHearts},
+    {key::myStoredHearts, &Zudoz::storedHearts},
+    {key::mySoullevel, &Zudoz::mySoullevel},
+    {key::myHeartsToLevel, &Zudoz::myHeartsToLevel},
+    {key::myDeaths, &Zudoz::myDeaths},
+    {key::playTimer, &Zudoz::playTimer},
+    {key::mySoulfireHearts, &Zudoz::mySoulfireHearts},
+    {key::used, &Zudoz::used},
+    {key::maxAttackPower, &Zudoz::maxAttackPower},
+    {key::myProtection, &Zudoz::myProtection},
+    {key::armorProtection, &Zudoz::armorAddProtection},
+    {key::maxStamina, &Zudoz::maxStamina},
+    {key::myCleverness, &Zudoz::myCleverness},
+    {key::myFireAdd, &Zudoz::myFireAddiction},
+    {key::myWaterAdd, &Zudoz::myWaterAddiction},
+    {key::myEarthAdd, &Zudoz::myEarthAddiction},
+    {key::myAirAdd, &Zudoz::myAirAddiction},
+    {key::myLifeAdd, &Zudoz::myLifeAddiction},
+    {key::oathFire, &Zudoz::oathFire},
+    {key::oathWater, &Zudoz::oathWater},
+    {key::oathEarth, &Zudoz::oathSalt},
+    {key::oathAir, &Zudoz::oathBolt},
+    {key::oathLife, &Zudoz::oathLife},
+    {key::mySoulfireRoom, &Zudoz::mySoulfireRoom},
+    {key::mySoulfirex, &Zudoz::mySoulfirex},
+    {key::mySoulfirey, &Zudoz::mySoulfirey},
+    {key::mySoulx, &Zudoz::mySoulx},
+    {key::mySouly, &Zudoz::mySouly},
+    {key::myRoom, &Zudoz::myRoom},
+    {key::myActivatedGates, &Zudoz::myActivatedGates},
+    {key::pieceDS, &Zudoz::dS},
+    {key::piecePSH, &Zudoz::psH},
+    {key::pieceCC, &Zudoz::cC},
+    {key::pieceOR, &Zudoz::oR},
+    {key::pieceRO, &Zudoz::roO},
+    {key::pieceUSP, &Zudoz::uSP},
+    {key::pieceOVG, &Zudoz::oVG},
+    {key::pieceMW, &Zudoz::mW},
+    {key::pieceSC, &Zudoz::sC},
+    {key::pieceIH, &Zudoz::iH},
+    {key::pieceMV, &Zudoz::mV},
+    {key::pieceCO, &Zudoz::cO},
+    {key::gardenKey, &Zudoz::gardenKey},
+    {key::sword, &Zudoz::sword},
+    {key::zippo, &Zudoz::zippo},
+    {key::bell, &Zudoz::bell},
+    {key::bow, &Zudoz::bow},
+    {key::bomerang, &Zudoz::bomerang},
+    {key::fuel, &Zudoz::fuel},
+    {key::hammer, &Zudoz::hammer},
+    {key::spear, &Zudoz::spear},
+    {key::cbomb, &Zudoz::cbomb},
+    {key::pistol, &Zudoz::pistol},
+    {key::staff, &Zudoz::staff},
+    {key::dogtoy, &Zudoz::dogtoy},
+    {key::egg, &Zudoz::egg},
+    {key::choco, &Zudoz::choco},
+    {key::cigs, &Zudoz::cigs},
 };
 
 // The walk frames of a facing start here in every sprite he wears.
@@ -147,9 +147,10 @@ void Zudoz::loadRecord() {
   const GameMaster* master = rt::first<GameMaster>();
   if (!master || shell::slotFileName(master->activeSavegame).empty()) return;
   shell::SlotFile file(master->activeSavegame);
-  for (const NumberKey& k : kRecordKeys) this->*k.field = file.read(k.section, k.key, k.fallback);
-  equipOne = file.readText("STATS", "equipOne", "nothing");
-  equipTwo = file.readText("STATS", "equipTwo", "nothing");
+  for (const RecordEntry& e : kRecord) this->*e.field = file.read(e.key);
+  myPlaythrough = file.read(key::playThrough, kRecordPlaythroughFallback);
+  equipOne = file.read(key::equipOne);
+  equipTwo = file.read(key::equipTwo);
 }
 
 void Zudoz::onDraw() {

@@ -8,6 +8,7 @@
 #include "player/Sword.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "shell/SlotKeys.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ void Zudoz::onKeyPressed(rt::Key key) {
   // Backspace near a DangerZone shows the CantRest notice, which waits for the death screen.
   if (!rt::realEq(dead, 0) || player::attackGated()) return;
   if (key == rt::Key::Space) {
-    if (curStamina > kPawNeedsRight && equipTwo == "nothing") paw(*this);
-    if (rt::count<Sword>() == 0 && rt::realEq(sword, 1) && curStamina > kSwordNeeds && equipTwo == "sword")
+    if (curStamina > kPawNeedsRight && equipTwo == shell::item::nothing) paw(*this);
+    if (rt::count<Sword>() == 0 && rt::realEq(sword, 1) && curStamina > kSwordNeeds && equipTwo == shell::item::sword)
       swing(*this);
   } else if (key == rt::Key::Ctrl) {
-    if (equipOne == "nothing" && curStamina > kPawNeedsLeft) paw(*this);
+    if (equipOne == shell::item::nothing && curStamina > kPawNeedsLeft) paw(*this);
     player::useLighter(*this, player::LighterUse::Press);
   }
 }

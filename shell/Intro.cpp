@@ -100,8 +100,8 @@ void endIntro() {
   GameMaster* master = rt::first<GameMaster>();
   if (master && !slotFileName(master->activeSavegame).empty()) {
     SlotFile file(master->activeSavegame);
-    master->myPlaythrough = file.read("STATS", "playThrough", 1);
-    master->letterRead = file.read("LOC", "LETTERREAD", 0);
+    master->myPlaythrough = file.read(shell::key::playThrough);
+    master->letterRead = file.read(shell::key::letterRead);
   }
   rt::world().gotoRoom(kJourneyStart);
 }

@@ -46,7 +46,7 @@ void Letter::onCreate() {
   double* counters[] = {&letterRead1, &letterRead2, &letterRead3};
   for (int slot = 1; slot <= shell::kSlotCount; ++slot) {
     shell::SlotFile file(slot);
-    *counters[slot - 1] = file.read("LOC", "LETTERREAD", 0);
+    *counters[slot - 1] = file.read(shell::key::letterRead);
   }
   const double language = master() ? master()->language : 0;
   std::string* letters[] = {&text1, &text2, &text3, &text4, &text5};
@@ -72,7 +72,7 @@ void Letter::dismiss() {
   if (!waiting(stored())) return;
   if (!shell::slotFileName(activeSlot()).empty()) {
     shell::SlotFile file(activeSlot());
-    file.write("LOC", "LETTERREAD", stored() + 1);
+    file.write(shell::key::letterRead, stored() + 1);
   }
   destroy();
 }

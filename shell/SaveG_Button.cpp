@@ -44,15 +44,15 @@ void SlotButton::onCreate() {
   frameIndex = 0;
   name = row_.english;
   shell::SlotFile file(row_.slot);
-  myPlaythrough = file.read("STATS", "playThrough", 1);
-  used = file.read("STATS", "used", 0);
-  myDeaths = file.read("STATS", "myDeaths", 0);
-  mySoulfireHearts = file.read("STATS", "mySoulfireHearts", 0);
-  mySoulx = file.read("LOC", "mySoulx", 0);
-  mySouly = file.read("LOC", "mySouly", 0);
-  keeperAlive = file.read("LOC", "KEEPERALIVE", 0);
-  equipOne = file.readText("STATS", "equipOne", "nothing");
-  equipTwo = file.readText("STATS", "equipTwo", "nothing");
+  myPlaythrough = file.read(shell::key::playThrough);
+  used = file.read(shell::key::used);
+  myDeaths = file.read(shell::key::myDeaths);
+  mySoulfireHearts = file.read(shell::key::mySoulfireHearts);
+  mySoulx = file.read(shell::key::mySoulx);
+  mySouly = file.read(shell::key::mySouly);
+  keeperAlive = file.read(shell::key::keeperAlive);
+  equipOne = file.read(shell::key::equipOne);
+  equipTwo = file.read(shell::key::equipTwo);
 }
 
 void SlotButton::onBeginFrame() {
@@ -62,9 +62,9 @@ void SlotButton::onBeginFrame() {
   else if (rt::realEq(used, 0))
     frameIndex = 0;
   shell::SlotFile file(row_.slot);
-  used = file.read("STATS", "used", 0);
-  mySoulx = file.read("LOC", "mySoulx", 0);
-  mySouly = file.read("LOC", "mySouly", 0);
+  used = file.read(shell::key::used);
+  mySoulx = file.read(shell::key::mySoulx);
+  mySouly = file.read(shell::key::mySouly);
 }
 
 void SlotButton::onKeyReleased(rt::Key key) {
@@ -89,7 +89,7 @@ void SlotButton::choose() {
     {
       shell::SlotFile file(row_.slot);
       shell::writeNewGameRecord(file);
-      letterRead = file.read("LOC", "LETTERREAD", 0);
+      letterRead = file.read(shell::key::letterRead);
     }
     if (master) master->letterRead = letterRead;
     used = 1;
@@ -98,8 +98,8 @@ void SlotButton::choose() {
   }
   {
     shell::SlotFile file(row_.slot);
-    letterRead = file.read("LOC", "LETTERREAD", 0);
-    myRoom = file.read("LOC", "myRoom", 0);
+    letterRead = file.read(shell::key::letterRead);
+    myRoom = file.read(shell::key::myRoom);
   }
   if (master) master->letterRead = letterRead;
   // A room that is no play room (missing, the menu, unknown, broken) would strand the player: the journey
@@ -111,18 +111,18 @@ void SlotButton::onEndFrame() {
   const GameMaster* master = rt::first<GameMaster>();
   name = master && rt::realEq(master->language, 1) ? row_.german : row_.english;
   shell::SlotFile file(row_.slot);
-  myDeaths = file.read("STATS", "myDeaths", 0);
-  used = file.read("STATS", "used", 0);
-  mySoulx = file.read("LOC", "mySoulx", 0);
-  mySouly = file.read("LOC", "mySouly", 0);
-  equipOne = file.readText("STATS", "equipOne", "nothing");
-  equipTwo = file.readText("STATS", "equipTwo", "nothing");
-  sword = file.read("STATS", "sword", 0);
-  bomerang = file.read("STATS", "bomerang", 0);
-  zippo = file.read("STATS", "zippo", 0);
-  dogtoy = file.read("STATS", "dogtoy", 0);
-  fuel = file.read("STATS", "fuel", 0);
-  keeperAlive = file.read("LOC", "KEEPERALIVE", 0);
+  myDeaths = file.read(shell::key::myDeaths);
+  used = file.read(shell::key::used);
+  mySoulx = file.read(shell::key::mySoulx);
+  mySouly = file.read(shell::key::mySouly);
+  equipOne = file.read(shell::key::equipOne);
+  equipTwo = file.read(shell::key::equipTwo);
+  sword = file.read(shell::key::sword);
+  bomerang = file.read(shell::key::bomerang);
+  zippo = file.read(shell::key::zippo);
+  dogtoy = file.read(shell::key::dogtoy);
+  fuel = file.read(shell::key::fuel);
+  keeperAlive = file.read(shell::key::keeperAlive);
 }
 
 void SlotButton::onDraw() {

@@ -7,6 +7,7 @@
 
 #include "runtime/core/Instance.h"
 #include "runtime/core/Type.h"
+#include "shell/SlotKeys.h"
 
 // What one slot button differs in: its row of the family's table.
 struct SlotButtonRow {
@@ -24,7 +25,7 @@ class SlotButton : public rt::Instance {
   double used = 0;
   double myDeaths = 0;
   double mySoulx = 0, mySouly = 0;
-  std::string equipOne = "nothing", equipTwo = "nothing";
+  std::string equipOne{shell::item::nothing}, equipTwo{shell::item::nothing};
   double sword = 0, bomerang = 0, zippo = 0, dogtoy = 0, fuel = 0;
   double keeperAlive = 0;
   double mySoulfireHearts = 0;

@@ -3,14 +3,14 @@
 // SettingSwitch's table. Each shows its setting as its frame and flips it on a tap, into GameMaster and into all
 // three slot files at once.
 #include "runtime/core/Instance.h"
+#include "shell/SlotKeys.h"
 
 class GameMaster;
 
 // What one switch differs in: its row of the family's table.
 struct SettingSwitchRow {
-  const char* key;     // in "STATS" of every slot file
-  double fallback;     // when savegame1.ini holds no value
-  const char* sprite;  // frame 0 shows the setting 0, frame 1 the setting 1
+  const shell::NumberKey& key;  // in every slot file; read from savegame1.ini
+  const char* sprite;           // frame 0 shows the setting 0, frame 1 the setting 1
   double GameMaster::*setting;
   bool stopsSoundWhenOff;
 };

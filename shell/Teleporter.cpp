@@ -35,9 +35,9 @@ void Teleporter::touch(Zudoz&) {
   const double slot = master ? master->activeSavegame : 0;
   if (!shell::slotFileName(slot).empty()) {
     shell::SlotFile file(slot);
-    file.write("LOC", "mySoulx", mySoulx);
-    file.write("LOC", "mySouly", mySouly);
-    const double soulX = file.read("LOC", "mySoulx", 0), soulY = file.read("LOC", "mySouly", 0);
+    file.write(shell::key::mySoulx, mySoulx);
+    file.write(shell::key::mySouly, mySouly);
+    const double soulX = file.read(shell::key::mySoulx), soulY = file.read(shell::key::mySouly);
     rt::each<SlotButton>([&](SlotButton& live) {
       if (live.slot() != slot) return;
       live.mySoulx = soulX;

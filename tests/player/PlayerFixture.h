@@ -50,8 +50,8 @@ class PlayerFixture : public ::testing::Test {
                              double x = 0, y = 0;
                              {
                                shell::SlotFile file(1);
-                               x = file.read("LOC", "mySoulx", 0);
-                               y = file.read("LOC", "mySouly", 0);
+                               x = file.read(shell::key::mySoulx);
+                               y = file.read(shell::key::mySouly);
                              }
                              rt::create<Zudoz>(x, y);
                            }});

@@ -10,6 +10,7 @@
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
+#include "shell/SlotKeys.h"
 #include "tests/shell/GameFixture.h"
 #include "world/DangerZone.h"
 
@@ -246,9 +247,10 @@ TEST_F(Quit, AHandTextThatCouldBreakTheFileReadsBackAsWritten) {
   pressAndRelease(rt::Key::Escape);
   rt::Store fresh(folder_);
   fresh.open("savegame1.ini");
-  EXPECT_EQ(fresh.readText("STATS", "equipOne", "?"), odd);
-  EXPECT_EQ(fresh.readReal("LOC", "myRoom", -1), 2);
-  EXPECT_EQ(fresh.readText("STATS", "equipTwo", "?"), "sword");
+  using shell::key::equipOne, shell::key::equipTwo, shell::key::myRoom;
+  EXPECT_EQ(fresh.readText(equipOne.section, equipOne.name, "?"), odd);
+  EXPECT_EQ(fresh.readReal(myRoom.section, myRoom.name, -1), 2);
+  EXPECT_EQ(fresh.readText(equipTwo.section, equipTwo.name, "?"), "sword");
   fresh.close();
 }
 
