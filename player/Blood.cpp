@@ -9,6 +9,7 @@
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 
 RT_REGISTER_FAMILY(BloodParticle)
 RT_REGISTER(Blood_small)
@@ -42,7 +43,7 @@ rt::Random& dice() { return rt::world().random(); }
 // The player's hurt grunt, unless it is already playing.
 void grunt() {
   const rt::Sound& hurt = rt::Sounds::get("snd_ZudozHurtSmall");
-  if (!rt::audio().isPlaying(hurt)) rt::audio().play(hurt, false);
+  shell::playSoundOnce(hurt);
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ void Blood_medium::cry() {
   }
   if (rt::audio().isPlaying(rt::Sounds::get(kKeeperVoice))) return;
   const int pick = static_cast<int>(dice().whole(0, static_cast<std::int64_t>(std::size(kKeeperCries)) - 1));
-  rt::audio().play(*rt::Sounds::byNumber(kKeeperCries[pick]), false);
+  shell::playSound(*rt::Sounds::byNumber(kKeeperCries[pick]));
 }
 
 void BloodAc::onCreate() {

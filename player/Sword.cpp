@@ -2,10 +2,9 @@
 
 #include "player/ZudozHands.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
-#include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 
 RT_REGISTER(Sword)
 
@@ -37,7 +36,7 @@ void Sword::onCreate() {
   angle = 0;
   if (const Zudoz* z = rt::first<Zudoz>()) curAttackPower = z->curAttackPower;
   const rt::Sound& swish = rt::Sounds::get("snd_AttackSword");
-  if (shell::soundOn() && !rt::audio().isPlaying(swish)) rt::audio().play(swish, false);
+  shell::playSoundOnce(swish);
 }
 
 void Sword::onEndFrame() {

@@ -13,6 +13,7 @@
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
@@ -166,12 +167,13 @@ void Zudoz::checkDeath() {
   curHearts = 0;
   if (!rt::realEq(dead, 0)) return;
   dead = 1;
+  // With sound off no voice is picked at all: the draw of the random numbers belongs to the voice.
   const GameMaster* master = rt::first<GameMaster>();
-  if (!master || !rt::realEq(master->sound, 1)) return;
+  if (!master || !shell::soundOn()) return;
   for (int language = 0; language < 2; ++language) {
     if (!rt::realEq(master->language, language)) continue;
     const int number = kDeathVoices[language][rt::world().random().whole(0, 1)];
-    if (const rt::Sound* voice = rt::Sounds::byNumber(number)) rt::audio().play(*voice, false);
+    if (const rt::Sound* voice = rt::Sounds::byNumber(number)) shell::playSound(*voice);
   }
 }
 

@@ -2,12 +2,12 @@
 
 #include "player/Zudoz.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
 #include "shell/Letter.h"
+#include "shell/PlaySound.h"
 #include "shell/TextStyle.h"
 
 RT_REGISTER(AreaName)
@@ -54,7 +54,7 @@ void AreaName::onFrame() {
 
 void AreaName::touch(Zudoz&) {
   if (rt::count<Letter>() > 0 || !rt::realEq(active, 0)) return;
-  if (shell::soundOn()) rt::audio().play(rt::Sounds::get("s_AreaName"), false);
+  shell::playSound(rt::Sounds::get("s_AreaName"));
   active = 1;
 }
 

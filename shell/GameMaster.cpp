@@ -6,6 +6,7 @@
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "shell/PlaySound.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
@@ -30,7 +31,7 @@ void GameMaster::onCreate() {
     vibration = settings.read(shell::key::vibration);
   }
   // The menu stops all sound before it makes a controller, so every new one is heard.
-  if (rt::realEq(sound, 1)) rt::audio().play(rt::Sounds::get("snd_introFanfare"), false);
+  shell::playSound(rt::Sounds::get("snd_introFanfare"));
 }
 
 void GameMaster::onEndFrame() {

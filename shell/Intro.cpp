@@ -2,11 +2,11 @@
 
 #include "assets/texts/IntroPages.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 #include "shell/SlotFile.h"
 #include "shell/TextStyle.h"
 
@@ -59,7 +59,7 @@ void Intro::onFrame() {
   }
   if (sc < kCountTo) {
     sc += 1;
-    if (rt::realEq(sc, kMusicFrame) && shell::soundOn()) rt::audio().play(rt::Sounds::get("snd_IntroMusic"), false);
+    if (rt::realEq(sc, kMusicFrame)) shell::playSound(rt::Sounds::get("snd_IntroMusic"));
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include "assets/texts/FamilyLetters.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 #include "shell/SlotFile.h"
 #include "shell/TextStyle.h"
 
@@ -86,7 +86,7 @@ void Letter::onFrame() {
     return;
   }
   const rt::Sound& tune = rt::Sounds::get("snd_DesertIntro");
-  if (shell::soundOn() && !rt::audio().isPlaying(tune) && rt::realEq(stored(), 0)) rt::audio().play(tune, false);
+  if (rt::realEq(stored(), 0)) shell::playSoundOnce(tune);
 }
 
 void Letter::onDraw() {
