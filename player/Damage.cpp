@@ -65,7 +65,7 @@ void Damage::onEndFrame() {
   }
   counter -= 1;
   if (counter <= 0) destroy();
-  // Every EnemyMaster's damageP goes back to 0 here once the enemy base exists.
+  // WAITS FOR EnemyMaster: every EnemyMaster's damageP goes back to 0 here.
 }
 
 void Damage::onDraw() {

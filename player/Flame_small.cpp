@@ -25,7 +25,8 @@ bool flag(double v) { return rt::realEq(v, 1); }
 void Flame_small::describe(rt::TypeBuilder<Flame_small>& t) {
   RT_FIELDS(t, counter, firePower, fireHits, active, zudozMade, effect, fireball, shotDir, shotPower)
       .collision(&Flame_small::burn);
-  // The push-off from FirePil and RedJel waits for those enemies.
+  // WAITS FOR FirePil: its push-off of the flames.
+  // WAITS FOR RedJel: its push-off of the flames.
 }
 
 Flame_small::Flame_small() { sprite = rt::sprite("spr_Flame_small"); }

@@ -118,7 +118,7 @@ void Zudoz::describe(rt::TypeBuilder<Zudoz>& t) {
             bowloaderMax, bowloaderAdd, canJump, canClimb, canSwim, attackTimerMax, attackTimer, itemActivated, o,
             deathPower, deathCounter, deathProtector, poisonImage, madnessValue, madnessMax, mad, madnessCureRate,
             madnessTimer, madnessTimerMax);
-  // His touch with enemies waits for the enemy base.
+  // WAITS FOR EnemyParent: his collision handler with the enemies.
   t.collision(&Zudoz::hitWall);
 }
 
@@ -135,8 +135,10 @@ void Zudoz::onCreate() {
   staminaRegen = maxStamina / 100 * 0.625;
   curAttackPower = maxAttackPower + weaponAdd;
   bowloaderAdd = 0.15 + myCleverness / 50 + maxAttackPower / 100;
-  // Until the follow camera exists, Zudoz opens the view on the re-entry point himself and the view follows
-  // him; the camera, the bag button and the joystick come with their own types.
+  // WAITS FOR otherCam: the follow camera, made here, opens the view and the view follows it; until then Zudoz
+  // opens the view on the re-entry point himself and the view follows him.
+  // WAITS FOR BagButton: made here.
+  // WAITS FOR Steering: made here.
   rt::World& world = rt::world();
   world.view().x = mySoulx - rt::View::width / 2;
   world.view().y = mySouly - rt::View::height / 2;

@@ -83,10 +83,10 @@ const SlideRule kSlideRules[] = {
 
 void Zudoz::onEndFrame() {
   if (rt::realEq(dead, 0)) {
-    // The pit probes wait for the pits.
+    // WAITS FOR Hole: the pit probes.
     rt::audio().setListener(x, y + 20);
-    // The lighter's glow waits for its light.
-    // The safe spot keeps away from pits too, once they exist.
+    // WAITS FOR ZippoLight: the lighter's glow.
+    // WAITS FOR Hole: the safe spot keeps away from pits too.
     if (!rt::inCircle<Wall_Parent>(x, y, kSafeFromWalls)) {
       saveX = x;
       saveY = y;
@@ -104,7 +104,7 @@ void Zudoz::onEndFrame() {
     if (rt::realEq(rebound, 0) && (hitTimer < 1 || hitTimer > 20))
       if (const int facing = player::facingOf(direction)) faceDirection = facing;
     syncSlotFile();
-    // The slide request waits for the screen cell tracker.
+    // WAITS FOR Camera: the slide request to the next screen cell.
     if (speed < kRegenMoving && rt::realEq(keyboardmove, 0) && curStamina < maxStamina)
       curStamina += iceHits > 0 ? staminaRegen / 2 : staminaRegen;
     if (hitTimer > 0 && curStamina < maxStamina) curStamina += staminaRegen / 8;
@@ -184,7 +184,7 @@ void Zudoz::runDeath() {
     sprite = rt::sprite("spr_BloodFloor");
     frameIndex = static_cast<double>(rt::world().random().whole(0, 4));
     frameSpeed = 0;
-    // The death screen waits for its own type.
+    // WAITS FOR DeadScreen: the death screen is made here.
   }
   if (deadCounter > 0) deadCounter -= 1;
   if (deadCounter <= 0) respawn();

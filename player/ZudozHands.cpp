@@ -1,6 +1,6 @@
 // The two hands: Space uses the right one, Ctrl the left. An empty hand is a paw that pushes, talks and knocks
 // back through a one-frame Action; the right hand swings the sword, the left throws the lighter's flames.
-// A tap on him will open the bag once its panels exist.
+// WAITS FOR BagButton: a tap on him opens and closes the bag as the bag button does.
 #include "player/ZudozHands.h"
 
 #include "player/Action.h"
@@ -36,7 +36,7 @@ void swing(Zudoz& z) {
 }  // namespace
 
 void Zudoz::onKeyPressed(rt::Key key) {
-  // Backspace near a DangerZone shows the CantRest notice, which waits for the death screen.
+  // WAITS FOR CantRest: Backspace near a DangerZone shows the notice.
   if (!rt::realEq(dead, 0) || player::attackGated()) return;
   if (key == rt::Key::Space) {
     if (curStamina > kPawNeedsRight && equipTwo == shell::item::nothing) paw(*this);

@@ -120,7 +120,8 @@ void Zudoz::onFrame() {
       speed = kKnockBackSpeed;
   }
   if (rt::realEq(rebound, 0)) reboundy = 0;
-  // Until the joystick exists its knob reads as free, as it does whenever no finger holds it.
+  // WAITS FOR SteeringButton: touch steering reads the knob; until then it reads as free, as it does whenever no
+  // finger holds it.
   steer(Knob{});
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 constexpr double kBelowTheFire = 60;
 
-// The room's first checkpoint fire, found by name: the exit needs only its position.
+// The room's first checkpoint fire: the exit needs only its position.
+// WAITS FOR Soulfire: found by name until the type exists, then rt::first<Soulfire>().
 const rt::Instance* firstSoulfire() {
   const rt::TypeInfo* soulfire = rt::Types::find("Soulfire");
   return soulfire ? rt::world().first(*soulfire) : nullptr;

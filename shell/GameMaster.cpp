@@ -50,7 +50,7 @@ void GameMaster::onKeyReleased(rt::Key key) {
   const Zudoz* zudoz = rt::first<Zudoz>();
   if (!rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 &&
       !rt::inCircle<DangerZone>(zudoz->x, zudoz->y, kDangerRadius, rt::Shape::Bounds)) {
-    // Every GateKeeper goes here too, once the gate keeper exists.
+    // WAITS FOR GateKeeper: every GateKeeper is destroyed here too.
     rt::each<Stopper_Parent>([](Stopper_Parent& s) { s.destroy(); });
     if (!shell::inMenu()) {
       writeQuitSave(*zudoz);

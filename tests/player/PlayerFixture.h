@@ -46,6 +46,7 @@ class PlayerFixture : public ::testing::Test {
                            }});
     rooms_.add(rt::RoomDef{kDesertRoom, "r_TestDesert", {}, rooms::desertClimb});
     rooms_.add(rt::RoomDef{kFieldRoom, "r_TestField", {}, rooms::desertClimb});
+    // WAITS FOR Soulfire: the room where a checkpoint fire makes Zudoz from the file.
     rooms_.add(rt::RoomDef{kFireRoom, "r_TestFire", {}, [] {
                              double x = 0, y = 0;
                              {
