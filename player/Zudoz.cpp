@@ -4,7 +4,7 @@
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
 #include "shell/SlotFile.h"
-#include "world/Wall_Parent.h"
+#include "world/walls/Wall_Parent.h"
 
 RT_REGISTER(Zudoz)
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "player/Blood.h"
 #include "player/Zudoz.h"
+#include "player/effects/Blood.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
@@ -17,7 +17,7 @@
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
-#include "world/Wall_Parent.h"
+#include "world/walls/Wall_Parent.h"
 
 namespace {
 

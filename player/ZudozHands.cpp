@@ -3,9 +3,9 @@
 // WAITS FOR BagButton: a tap on him opens and closes the bag as the bag button does.
 #include "player/ZudozHands.h"
 
-#include "player/Action.h"
-#include "player/PayHeart.h"
-#include "player/Sword.h"
+#include "player/checkpoint/PayHeart.h"
+#include "player/hitboxes/Action.h"
+#include "player/hitboxes/Sword.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/SlotKeys.h"

@@ -3,9 +3,9 @@
 // rising. Stamina is paid down to -30 even when too little was left for a flame.
 #include <limits>
 
-#include "player/Flame_small.h"
-#include "player/PayHeart.h"
 #include "player/ZudozHands.h"
+#include "player/checkpoint/PayHeart.h"
+#include "player/effects/Flame_small.h"
 #include "runtime/core/World.h"
 #include "shell/SlotKeys.h"
 

@@ -6,7 +6,7 @@
 #include "player/ZudozHands.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
-#include "world/Wall_Parent.h"
+#include "world/walls/Wall_Parent.h"
 
 namespace {
 

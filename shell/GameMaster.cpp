@@ -1,7 +1,7 @@
 #include "shell/GameMaster.h"
 
-#include "player/Stopper_Parent.h"
 #include "player/Zudoz.h"
+#include "player/touch/Stopper_Parent.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Reals.h"
@@ -10,7 +10,7 @@
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
-#include "world/DangerZone.h"
+#include "world/hazards/DangerZone.h"
 
 RT_REGISTER(GameMaster)
 

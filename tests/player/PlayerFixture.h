@@ -25,7 +25,7 @@
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
 #include "tests/shell/GameFixture.h"
-#include "world/Walls.h"
+#include "world/walls/Walls.h"
 
 namespace testing_support {
 

@@ -4,15 +4,15 @@
 
 #include <optional>
 
-#include "player/Stopper_Parent.h"
 #include "player/Zudoz.h"
+#include "player/touch/Stopper_Parent.h"
 #include "runtime/store/Store.h"
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotKeys.h"
 #include "tests/shell/GameFixture.h"
-#include "world/DangerZone.h"
+#include "world/hazards/DangerZone.h"
 
 namespace {
 

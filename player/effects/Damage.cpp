@@ -1,7 +1,7 @@
-#include "player/Damage.h"
+#include "player/effects/Damage.h"
 
-#include "player/Blood.h"
 #include "player/Zudoz.h"
+#include "player/effects/Blood.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/NumberText.h"
 #include "runtime/core/World.h"

@@ -1,9 +1,9 @@
-#include "player/Shots.h"
+#include "player/shots/Shots.h"
 
-#include "player/Flame_small.h"
+#include "player/effects/Flame_small.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
-#include "world/Wall_Parent.h"
+#include "world/walls/Wall_Parent.h"
 
 RT_REGISTER_FAMILY(Shot)
 RT_REGISTER(IceArrow_Shot)

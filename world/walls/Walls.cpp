@@ -1,4 +1,4 @@
-#include "world/Walls.h"
+#include "world/walls/Walls.h"
 
 #include <cmath>
 #include <cstdint>

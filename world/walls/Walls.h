@@ -2,7 +2,7 @@
 // The plain solid walls of the levels, one family: Wall_Sandstone and Wall_Dungeon are the rows of PlainWall's
 // table, a wall block of one tile that differs only in its stone. Each block shows one of its sprite's variants,
 // chosen by where it stands, so a wall reads as laid by hand and looks the same on every visit.
-#include "world/Wall_Parent.h"
+#include "world/walls/Wall_Parent.h"
 
 // What one wall differs in: its row of the family's table.
 struct PlainWallRow {

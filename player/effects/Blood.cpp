@@ -1,4 +1,4 @@
-#include "player/Blood.h"
+#include "player/effects/Blood.h"
 
 #include <cstdint>
 #include <iterator>

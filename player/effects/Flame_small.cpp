@@ -1,4 +1,4 @@
-#include "player/Flame_small.h"
+#include "player/effects/Flame_small.h"
 
 #include "player/Zudoz.h"
 #include "runtime/core/Draw.h"

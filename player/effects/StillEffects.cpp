@@ -1,4 +1,4 @@
-#include "player/StillEffects.h"
+#include "player/effects/StillEffects.h"
 
 #include "runtime/core/Draw.h"
 

@@ -1,4 +1,4 @@
-#include "player/Sword.h"
+#include "player/hitboxes/Sword.h"
 
 #include "player/ZudozHands.h"
 #include "runtime/assets/Sound.h"
