@@ -2,12 +2,12 @@
 
 #include "player/Zudoz.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
 #include "shell/Letter.h"
+#include "shell/PlaySound.h"
 
 RT_REGISTER(AreaName)
 
@@ -18,12 +18,7 @@ constexpr rt::Color kShadowColour = rt::kBlack;
 }  // namespace
 
 void AreaName::describe(rt::TypeBuilder<AreaName>& t) {
-  t.field("active", &AreaName::active)
-      .field("areaName", &AreaName::areaName)
-      .field("areaNameG", &AreaName::areaNameG)
-      .field("counter", &AreaName::counter)
-      .field("timer", &AreaName::timer)
-      .collision(&AreaName::touch);
+  RT_FIELDS(t, active, areaName, areaNameG, counter, timer).collision(&AreaName::touch);
 }
 
 void AreaName::onCreate() {
@@ -58,7 +53,7 @@ void AreaName::onFrame() {
 
 void AreaName::touch(Zudoz&) {
   if (rt::count<Letter>() > 0 || !rt::realEq(active, 0)) return;
-  if (shell::soundOn()) rt::audio().play(rt::Sounds::get("s_AreaName"), false);
+  shell::playSound(rt::Sounds::get("s_AreaName"));
   active = 1;
 }
 

@@ -41,7 +41,8 @@ class GameMaster : public rt::Instance {
 
 namespace shell {
 
-// Whether the sound setting is on: every sound of play asks this first. Without a controller it is off.
+// Whether the sound setting is on: every sound of play asks this first (shell/PlaySound.h). Without a controller
+// it is off.
 bool soundOn();
 
 }  // namespace shell

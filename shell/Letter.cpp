@@ -2,11 +2,11 @@
 
 #include "assets/texts/FamilyLetters.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 #include "shell/SlotFile.h"
 
 RT_REGISTER(Letter)
@@ -31,14 +31,7 @@ double activeSlot() { return master() ? master()->activeSavegame : 0; }
 }  // namespace
 
 void Letter::describe(rt::TypeBuilder<Letter>& t) {
-  t.field("letterRead1", &Letter::letterRead1)
-      .field("letterRead2", &Letter::letterRead2)
-      .field("letterRead3", &Letter::letterRead3)
-      .field("text1", &Letter::text1)
-      .field("text2", &Letter::text2)
-      .field("text3", &Letter::text3)
-      .field("text4", &Letter::text4)
-      .field("text5", &Letter::text5);
+  RT_FIELDS(t, letterRead1, letterRead2, letterRead3, text1, text2, text3, text4, text5);
 }
 
 void Letter::onCreate() {
@@ -52,7 +45,7 @@ void Letter::onCreate() {
   double* counters[] = {&letterRead1, &letterRead2, &letterRead3};
   for (int slot = 1; slot <= shell::kSlotCount; ++slot) {
     shell::SlotFile file(slot);
-    *counters[slot - 1] = file.read("LOC", "LETTERREAD", 0);
+    *counters[slot - 1] = file.read(shell::key::letterRead);
   }
   const double language = master() ? master()->language : 0;
   std::string* letters[] = {&text1, &text2, &text3, &text4, &text5};
@@ -78,7 +71,7 @@ void Letter::dismiss() {
   if (!waiting(stored())) return;
   if (!shell::slotFileName(activeSlot()).empty()) {
     shell::SlotFile file(activeSlot());
-    file.write("LOC", "LETTERREAD", stored() + 1);
+    file.write(shell::key::letterRead, stored() + 1);
   }
   destroy();
 }
@@ -92,7 +85,7 @@ void Letter::onFrame() {
     return;
   }
   static const rt::Sound& tune = rt::Sounds::get("snd_DesertIntro");
-  if (shell::soundOn() && !rt::audio().isPlaying(tune) && rt::realEq(stored(), 0)) rt::audio().play(tune, false);
+  if (rt::realEq(stored(), 0)) shell::playSoundOnce(tune);
 }
 
 void Letter::onDraw() {

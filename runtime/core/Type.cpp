@@ -90,7 +90,13 @@ TypeInfo::TypeInfo(std::string name, TypeGetter parentType, std::function<std::u
 
 int TypeInfo::typeCount() { return typeCounter(); }
 
-std::unique_ptr<Instance> TypeInfo::make() const { return factory_(); }
+std::unique_ptr<Instance> TypeInfo::make() const {
+  if (!factory_) {
+    std::fprintf(stderr, "%s is a family of types and is never made itself: make one of its members\n", name_.c_str());
+    std::abort();
+  }
+  return factory_();
+}
 
 const TypeInfo* TypeInfo::parent() const { return parent_ ? &parent_() : nullptr; }
 

@@ -24,7 +24,7 @@
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
 #include "tests/shell/GameFixture.h"
-#include "world/Walls.h"
+#include "world/walls/Walls.h"
 
 namespace testing_support {
 
@@ -44,12 +44,13 @@ class PlayerFixture : public ::testing::Test {
                            }});
     rooms_.add(rt::RoomDef{kDesertRoom, "r_TestDesert", {}, rooms::desertClimb});
     rooms_.add(rt::RoomDef{kFieldRoom, "r_TestField", {}, rooms::desertClimb});
+    // WAITS FOR Soulfire: the room where a checkpoint fire makes Zudoz from the file.
     rooms_.add(rt::RoomDef{kFireRoom, "r_TestFire", {}, [] {
                              double x = 0, y = 0;
                              {
                                shell::SlotFile file(1);
-                               x = file.read("LOC", "mySoulx", 0);
-                               y = file.read("LOC", "mySouly", 0);
+                               x = file.read(shell::key::mySoulx);
+                               y = file.read(shell::key::mySouly);
                              }
                              rt::create<Zudoz>(x, y);
                            }});

@@ -4,14 +4,15 @@
 
 #include <optional>
 
-#include "player/Stopper_Parent.h"
 #include "player/Zudoz.h"
+#include "player/touch/Stopper_Parent.h"
 #include "runtime/store/Store.h"
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
+#include "shell/SlotKeys.h"
 #include "tests/shell/GameFixture.h"
-#include "world/DangerZone.h"
+#include "world/hazards/DangerZone.h"
 
 namespace {
 
@@ -299,9 +300,10 @@ TEST_F(Quit, AHandTextThatCouldBreakTheFileReadsBackAsWritten) {
   pressAndRelease(rt::Key::Escape);
   rt::Store fresh(folder_);
   fresh.open("savegame1.ini");
-  EXPECT_EQ(fresh.readText("STATS", "equipOne", "?"), odd);
-  EXPECT_EQ(fresh.readReal("LOC", "myRoom", -1), 2);
-  EXPECT_EQ(fresh.readText("STATS", "equipTwo", "?"), "sword");
+  using shell::key::equipOne, shell::key::equipTwo, shell::key::myRoom;
+  EXPECT_EQ(fresh.readText(equipOne.section, equipOne.name, "?"), odd);
+  EXPECT_EQ(fresh.readReal(myRoom.section, myRoom.name, -1), 2);
+  EXPECT_EQ(fresh.readText(equipTwo.section, equipTwo.name, "?"), "sword");
   fresh.close();
 }
 

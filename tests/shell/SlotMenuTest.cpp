@@ -12,6 +12,7 @@
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
+#include "shell/SlotFile.h"
 #include "tests/shell/GameFixture.h"
 
 namespace {
@@ -290,13 +291,14 @@ TEST_F(SlotMenu, TheLiveSlotCopyFollowsItsFileInPlay) {
   pressAndRelease(rt::Key::Num2);
   ASSERT_EQ(world_->roomIndex(), 2);
   // A pickup and an exit write the file during a frame; the copy has it by that frame's end.
-  rt::store().open("savegame2.ini");
-  rt::store().writeReal("STATS", "sword", 1);
-  rt::store().writeReal("STATS", "myDeaths", 6);
-  rt::store().writeText("STATS", "equipTwo", "sword");
-  rt::store().writeReal("LOC", "mySoulx", 192);
-  rt::store().writeReal("LOC", "KEEPERALIVE", 1);
-  rt::store().close();
+  {
+    shell::SlotFile file(2);
+    file.write(shell::key::sword, 1);
+    file.write(shell::key::myDeaths, 6);
+    file.write(shell::key::equipTwo, shell::item::sword);
+    file.write(shell::key::mySoulx, 192);
+    file.write(shell::key::keeperAlive, 1);
+  }
   step();
   const SlotButton* live = shell::liveSlotCopy();
   ASSERT_NE(live, nullptr);

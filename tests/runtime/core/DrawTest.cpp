@@ -1,7 +1,8 @@
-// The draw phase against the recording backend: depth order, the view, the overlay above the room, and every
-// draw in the style it says.
+// The draw phase against the recording backend: depth order, the view, the overlay above the room, every draw
+// in the style it says, and the painted sub-image an instance's frame selects.
 #include <gtest/gtest.h>
 
+#include "runtime/assets/Painter.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
 #include "runtime/video/RecordingVideo.h"
@@ -37,7 +38,41 @@ class TestHud : public rt::Instance {  // draws itself in the room and over it
 };
 RT_REGISTER(TestHud)
 
+// Three sub-images painted with the game's painter, each a disc of its own colour.
+constexpr rt::Argb kDiscColours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+
+class TestDisc : public rt::Instance {
+  RT_OBJECT(TestDisc, rt::Instance)
+ public:
+  TestDisc() {
+    if (!rt::Sprites::find("test_draw_disc"))
+      rt::Sprites::add(rt::wholeSprite("test_draw_disc", 16, 16, 8, 8, 3, [](rt::Image& image, int frame) {
+        rt::Canvas(image).fill(rt::Path::circle(8, 8, 6), kDiscColours[frame]);
+      }));
+    sprite = rt::sprite("test_draw_disc");
+    frameSpeed = 0;
+  }
+};
+RT_REGISTER(TestDisc)
+
 class Drawing : public testing_support::CoreFixture {};
+
+TEST_F(Drawing, AnInstanceShowsThePaintedSubImageItsFrameSelects) {
+  rt::RecordingVideo video;
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Draw", {}, {}});
+  start(std::move(rooms), &video);
+  rt::create<TestDisc>(20, 20)->frameIndex = 4.5;  // past the last sub-image: wraps to 1
+  step();
+
+  const auto sprites = video.draws<rt::SpriteDraw>();
+  ASSERT_EQ(sprites.size(), 1u);
+  ASSERT_EQ(sprites[0].sprite, rt::sprite("test_draw_disc"));
+  ASSERT_EQ(sprites[0].frame, 1);
+  const rt::Image& shown = sprites[0].sprite->image(sprites[0].frame);
+  EXPECT_EQ(shown.at(8, 8), kDiscColours[1]);  // the middle of the disc
+  EXPECT_EQ(shown.at(0, 0), 0u);               // the corner, outside it, stays clear
+}
 
 TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
   rt::RecordingVideo video;

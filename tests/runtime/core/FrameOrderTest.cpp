@@ -15,9 +15,7 @@ class TestTracer : public rt::Instance {
   std::string tag = "?";
   std::string act;  // "spawn", "kill", "goto", "restart": done once, in the phase the act belongs to
 
-  static void describe(rt::TypeBuilder<TestTracer>& t) {
-    t.field("tag", &TestTracer::tag).field("act", &TestTracer::act).collision(&TestTracer::hit);
-  }
+  static void describe(rt::TypeBuilder<TestTracer>& t) { RT_FIELDS(t, tag, act).collision(&TestTracer::hit); }
   TestTracer() { sprite = testing_support::squareSprite("test_core_square10", 10); }
 
   void log(const std::string& what) { trace().push_back(what + " " + tag); }

@@ -15,9 +15,7 @@ class TestAnimal : public rt::Instance {
   double legs = 4;
   double hunger = 0;
   std::string name = "animal";
-  static void describe(rt::TypeBuilder<TestAnimal>& t) {
-    t.field("legs", &TestAnimal::legs).field("hunger", &TestAnimal::hunger).field("name", &TestAnimal::name);
-  }
+  static void describe(rt::TypeBuilder<TestAnimal>& t) { RT_FIELDS(t, legs, hunger, name); }
   void onCreate() override { trace().push_back("TestAnimal.onCreate " + name); }
   void onDestroy() override { trace().push_back("TestAnimal.onDestroy " + name); }
   void onFrame() override { hunger += 1; }
@@ -28,7 +26,7 @@ class TestBird : public TestAnimal {
   RT_OBJECT(TestBird, TestAnimal)
  public:
   double wings = 2;
-  static void describe(rt::TypeBuilder<TestBird>& t) { t.field("wings", &TestBird::wings); }
+  static void describe(rt::TypeBuilder<TestBird>& t) { RT_FIELDS(t, wings); }
   TestBird() { legs = 2; }
   void onCreate() override { trace().push_back("TestBird.onCreate"); }
   // no onFrame: inherits TestAnimal's
@@ -40,9 +38,7 @@ class TestStone : public rt::Instance {
  public:
   double hunger = -1;  // same name as TestAnimal's, another type
   double weight = 10;
-  static void describe(rt::TypeBuilder<TestStone>& t) {
-    t.field("hunger", &TestStone::hunger).field("weight", &TestStone::weight);
-  }
+  static void describe(rt::TypeBuilder<TestStone>& t) { RT_FIELDS(t, hunger, weight); }
   void onCreate() override { trace().push_back("TestStone.onCreate"); }
   void onDestroy() override { trace().push_back("TestStone.onDestroy"); }
 };
@@ -61,6 +57,12 @@ TEST_F(Instances, TheRegistryKnowsTypesFieldsAndParents) {
   EXPECT_NE(bird->findField("x"), nullptr);     // built-in
   EXPECT_EQ(bird->findField("weight"), nullptr);
   EXPECT_EQ(rt::Types::find("NoSuchType"), nullptr);
+  // After the built-ins, the fields in the order the types declare them, from the root type down.
+  std::vector<std::string> own;
+  for (const rt::FieldInfo* f : bird->allFields())
+    if (!rt::Instance::typeInfo().findField(f->name)) own.push_back(f->name);
+  EXPECT_EQ(own, (std::vector<std::string>{"legs", "hunger", "name", "wings"}));
+  EXPECT_EQ(bird->findField("name")->kind, rt::FieldInfo::Kind::Text);
 }
 
 TEST_F(Instances, AChildRunsItsParentsHandlersWhereItHasNone) {

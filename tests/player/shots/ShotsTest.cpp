@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "player/Flame_small.h"
-#include "player/Shots.h"
+#include "player/effects/Flame_small.h"
+#include "player/shots/Shots.h"
 #include "runtime/core/Reals.h"
 #include "tests/player/PlayerFixture.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "player/Flame_small.h"
+#include "player/effects/Flame_small.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/video/RecordingVideo.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The attack gate: while any PayHeart exists, the hands, the lighter and the joystick base do nothing. Its
-// own behaviour comes with the heart bank.
+// The attack gate: while any PayHeart exists, the hands, the lighter and the joystick base do nothing.
+// WAITS FOR PayHeart: the heart bank's Give button is this type's own behaviour.
 #include "runtime/core/Instance.h"
 
 class PayHeart : public rt::Instance {

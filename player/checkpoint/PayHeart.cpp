@@ -1,4 +1,4 @@
-#include "player/PayHeart.h"
+#include "player/checkpoint/PayHeart.h"
 
 #include "runtime/core/World.h"
 

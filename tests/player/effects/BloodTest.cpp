@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "player/Blood.h"
+#include "player/effects/Blood.h"
 #include "runtime/core/Draw.h"
 #include "tests/player/PlayerFixture.h"
 

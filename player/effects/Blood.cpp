@@ -1,4 +1,4 @@
-#include "player/Blood.h"
+#include "player/effects/Blood.h"
 
 #include <cstdint>
 #include <iterator>
@@ -9,7 +9,9 @@
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 
+RT_REGISTER_FAMILY(BloodParticle)
 RT_REGISTER(Blood_small)
 RT_REGISTER(Blood_medium)
 RT_REGISTER(PoisonHit)
@@ -24,9 +26,9 @@ constexpr double kStainBelow = 20;
 constexpr double kInFrontOfZudoz = 6;
 constexpr double kOnTheFloor = 900000;  // over the floor layers, behind walls, scenery and the player
 
-constexpr ParticleConstants kSmall{"spr_Blood_small", true, true, 90};
-constexpr ParticleConstants kMedium{"spr_Blood_medium", false, true, 0};
-constexpr ParticleConstants kPoison{"spr_PoisonHit", false, false, 0};
+constexpr BloodParticleRow kSmall{"spr_Blood_small", true, true, 90};
+constexpr BloodParticleRow kMedium{"spr_Blood_medium", false, true, 0};
+constexpr BloodParticleRow kPoison{"spr_PoisonHit", false, false, 0};
 
 // The gate keeper's voice sounds her blood may cry with, and the plain voice that silences it.
 constexpr int kKeeperCries[] = {32, 36, 37, 38, 39};
@@ -41,14 +43,14 @@ rt::Random& dice() { return rt::world().random(); }
 // The player's hurt grunt, unless it is already playing.
 void grunt() {
   const rt::Sound& hurt = rt::Sounds::get("snd_ZudozHurtSmall");
-  if (!rt::audio().isPlaying(hurt)) rt::audio().play(hurt, false);
+  shell::playSoundOnce(hurt);
 }
 
 }  // namespace
 
 void BloodParticle::onCreate() {
-  sprite = rt::sprite(k_.sprite);
-  if (k_.stain) rt::create<BloodAc>(x, y + kStainBelow);
+  sprite = rt::sprite(row_.sprite);
+  if (row_.stain) rt::create<BloodAc>(x, y + kStainBelow);
   frameIndex = static_cast<double>(dice().whole(0, 4));
   counter = kLife;
   frameSpeed = 0;
@@ -56,7 +58,7 @@ void BloodParticle::onCreate() {
   speed = 3;
   gravity = 0.3;
   gravityDirection = 270;
-  soundload = k_.hurtSound ? 1 : 0;
+  soundload = row_.hurtSound ? 1 : 0;
 }
 
 void BloodParticle::onFrame() {
@@ -68,9 +70,9 @@ void BloodParticle::onFrame() {
 }
 
 void BloodParticle::cry() {
-  if (k_.hearingRange > 0) {
+  if (row_.hearingRange > 0) {
     const Zudoz* z = rt::first<Zudoz>();
-    if (!z || rt::pointDistance(x, y, z->x, z->y) >= k_.hearingRange) return;
+    if (!z || rt::pointDistance(x, y, z->x, z->y) >= row_.hearingRange) return;
   }
   grunt();
 }
@@ -83,11 +85,6 @@ void BloodParticle::onEndFrame() {
 Blood_small::Blood_small() : BloodParticle(kSmall) {}
 Blood_medium::Blood_medium() : BloodParticle(kMedium) {}
 PoisonHit::PoisonHit() : BloodParticle(kPoison) {}
-
-void Blood_medium::describe(rt::TypeBuilder<Blood_medium>& t) {
-  describeFields(t);
-  t.field("a", &Blood_medium::a);
-}
 
 void Blood_medium::onCreate() {
   a = 0;
@@ -108,16 +105,12 @@ void Blood_medium::cry() {
   }
   if (rt::audio().isPlaying(rt::Sounds::get(kKeeperVoice))) return;
   const int pick = static_cast<int>(dice().whole(0, static_cast<std::int64_t>(std::size(kKeeperCries)) - 1));
-  rt::audio().play(*rt::Sounds::byNumber(kKeeperCries[pick]), false);
+  shell::playSound(*rt::Sounds::byNumber(kKeeperCries[pick]));
 }
 
 void BloodAc::onCreate() {
   sprite = rt::sprite("spr_BloodAc");
   depth = kOnTheFloor;
-}
-
-void Blood_Floor_Drops::describe(rt::TypeBuilder<Blood_Floor_Drops>& t) {
-  t.field("bCounter", &Blood_Floor_Drops::bCounter);
 }
 
 void Blood_Floor_Drops::onCreate() {

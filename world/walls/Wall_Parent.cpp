@@ -1,4 +1,4 @@
-#include "world/Wall_Parent.h"
+#include "world/walls/Wall_Parent.h"
 
 RT_REGISTER(Wall_Parent)
 

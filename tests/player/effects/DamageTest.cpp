@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "player/Blood.h"
-#include "player/Damage.h"
+#include "player/effects/Blood.h"
+#include "player/effects/Damage.h"
 #include "rooms/Rooms.h"
 #include "runtime/assets/Image.h"
 #include "runtime/core/Draw.h"

@@ -1,4 +1,4 @@
-#include "player/Flame_small.h"
+#include "player/effects/Flame_small.h"
 
 #include "player/Zudoz.h"
 #include "runtime/core/Draw.h"
@@ -23,17 +23,10 @@ bool flag(double v) { return rt::realEq(v, 1); }
 }  // namespace
 
 void Flame_small::describe(rt::TypeBuilder<Flame_small>& t) {
-  t.field("counter", &Flame_small::counter)
-      .field("firePower", &Flame_small::firePower)
-      .field("fireHits", &Flame_small::fireHits)
-      .field("active", &Flame_small::active)
-      .field("zudozMade", &Flame_small::zudozMade)
-      .field("effect", &Flame_small::effect)
-      .field("fireball", &Flame_small::fireball)
-      .field("shotDir", &Flame_small::shotDir)
-      .field("shotPower", &Flame_small::shotPower)
+  RT_FIELDS(t, counter, firePower, fireHits, active, zudozMade, effect, fireball, shotDir, shotPower)
       .collision(&Flame_small::burn);
-  // The push-off from FirePil and RedJel waits for those enemies.
+  // WAITS FOR FirePil: its push-off of the flames.
+  // WAITS FOR RedJel: its push-off of the flames.
 }
 
 Flame_small::Flame_small() { sprite = rt::sprite("spr_Flame_small"); }

@@ -1,7 +1,7 @@
-#include "player/Damage.h"
+#include "player/effects/Damage.h"
 
-#include "player/Blood.h"
 #include "player/Zudoz.h"
+#include "player/effects/Blood.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/NumberText.h"
 #include "runtime/core/World.h"
@@ -30,17 +30,7 @@ void drawValue(double x, double y, double value, rt::Color colour) {
 }  // namespace
 
 void Damage::describe(rt::TypeBuilder<Damage>& t) {
-  t.field("myAim", &Damage::myAim)
-      .field("enemyDamage", &Damage::enemyDamage)
-      .field("playerDamage", &Damage::playerDamage)
-      .field("poisonDamage", &Damage::poisonDamage)
-      .field("fireDamage", &Damage::fireDamage)
-      .field("fresh", &Damage::fresh)
-      .field("cD", &Damage::cD)
-      .field("eD", &Damage::eD)
-      .field("pD", &Damage::pD)
-      .field("fD", &Damage::fD)
-      .field("counter", &Damage::counter);
+  RT_FIELDS(t, myAim, enemyDamage, playerDamage, poisonDamage, fireDamage, fresh, cD, eD, pD, fD, counter);
 }
 
 void Damage::onCreate() {
@@ -71,7 +61,7 @@ void Damage::onEndFrame() {
   }
   counter -= 1;
   if (counter <= 0) destroy();
-  // Every EnemyMaster's damageP goes back to 0 here once the enemy base exists.
+  // WAITS FOR EnemyMaster: every EnemyMaster's damageP goes back to 0 here.
 }
 
 void Damage::onDraw() {

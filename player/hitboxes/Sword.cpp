@@ -1,11 +1,10 @@
-#include "player/Sword.h"
+#include "player/hitboxes/Sword.h"
 
 #include "player/ZudozHands.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
-#include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 
 RT_REGISTER(Sword)
 
@@ -25,9 +24,7 @@ constexpr double kPowerDivisors[] = {2.25, 1.5, 1.5, 1, 0, 2.25};
 
 }  // namespace
 
-void Sword::describe(rt::TypeBuilder<Sword>& t) {
-  t.field("counter", &Sword::counter).field("curAttackPower", &Sword::curAttackPower);
-}
+void Sword::describe(rt::TypeBuilder<Sword>& t) { RT_FIELDS(t, counter, curAttackPower); }
 
 Sword::Sword() {
   sprite = rt::sprite("spr_Sword");
@@ -39,7 +36,7 @@ void Sword::onCreate() {
   angle = 0;
   if (const Zudoz* z = rt::first<Zudoz>()) curAttackPower = z->curAttackPower;
   const rt::Sound& swish = rt::Sounds::get("snd_AttackSword");
-  if (shell::soundOn() && !rt::audio().isPlaying(swish)) rt::audio().play(swish, false);
+  shell::playSoundOnce(swish);
 }
 
 void Sword::onEndFrame() {

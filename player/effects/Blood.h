@@ -1,12 +1,13 @@
 #pragma once
 // Blood and poison. The particles Blood_small, Blood_medium and PoisonHit spray up from a hit and fall back
-// within 19 frames; they are one family that differs in its constants. Floor blood stays behind: a BloodAc
+// within 19 frames; they are one family, the rows of BloodParticle's table. Floor blood stays behind: a BloodAc
 // under each small splash, Blood_Floor_Drops at the player's feet after every number for him (fading after
 // 100 frames), and BloodFloor stains that room layouts place.
 #include "runtime/core/Instance.h"
 #include "runtime/core/Type.h"
 
-struct ParticleConstants {
+// What one particle differs in: its row of the family's table.
+struct BloodParticleRow {
   const char* sprite;
   bool stain;           // leaves a BloodAc 20 px below its start
   bool hurtSound;       // may play the player's hurt grunt in its first frame
@@ -14,42 +15,40 @@ struct ParticleConstants {
 };
 
 class BloodParticle : public rt::Instance {
+  RT_OBJECT(BloodParticle, rt::Instance)
  public:
   double counter = 10;
-  double soundload = 0;  // 1 until the first frame, which may play the sound
+  double soundload = 0;  // 1 until the first frame, which may play the sound; a field of the blood types only
+
+  static void describe(rt::TypeBuilder<BloodParticle>& t) { RT_FIELDS(t, counter); }
 
   void onCreate() override;
   void onFrame() override;
   void onEndFrame() override;
 
  protected:
-  explicit BloodParticle(const ParticleConstants& k) : k_(k) {}
+  explicit BloodParticle(const BloodParticleRow& row) : row_(row) {}
   // The sound of the first frame, with the sound switched on.
   virtual void cry();
 
-  template <class Self>
-  static void describeFields(rt::TypeBuilder<Self>& t) {
-    t.field("counter", &Self::counter).field("soundload", &Self::soundload);
-  }
-
  private:
-  const ParticleConstants& k_;
+  const BloodParticleRow& row_;
 };
 
 class Blood_small final : public BloodParticle {
-  RT_OBJECT(Blood_small, rt::Instance)
+  RT_OBJECT(Blood_small, BloodParticle)
  public:
   Blood_small();
-  static void describe(rt::TypeBuilder<Blood_small>& t) { describeFields(t); }
+  static void describe(rt::TypeBuilder<Blood_small>& t) { RT_FIELDS(t, soundload); }
 };
 
 class Blood_medium final : public BloodParticle {
-  RT_OBJECT(Blood_medium, rt::Instance)
+  RT_OBJECT(Blood_medium, BloodParticle)
  public:
   double a = 0;  // 1: the gate keeper's blood, which cries in her voice and is pulled to the left
 
   Blood_medium();
-  static void describe(rt::TypeBuilder<Blood_medium>& t);
+  static void describe(rt::TypeBuilder<Blood_medium>& t) { RT_FIELDS(t, soundload, a); }
   void onCreate() override;
 
   // The gate keeper calls this right after creating her blood.
@@ -60,10 +59,9 @@ class Blood_medium final : public BloodParticle {
 };
 
 class PoisonHit final : public BloodParticle {
-  RT_OBJECT(PoisonHit, rt::Instance)
+  RT_OBJECT(PoisonHit, BloodParticle)
  public:
   PoisonHit();
-  static void describe(rt::TypeBuilder<PoisonHit>& t) { t.field("counter", &PoisonHit::counter); }
 };
 
 // The stain a Blood_small leaves; it stays until the room ends.
@@ -78,7 +76,7 @@ class Blood_Floor_Drops : public rt::Instance {
  public:
   double bCounter = 0;  // frames lived
 
-  static void describe(rt::TypeBuilder<Blood_Floor_Drops>& t);
+  static void describe(rt::TypeBuilder<Blood_Floor_Drops>& t) { RT_FIELDS(t, bCounter); }
 
   void onCreate() override;  // the picture grows with the playthrough
   void onFrame() override;

@@ -1,4 +1,4 @@
-#include "player/Action.h"
+#include "player/hitboxes/Action.h"
 
 #include "player/Zudoz.h"
 #include "runtime/core/Draw.h"
