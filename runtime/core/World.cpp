@@ -379,10 +379,13 @@ bool World::drawnOutsideView(const Instance& i) const {
     left = top = -reach;
     right = bottom = reach;
   }
-  // Smoothing may reach a pixel past the image; a bound that is not a number keeps the drawing.
+  left += i.x, right += i.x, top += i.y, bottom += i.y;
+  // An image placed nowhere a number can say draws nothing that shows.
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return true;
+  // Smoothing may reach a pixel past the image.
   constexpr double kSpare = 2;
-  return i.x + right < view_.x - kSpare || i.x + left > view_.x + View::width + kSpare ||
-         i.y + bottom < view_.y - kSpare || i.y + top > view_.y + View::height + kSpare;
+  return right < view_.x - kSpare || left > view_.x + View::width + kSpare || bottom < view_.y - kSpare ||
+         top > view_.y + View::height + kSpare;
 }
 
 void World::runDraw() {
