@@ -35,7 +35,7 @@ bool SpatialGrid::cellsOf(const Area& area, Cells& out) {
   return true;
 }
 
-std::vector<std::uint32_t>& SpatialGrid::bucket(std::int64_t column, std::int64_t row) {
+std::vector<SpatialGrid::Listing>& SpatialGrid::bucket(std::int64_t column, std::int64_t row) {
   std::uint64_t h = static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ull ^
                     static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 31;
@@ -55,8 +55,13 @@ void SpatialGrid::list(std::uint32_t id) {
     return;
   }
   e.listed = Listed::InCells;
+  const Area bounds{m.left, m.top, m.right, m.bottom};
   for (std::int64_t r = e.cells.r0; r <= e.cells.r1; ++r)
-    for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) bucket(c, r).push_back(id);
+    for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) bucket(c, r).push_back(Listing{id, bounds});
+}
+
+SpatialGrid::Listing& SpatialGrid::listingIn(std::vector<Listing>& b, std::uint32_t id) {
+  return *std::find_if(b.begin(), b.end(), [id](const Listing& l) { return l.entry == id; });
 }
 
 void SpatialGrid::unlist(std::uint32_t id) {
@@ -66,22 +71,22 @@ void SpatialGrid::unlist(std::uint32_t id) {
     for (std::int64_t r = e.cells.r0; r <= e.cells.r1; ++r)
       for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) {
         // One listing per cell: two cells of the box may share a bucket.
-        std::vector<std::uint32_t>& b = bucket(c, r);
-        auto at = std::find(b.begin(), b.end(), id);
-        *at = b.back();
+        std::vector<Listing>& b = bucket(c, r);
+        listingIn(b, id) = b.back();
         b.pop_back();
       }
   e.listed = Listed::Nowhere;
 }
 
 void SpatialGrid::grow() {
-  std::vector<std::vector<std::uint32_t>> more(buckets_.size() * 2);
+  std::vector<std::vector<Listing>> more(buckets_.size() * 2);
   buckets_.swap(more);
   for (std::uint32_t id = 0; id < entries_.size(); ++id) {
     const Entry& e = entries_[id];
     if (e.listed != Listed::InCells) continue;
+    const Area bounds{e.mask.left, e.mask.top, e.mask.right, e.mask.bottom};
     for (std::int64_t r = e.cells.r0; r <= e.cells.r1; ++r)
-      for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) bucket(c, r).push_back(id);
+      for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) bucket(c, r).push_back(Listing{id, bounds});
   }
 }
 
@@ -135,10 +140,12 @@ void SpatialGrid::sync(std::uint32_t entry) {
   // Most moves stay within the same cells: then only the box is new.
   const Mask m = maskOf(*e.inst);
   Cells cells;
-  if (e.listed == Listed::InCells && m.valid && cellsOf(Area{m.left, m.top, m.right, m.bottom}, cells) &&
-      cells == e.cells) {
+  const Area bounds{m.left, m.top, m.right, m.bottom};
+  if (e.listed == Listed::InCells && m.valid && cellsOf(bounds, cells) && cells == e.cells) {
     e.box = now;
     e.mask = m;
+    for (std::int64_t r = e.cells.r0; r <= e.cells.r1; ++r)
+      for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) listingIn(bucket(c, r), entry).bounds = bounds;
     return;
   }
   unlist(entry);

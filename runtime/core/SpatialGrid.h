@@ -84,7 +84,13 @@ class SpatialGrid {
   static BoxInputs inputsOf(const Instance& inst);
   static bool same(const BoxInputs& a, const BoxInputs& b);
   static bool cellsOf(const Area& area, Cells& out);  // false when a bound is not a number
-  std::vector<std::uint32_t>& bucket(std::int64_t column, std::int64_t row);
+  // An entry in a bucket, with its box's bounds, so a visit passes by what lies elsewhere without reading it.
+  struct Listing {
+    std::uint32_t entry;
+    Area bounds;
+  };
+  std::vector<Listing>& bucket(std::int64_t column, std::int64_t row);
+  static Listing& listingIn(std::vector<Listing>& bucket, std::uint32_t entry);
   void list(std::uint32_t id);  // by its box now
   void unlist(std::uint32_t id);
   void grow();
@@ -93,7 +99,7 @@ class SpatialGrid {
   std::vector<Entry> entries_;
   std::vector<Seen> seen_;  // by entry
   std::vector<std::uint32_t> freeEntries_;
-  std::vector<std::vector<std::uint32_t>> buckets_;  // a power of two of them
+  std::vector<std::vector<Listing>> buckets_;  // a power of two of them
   std::vector<std::uint32_t> wide_;
   std::vector<std::uint32_t> touched_;
   bool allTouched_ = false;
@@ -105,17 +111,19 @@ template <class F>
 bool SpatialGrid::visit(const Area& area, F&& fn) {
   // Rounding in the exact tests stays far below this; a bound that is infinite stays as it is.
   auto hair = [](double v) { return v - v == 0 ? 1e-6 + 1e-12 * (v < 0 ? -v : v) : 0.0; };
+  const Area wide{area.left - hair(area.left), area.top - hair(area.top), area.right + hair(area.right),
+                  area.bottom + hair(area.bottom)};
   Cells cells;
-  if (!cellsOf(Area{area.left - hair(area.left), area.top - hair(area.top), area.right + hair(area.right),
-                    area.bottom + hair(area.bottom)},
-               cells))
-    return false;
+  if (!cellsOf(wide, cells)) return false;
   if (cells.count() > kMostVisitCells) return false;
   const std::uint32_t stamp = nextVisit();
   for (std::int64_t r = cells.r0; r <= cells.r1; ++r)
     for (std::int64_t c = cells.c0; c <= cells.c1; ++c)
-      for (std::uint32_t id : bucket(c, r)) {
-        Seen& e = seen_[id];
+      for (const Listing& l : bucket(c, r)) {
+        if (l.bounds.right < wide.left || l.bounds.left > wide.right || l.bounds.bottom < wide.top ||
+            l.bounds.top > wide.bottom)
+          continue;
+        Seen& e = seen_[l.entry];
         if (e.visit == stamp) continue;
         e.visit = stamp;
         fn(*e.inst);
