@@ -160,7 +160,10 @@ TypeInfo makeTypeInfo(const char* name) {
 }  // namespace rt
 
 // In the class body of a game type: RT_OBJECT(Zudoz, rt::Instance)
+// (Instance is a friend so that it sees which handlers the type overrides, private ones too.)
 #define RT_OBJECT(Self, Parent)            \
+  friend class ::rt::Instance;             \
+                                           \
  public:                                   \
   using ParentType = Parent;               \
   static const ::rt::TypeInfo& typeInfo(); \

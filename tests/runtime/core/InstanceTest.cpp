@@ -241,6 +241,13 @@ TEST_F(Instances, ChangingTypeKeepsEveryBuiltin) {
   EXPECT_EQ(s->blend, rt::Blend::Subtractive);
 }
 
+class TestHermit : public rt::Instance {  // keeps its handler to itself
+  RT_OBJECT(TestHermit, rt::Instance)
+ private:
+  void onEndFrame() override {}
+};
+RT_REGISTER(TestHermit)
+
 TEST_F(Instances, TheWorldKnowsWhichHandlersATypeHas) {
   struct Case {
     const rt::TypeInfo& type;
@@ -253,6 +260,7 @@ TEST_F(Instances, TheWorldKnowsWhichHandlersATypeHas) {
       {TestStone::typeInfo(), rt::Handler::Frame, false},
       {TestAnimal::typeInfo(), rt::Handler::Draw, false},
       {rt::Instance::typeInfo(), rt::Handler::EndFrame, false},
+      {TestHermit::typeInfo(), rt::Handler::EndFrame, true},
   };
   for (const Case& c : cases) EXPECT_EQ(c.type.overrides(c.handler), c.has) << c.type.name();
 }
