@@ -17,6 +17,35 @@ class Instance;
 class TypeInfo;
 using TypeGetter = const TypeInfo& (*)();
 
+// The handlers whose default does nothing the world need do (onDraw: the sprite drawing, which the world can
+// cull), by their name here and in Instance. A type that leaves one alone is not called for it.
+#define RT_SKIPPABLE_HANDLERS(X)            \
+  X(BeginFrame, onBeginFrame)               \
+  X(Frame, onFrame)                         \
+  X(EndFrame, onEndFrame)                   \
+  X(KeyHeld, onKeyHeld)                     \
+  X(KeyPressed, onKeyPressed)               \
+  X(KeyReleased, onKeyReleased)             \
+  X(TapPressed, onTapPressed)               \
+  X(TapHeld, onTapHeld)                     \
+  X(TapReleased, onTapReleased)             \
+  X(PointerLeft, onPointerLeft)             \
+  X(GlobalTapHeld, onGlobalTapHeld)         \
+  X(GlobalTapReleased, onGlobalTapReleased) \
+  X(OutsideView, onOutsideView)             \
+  X(ViewBoundary, onViewBoundary)           \
+  X(Draw, onDraw)                           \
+  X(DrawOverlay, onDrawOverlay)             \
+  X(DrawOverlayEnd, onDrawOverlayEnd)       \
+  X(QuitRequest, onQuitRequest)
+
+enum class Handler : unsigned {
+#define RT_HANDLER_NAME(Name, member) Name,
+  RT_SKIPPABLE_HANDLERS(RT_HANDLER_NAME)
+#undef RT_HANDLER_NAME
+};
+constexpr unsigned handlerBit(Handler h) { return 1u << static_cast<unsigned>(h); }
+
 struct FieldInfo {
   enum class Kind { Real, Text };
   std::string name;
@@ -52,7 +81,11 @@ class TypeInfo {
   // The collision handlers in force: the type's own, then those of its parents for partners it does not
   // handle itself.
   const std::vector<CollisionEntry>& collisions() const;
+  // Whether the type or a parent overrides the handler, or any of a set of them (a bit each).
+  bool overrides(Handler h) const { return (overrides_ & handlerBit(h)) != 0; }
+  bool overridesAny(unsigned handlers) const { return (overrides_ & handlers) != 0; }
 
+  void setOverrides(unsigned bits) { overrides_ = bits; }
   void addField(FieldInfo f) { fields_.push_back(std::move(f)); }
   void addCollision(CollisionEntry e) { ownCollisions_.push_back(std::move(e)); }
 
@@ -63,6 +96,7 @@ class TypeInfo {
   TypeGetter parent_;
   std::function<std::unique_ptr<Instance>()> factory_;
   int id_;
+  unsigned overrides_ = ~0u;  // until told: every handler, so nothing is skipped
   std::vector<FieldInfo> fields_;
   std::vector<CollisionEntry> ownCollisions_;
   mutable bool collisionsResolved_ = false;
@@ -128,6 +162,7 @@ namespace detail {
 
 template <class Self>
 void describeInto(TypeInfo& info) {
+  info.setOverrides(Self::template overriddenHandlers<Self>());
   // Only a describe of the type's own takes a TypeBuilder<Self>; an inherited one takes its parent's builder.
   if constexpr (requires(TypeBuilder<Self> & b) { Self::describe(b); }) {
     TypeBuilder<Self> b(info);
@@ -181,8 +216,11 @@ TypeInfo makeFamilyInfo(const char* name) {
 }  // namespace rt
 
 // In the class body of a game type: RT_OBJECT(Zudoz, rt::Instance). The parent is the type's nearest
-// registered C++ base (checked when the class is compiled).
+// registered C++ base (checked when the class is compiled). Instance is a friend so that it sees which handlers
+// the type overrides, private ones too.
 #define RT_OBJECT(Self, Parent)                                                                             \
+  friend class ::rt::Instance;                                                                              \
+                                                                                                            \
  public:                                                                                                    \
   using ParentType = Parent;                                                                                \
   static const ::rt::TypeInfo& typeInfo();                                                                  \

@@ -2,6 +2,8 @@
 // in the style it says, and the painted sub-image an instance's frame selects.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "runtime/assets/Painter.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
@@ -201,6 +203,57 @@ TEST_F(Drawing, NoDrawerChangesWhatAnotherDrawsLike) {
   EXPECT_EQ(sprites[1].tint, rt::kWhite);
   EXPECT_EQ(sprites[1].alpha, 1);
   EXPECT_EQ(sprites[1].blend, rt::Blend::Normal);
+}
+
+class TestFarDrawer : public rt::Instance {  // draws itself wherever it stands: at the top-left of the screen
+  RT_OBJECT(TestFarDrawer, rt::Instance)
+ public:
+  TestFarDrawer() { sprite = testing_support::squareSprite("test_draw_square", 8, 3); }
+  void onDraw() override { rt::fillRect(x - 5000, y, x - 4990, y + 10, rt::kWhite); }
+};
+RT_REGISTER(TestFarDrawer)
+
+TEST_F(Drawing, TheDefaultDrawingOfWhatLiesWhollyOutsideTheViewIsSkipped) {
+  rt::RecordingVideo video;
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Draw", {}, {}});
+  rt::World& w = start(std::move(rooms), &video);
+  w.view().x = 1000;
+  w.view().y = 1000;
+  struct Case {
+    const char* what;
+    double x, y, xScale, angle;
+    bool drawn;
+  };
+  // The 8 px square has its origin in the middle; the view spans 1000..1800 x 1000..1480.
+  const Case cases[] = {
+      {"inside", 1400, 1200, 1, 0, true},
+      {"over the left edge", 998, 1200, 1, 0, true},
+      {"just left of it, within the pixel smoothing may reach", 994, 1200, 1, 0, true},
+      {"left of it", 990, 1200, 1, 0, false},
+      {"below it", 1400, 1490, 1, 0, false},
+      {"far away", -3e11, 1200, 1, 0, false},
+      {"scaled out to reach it", 900, 1200, 30, 0, true},
+      {"mirrored, scaled out to reach it", 900, 1200, -30, 0, true},
+      {"turned so its long side reaches in", 1000, 950, 20, 90, true},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), 1200, 1, 0, false},
+      {"infinitely far", 1400, -std::numeric_limits<double>::infinity(), 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    TestPlain* p = rt::create<TestPlain>(c.x, c.y);
+    p->xScale = c.xScale;
+    p->angle = c.angle;
+    p->frameSpeed = 0;
+    video.clear();
+    step();
+    EXPECT_EQ(video.draws<rt::SpriteDraw>().size(), c.drawn ? 1u : 0u) << c.what;
+    p->destroy();
+  }
+  // A type's own drawing runs wherever it stands.
+  rt::create<TestFarDrawer>(6000, 1100);
+  video.clear();
+  step();
+  EXPECT_EQ(video.draws<rt::RectDraw>().size(), 1u);
 }
 
 }  // namespace
