@@ -101,8 +101,13 @@ std::string parseInputScript(const std::string& text, InputScript& out) {
     const std::string where = "input line " + std::to_string(lineNo) + ": ";
     std::uint64_t frame = 0;
     if (!parseCount(frameText, frame) || frame < 1) return where + "a frame number from 1 comes first";
-    if (action != "down" && action != "up") return where + "expected down or up, not \"" + action + "\"";
     rt::InputEvent e;
+    if (what == "quit") {
+      if (!action.empty()) return where + "unexpected \"" + action + "\"";
+      out[frame].push_back({.kind = rt::InputEvent::Kind::Quit});
+      continue;
+    }
+    if (action != "down" && action != "up") return where + "expected down or up, not \"" + action + "\"";
     if (what == "key") {
       std::string name;
       words >> name;
@@ -116,7 +121,7 @@ std::string parseInputScript(const std::string& text, InputScript& out) {
       if (!parseCoord(xs, e.x) || !parseCoord(ys, e.y)) return where + "a tap needs X Y";
       e.kind = action == "down" ? rt::InputEvent::Kind::PointerDown : rt::InputEvent::Kind::PointerUp;
     } else {
-      return where + "expected key or tap, not \"" + what + "\"";
+      return where + "expected key, tap or quit, not \"" + what + "\"";
     }
     if (words >> extra) return where + "unexpected \"" + extra + "\"";
     out[frame].push_back(e);

@@ -33,7 +33,8 @@ struct SimOptions {
   std::string inputFile;
 };
 
-// Input events by frame (frames counted from 1).
+// Input events by frame (frames counted from 1): lines "FRAME key down|up NAME", "FRAME tap down|up X Y" and
+// "FRAME quit" (the window is closed).
 using InputScript = std::map<std::uint64_t, std::vector<rt::InputEvent>>;
 
 // Both return an empty string on success, else a message naming what is wrong.

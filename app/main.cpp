@@ -1,9 +1,11 @@
 // zudoz: the game. No command line and no configuration file: it opens the window, starts in room 0 and runs
-// 30 frames a second until the game ends or the window is closed.
+// 30 frames a second until the game ends: by Escape in the menu, or by closing the window, which the game
+// hears as a quit request and answers with the saves it must write.
 #include <SDL.h>
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "app/Launch.h"
 #include "runtime/audio/SdlAudio.h"
@@ -21,6 +23,10 @@ int main(int, char**) {
     SDL_Quit();
     return 1;
   }
+  // Every sprite is painted and every sound made, spread over the cores, while the audio opens and the game
+  // starts; the first frame waits for the rest, so that nothing is made in the middle of play. Begun before the
+  // window, it took the cores from the window and the display server it waits on, and slowed its opening.
+  std::jthread content(app::prepareContent);
   std::unique_ptr<rt::Audio> audio = rt::openAudio();
 
   // The slot files live in the per-user data folder.
@@ -33,6 +39,7 @@ int main(int, char**) {
   rt::SdlInput input(video->renderer(), [&video] { video->toggleFullscreen(); });
 
   auto world = app::startGame(rt::Services{video.get(), audio.get(), &store}, SDL_GetPerformanceCounter());
+  content.join();
 
   // A fixed 30 frames per second. After a stall the clock starts afresh instead of running frames in a burst.
   const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) / 30.0;
@@ -40,7 +47,7 @@ int main(int, char**) {
   std::vector<rt::InputEvent> events;
   for (std::uint64_t frame = 1; !world->ended(); ++frame) {
     events.clear();
-    if (!input.collect(frame, events)) break;
+    input.collect(frame, events);  // closing the window is one of them: the world ends after that frame
     world->step(events);
 
     next += ticksPerFrame;

@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
       line["frame"] = frame;
       line["room"] = world->roomName();
       line["roomIndex"] = world->roomIndex();
+      line["view"] = {{"x", world->view().x}, {"y", world->view().y}};
       nlohmann::ordered_json list = nlohmann::ordered_json::array();
       std::set<std::uint64_t> printed;  // a type and its parent may both be watched
       for (const rt::TypeInfo* t : watched)

@@ -1,12 +1,17 @@
 // Sprites per frame into the 800 x 480 software target: through SdlVideo, and the same picture with bare SDL
-// calls, so the difference is what our layer costs.
+// calls, so the difference is what our layer costs; covers; and the first frame of each room of the game.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "app/Launch.h"
+#include "rooms/Rooms.h"
 #include "runtime/assets/Sprite.h"
+#include "runtime/audio/NullAudio.h"
+#include "runtime/store/Store.h"
 #include "runtime/video/SdlHandles.h"
 #include "runtime/video/SdlVideo.h"
 
@@ -64,6 +69,62 @@ void BM_DrawSprites(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DrawSprites)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Black, as the start-up darkness is.
+const rt::Sprite& cover() {
+  if (const rt::Sprite* s = rt::Sprites::find("bench_draw_cover")) return *s;
+  rt::Sprite s;
+  s.name = "bench_draw_cover";
+  s.width = s.height = 256;
+  s.xOrigin = s.yOrigin = 128;
+  s.paint = [](rt::Image& into, int) {
+    for (std::uint32_t& p : into.pixels) p = 0xFF000000;
+  };
+  return rt::Sprites::add(std::move(s));
+}
+
+// A cover as the start-up darkness draws it: a 256 px sprite at scale 100 over the whole screen, plain and
+// turned by the argument's degrees.
+void BM_DrawCover(benchmark::State& state) {
+  std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::offscreen();
+  if (!video) {
+    state.SkipWithError("no offscreen target");
+    return;
+  }
+  const rt::Sprite& sprite = cover();
+  const double angle = static_cast<double>(state.range(0));
+  for (auto _ : state) {
+    video->beginFrame();
+    video->sprite({.sprite = &sprite, .x = 400, .y = 240, .xScale = 100, .yScale = 100, .angle = angle, .alpha = 0.5});
+    video->endFrame();
+  }
+}
+BENCHMARK(BM_DrawCover)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The first frame of a room as the software target draws it (every screenshot, and the window without an
+// accelerated renderer): r_End's carries the start-up darkness. Entering the room is not counted.
+void BM_RoomFirstFrame(benchmark::State& state) {
+  const int room = static_cast<int>(state.range(0));
+  std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::offscreen();
+  if (!video || !rooms::table().byIndex(room)) {
+    state.SkipWithError("no offscreen target or no such room");
+    return;
+  }
+  state.SetLabel(rooms::table().byIndex(room)->name);
+  const std::filesystem::path saves = std::filesystem::temp_directory_path() / "zudoz-bench-rooms";
+  std::filesystem::create_directories(saves);
+  rt::Store store(saves);
+  rt::NullAudio audio;
+  const std::vector<rt::InputEvent> none;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = app::startGame(rt::Services{video.get(), &audio, &store}, 1, room);
+    state.ResumeTiming();
+    world->step(none);
+  }
+  std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_RoomFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(11)->Unit(benchmark::kMillisecond);
 
 void BM_DrawSpritesBareSdl(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

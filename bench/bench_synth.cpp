@@ -1,16 +1,17 @@
-// Synthesising the game's sounds from their recipes, as start-up does: on one core, and spread over the cores
-// as rt::synthesiseAll does it. Every sound, effects and music alike, is made from scratch in each run.
+// Synthesising the game's sounds from their recipes: on one core, and spread over the cores as the game's
+// start-up makes them. Every sound, effects and music alike, is made from scratch in each run.
 #include <benchmark/benchmark.h>
 
 #include "runtime/assets/Music.h"
+#include "runtime/assets/Parallel.h"
 #include "runtime/assets/Synth.h"
 #include "runtime/assets/Voice.h"
 
 namespace {
 
-void countAudio(benchmark::State& state, const std::vector<rt::Sound>& sounds) {
+void countAudio(benchmark::State& state, const std::vector<std::vector<std::int16_t>>& sounds) {
   double seconds = 0;
-  for (const rt::Sound& s : sounds) seconds += static_cast<double>(s.samples.size()) / rt::kSampleRate;
+  for (const std::vector<std::int16_t>& s : sounds) seconds += static_cast<double>(s.size()) / rt::kSampleRate;
   state.counters["sounds"] = static_cast<double>(sounds.size());
   state.counters["audio_s"] = seconds;
 }
@@ -21,7 +22,7 @@ void BM_SynthesiseEverySoundOnOneCore(benchmark::State& state) {
     state.SkipWithError("no sound recipes registered: the game's sound files are not linked in");
     return;
   }
-  std::vector<rt::Sound> sounds;
+  std::vector<std::vector<std::int16_t>> sounds;
   for (auto _ : state) {
     sounds.clear();
     for (const rt::SoundRecipe& recipe : recipes) sounds.push_back(rt::synthesise(recipe));
@@ -32,9 +33,10 @@ void BM_SynthesiseEverySoundOnOneCore(benchmark::State& state) {
 BENCHMARK(BM_SynthesiseEverySoundOnOneCore)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseEverySoundOnAllCores(benchmark::State& state) {
-  std::vector<rt::Sound> sounds;
+  const std::vector<rt::SoundRecipe>& recipes = rt::soundRecipes();
+  std::vector<std::vector<std::int16_t>> sounds(recipes.size());
   for (auto _ : state) {
-    sounds = rt::synthesise(rt::soundRecipes());
+    rt::onAllCores(recipes.size(), [&](std::size_t i) { sounds[i] = rt::synthesise(recipes[i]); });
     benchmark::DoNotOptimize(sounds.data());
   }
   countAudio(state, sounds);

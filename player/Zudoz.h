@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/core/Instance.h"
+#include "shell/SlotKeys.h"
 
 class Wall_Parent;
 
@@ -26,7 +27,7 @@ class Zudoz : public rt::Instance {
   double dS = 0, psH = 0, cC = 0, oR = 0, roO = 0, uSP = 0, oVG = 0, mW = 0, sC = 0, iH = 0, mV = 0, cO = 0;
   double gardenKey = 0;
   // Hands and owned items.
-  std::string equipOne = "nothing", equipTwo = "nothing";
+  std::string equipOne{shell::item::nothing}, equipTwo{shell::item::nothing};
   double sword = 0, zippo = 0, bell = 0, bow = 0, bomerang = 0, fuel = 0, hammer = 0, spear = 0, cbomb = 0;
   double pistol = 0, staff = 0, dogtoy = 0, egg = 0, choco = 0, cigs = 0, axe = 0, chain = 0, boots = 0;
   // Derived and fixed values.

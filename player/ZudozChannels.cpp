@@ -5,11 +5,11 @@
 #include <cmath>
 #include <iterator>
 
-#include "player/Blood.h"
-#include "player/Damage.h"
-#include "player/Flame_small.h"
-#include "player/StillEffects.h"
 #include "player/Zudoz.h"
+#include "player/effects/Blood.h"
+#include "player/effects/Damage.h"
+#include "player/effects/Flame_small.h"
+#include "player/effects/StillEffects.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Reals.h"
@@ -229,13 +229,14 @@ bool Zudoz::tickChannels() {
 }
 
 void Zudoz::drawStatusBars() {
+  static const rt::Sprite* const symbols = rt::sprite("spr_StatusSymbolsEff");
   for (const StatusBar& bar : kStatusBars) {
     const double h = this->*bar.hits;
     if (h <= 0) continue;
     const double top = y + bar.top;
     rt::fillRect(x - 6 - 10 * h, top, x + 6 + 10 * h, top + 4, bar.outer);
     rt::fillRect(x - 5 - 10 * h, top + 1, x + 5 + 10 * h, top + 3, bar.inner);
-    rt::drawSprite(rt::sprite("spr_StatusSymbolsEff"), bar.symbol, x, y + bar.symbolY);
+    rt::drawSprite(symbols, bar.symbol, x, y + bar.symbolY);
   }
 }
 

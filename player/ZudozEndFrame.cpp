@@ -4,20 +4,20 @@
 // the speed cap.
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
-#include "player/Blood.h"
 #include "player/Zudoz.h"
+#include "player/effects/Blood.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
-#include "world/Wall_Parent.h"
+#include "world/walls/Wall_Parent.h"
 
 namespace {
 
@@ -31,13 +31,22 @@ constexpr double kRespawnHearts = 3;
 constexpr double kPistolBullets = 6, kReloadDone = 100;
 constexpr double kSpeedCap = 6;
 
-// The owned-item flags the sync takes back from the file every frame; each is its own key.
-double Zudoz::*const kOwnedFlags[] = {&Zudoz::sword,  &Zudoz::bomerang, &Zudoz::zippo, &Zudoz::dogtoy, &Zudoz::fuel,
-                                      &Zudoz::hammer, &Zudoz::spear,    &Zudoz::bow,   &Zudoz::cbomb,  &Zudoz::pistol,
-                                      &Zudoz::axe,    &Zudoz::chain,    &Zudoz::boots, &Zudoz::staff,  &Zudoz::bell};
-const char* const kOwnedKeys[] = {"sword", "bomerang", "zippo", "dogtoy", "fuel",  "hammer", "spear", "bow",
-                                  "cbomb", "pistol",   "axe",   "chain",  "boots", "staff",  "bell"};
-static_assert(std::size(kOwnedFlags) == std::size(kOwnedKeys));
+namespace key = shell::key;
+
+// The owned-item flags the sync takes back from the file every frame.
+struct OwnedFlag {
+  const shell::NumberKey& key;
+  double Zudoz::*field;
+};
+const OwnedFlag kOwnedFlags[] = {
+    {key::sword, &Zudoz::sword},   {key::bomerang, &Zudoz::bomerang}, {key::zippo, &Zudoz::zippo},
+    {key::dogtoy, &Zudoz::dogtoy}, {key::fuel, &Zudoz::fuel},         {key::hammer, &Zudoz::hammer},
+    {key::spear, &Zudoz::spear},   {key::bow, &Zudoz::bow},           {key::cbomb, &Zudoz::cbomb},
+    {key::pistol, &Zudoz::pistol}, {key::axe, &Zudoz::axe},           {key::chain, &Zudoz::chain},
+    {key::boots, &Zudoz::boots},   {key::staff, &Zudoz::staff},       {key::bell, &Zudoz::bell},
+};
+// The sync's own defaults for a file that lacks a key: 1 for the positions, 0 for the level.
+constexpr double kSyncedPlaceFallback = 1, kSyncedLevelFallback = 0;
 
 // The death voices by language: two English, two German.
 constexpr int kDeathVoices[2][2] = {{23, 24}, {25, 26}};
@@ -70,32 +79,43 @@ const SlideRule kSlideRules[] = {
     {271, kAny, {0, 0, 1, 1.2}, {0, 1, -2, 0}, 0, 1, {0, kSlideShare, -1, 0}},
 };
 
+// His sprites, looked up once: the end of every frame compares against them.
+struct Looks {
+  const rt::Sprite* walk = rt::sprite("spr_ZudozMoved");
+  const rt::Sprite* fall = rt::sprite("spr_ZudozFall");
+  const rt::Sprite* dead = rt::sprite("spr_BloodFloor");
+};
+const Looks& looks() {
+  static const Looks l;
+  return l;
+}
+
 }  // namespace
 
 void Zudoz::onEndFrame() {
   if (rt::realEq(dead, 0)) {
-    // The pit probes wait for the pits.
+    // WAITS FOR Hole: the pit probes.
     rt::audio().setListener(x, y + 20);
-    // The lighter's glow waits for its light.
-    // The safe spot keeps away from pits too, once they exist.
+    // WAITS FOR ZippoLight: the lighter's glow.
+    // WAITS FOR Hole: the safe spot keeps away from pits too.
     if (!rt::inCircle<Wall_Parent>(x, y, kSafeFromWalls)) {
       saveX = x;
       saveY = y;
     }
     if (fall > 0) {
       fall -= kFallPerFrame;
-      sprite = rt::sprite("spr_ZudozFall");
+      sprite = looks().fall;
       speed = 0;
     }
-    if (rt::realEq(fall, 0) && sprite != rt::sprite("spr_ZudozMoved")) {
-      sprite = rt::sprite("spr_ZudozMoved");
+    if (rt::realEq(fall, 0) && sprite != looks().walk) {
+      sprite = looks().walk;
       angle = 0;
       xScale = yScale = 1;
     }
     if (rt::realEq(rebound, 0) && (hitTimer < 1 || hitTimer > 20))
       if (const int facing = player::facingOf(direction)) faceDirection = facing;
     syncSlotFile();
-    // The slide request waits for the screen cell tracker.
+    // WAITS FOR Camera: the slide request to the next screen cell.
     if (speed < kRegenMoving && rt::realEq(keyboardmove, 0) && curStamina < maxStamina)
       curStamina += iceHits > 0 ? staminaRegen / 2 : staminaRegen;
     if (hitTimer > 0 && curStamina < maxStamina) curStamina += staminaRegen / 8;
@@ -108,7 +128,7 @@ void Zudoz::onEndFrame() {
     }
     checkDeath();
     if (!tickChannels()) return;  // an ice crystal ends this frame's upkeep here
-    if (equipOne == "pistol") {
+    if (equipOne == shell::item::pistol) {
       if (bullets < 1) reload = 1;
       if (rt::realEq(reload, 1)) {
         if (reloader < kReloadDone && curStamina > 1) {
@@ -139,18 +159,18 @@ void Zudoz::syncSlotFile() {
   const GameMaster* master = rt::first<GameMaster>();
   if (!master || shell::slotFileName(master->activeSavegame).empty()) return;
   shell::SlotFile file(master->activeSavegame);
-  mySoulx = file.read("LOC", "mySoulx", 1);
-  mySouly = file.read("LOC", "mySouly", 1);
-  mySoulfirex = file.read("LOC", "mySoulfirex", 1);
-  mySoulfirey = file.read("LOC", "mySoulfirey", 1);
-  mySoullevel = file.read("STATS", "mySoullevel", 0);
-  for (std::size_t n = 0; n < std::size(kOwnedFlags); ++n) this->*kOwnedFlags[n] = file.read("STATS", kOwnedKeys[n], 0);
-  file.write("LOC", "myRoom", rt::world().roomIndex());
-  file.writeText("STATS", "equipOne", equipOne);
-  file.writeText("STATS", "equipTwo", equipTwo);
-  file.write("STATS", "curHearts", curHearts);
-  file.write("STATS", "myStoredHearts", storedHearts);
-  file.write("STATS", "myDeaths", myDeaths);
+  mySoulx = file.read(key::mySoulx, kSyncedPlaceFallback);
+  mySouly = file.read(key::mySouly, kSyncedPlaceFallback);
+  mySoulfirex = file.read(key::mySoulfirex, kSyncedPlaceFallback);
+  mySoulfirey = file.read(key::mySoulfirey, kSyncedPlaceFallback);
+  mySoullevel = file.read(key::mySoullevel, kSyncedLevelFallback);
+  for (const OwnedFlag& owned : kOwnedFlags) this->*owned.field = file.read(owned.key);
+  file.write(key::myRoom, rt::world().roomIndex());
+  file.write(key::equipOne, equipOne);
+  file.write(key::equipTwo, equipTwo);
+  file.write(key::curHearts, curHearts);
+  file.write(key::myStoredHearts, storedHearts);
+  file.write(key::myDeaths, myDeaths);
 }
 
 void Zudoz::checkDeath() {
@@ -158,23 +178,24 @@ void Zudoz::checkDeath() {
   curHearts = 0;
   if (!rt::realEq(dead, 0)) return;
   dead = 1;
+  // With sound off no voice is picked at all: the draw of the random numbers belongs to the voice.
   const GameMaster* master = rt::first<GameMaster>();
-  if (!master || !rt::realEq(master->sound, 1)) return;
+  if (!master || !shell::soundOn()) return;
   for (int language = 0; language < 2; ++language) {
     if (!rt::realEq(master->language, language)) continue;
     const int number = kDeathVoices[language][rt::world().random().whole(0, 1)];
-    if (const rt::Sound* voice = rt::Sounds::byNumber(number)) rt::audio().play(*voice, false);
+    if (const rt::Sound* voice = rt::Sounds::byNumber(number)) shell::playSound(*voice);
   }
 }
 
 void Zudoz::runDeath() {
-  if (sprite != rt::sprite("spr_BloodFloor")) {
+  if (sprite != looks().dead) {
     speed = 0;
     throwBlood();
-    sprite = rt::sprite("spr_BloodFloor");
+    sprite = looks().dead;
     frameIndex = static_cast<double>(rt::world().random().whole(0, 4));
     frameSpeed = 0;
-    // The death screen waits for its own type.
+    // WAITS FOR DeadScreen: the death screen is made here.
   }
   if (deadCounter > 0) deadCounter -= 1;
   if (deadCounter <= 0) respawn();
@@ -198,24 +219,25 @@ void Zudoz::respawn() {
   const double slot = master->activeSavegame;
   {
     shell::SlotFile file(slot);
-    file.write("STATS", "playTimer", playTimer);
-    file.write("LOC", "mySoulx", mySoulfirex);
-    file.write("LOC", "mySouly", mySoulfirey);
-    file.write("STATS", "myDeaths", myDeaths + 1);
-    file.write("STATS", "mySoullevel", mySoullevel);
-    file.write("STATS", "curHearts", kRespawnHearts);
-    file.write("STATS", "myStoredHearts", storedHearts);
-    file.write("LOC", "myRoom", mySoulfireRoom);
-    const double fireRoom = file.read("LOC", "mySoulfireRoom", 0);
-    const double timer = file.read("STATS", "playTimer", 0);
-    shell::eachSlotButton(slot, [&](SlotButton& live) {
+    file.write(key::playTimer, playTimer);
+    file.write(key::mySoulx, mySoulfirex);
+    file.write(key::mySouly, mySoulfirey);
+    file.write(key::myDeaths, myDeaths + 1);
+    file.write(key::mySoullevel, mySoullevel);
+    file.write(key::curHearts, kRespawnHearts);
+    file.write(key::myStoredHearts, storedHearts);
+    file.write(key::myRoom, mySoulfireRoom);
+    const double fireRoom = file.read(key::mySoulfireRoom);
+    const double timer = file.read(key::playTimer);
+    rt::each<SlotButton>([&](SlotButton& live) {
+      if (live.slot() != slot) return;
       live.mySoulfireRoom = fireRoom;
       live.myRoom = fireRoom;
       live.playTimer = timer;
     });
-    file.write("LOC", "dieRoom", rt::world().roomIndex());
-    file.write("LOC", "dieX", x);
-    file.write("LOC", "dieY", y);
+    file.write(key::dieRoom, rt::world().roomIndex());
+    file.write(key::dieX, x);
+    file.write(key::dieY, y);
   }
   // A checkpoint room that is no play room (a file without one says the menu) would strand the player: he
   // wakes in the desert instead, as a continue of such a slot does.

@@ -1,13 +1,14 @@
 // The two hands: Space uses the right one, Ctrl the left. An empty hand is a paw that pushes, talks and knocks
 // back through a one-frame Action; the right hand swings the sword, the left throws the lighter's flames.
-// A tap on him will open the bag once its panels exist.
+// WAITS FOR BagButton: a tap on him opens and closes the bag as the bag button does.
 #include "player/ZudozHands.h"
 
-#include "player/Action.h"
-#include "player/PayHeart.h"
-#include "player/Sword.h"
+#include "player/checkpoint/PayHeart.h"
+#include "player/hitboxes/Action.h"
+#include "player/hitboxes/Sword.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "shell/SlotKeys.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ void swing(Zudoz& z) {
 }  // namespace
 
 void Zudoz::onKeyPressed(rt::Key key) {
-  // Backspace near a DangerZone shows the CantRest notice, which waits for the death screen.
+  // WAITS FOR CantRest: Backspace near a DangerZone shows the notice.
   if (!rt::realEq(dead, 0) || player::attackGated()) return;
   if (key == rt::Key::Space) {
-    if (curStamina > kPawNeedsRight && equipTwo == "nothing") paw(*this);
-    if (rt::count<Sword>() == 0 && rt::realEq(sword, 1) && curStamina > kSwordNeeds && equipTwo == "sword")
+    if (curStamina > kPawNeedsRight && equipTwo == shell::item::nothing) paw(*this);
+    if (rt::count<Sword>() == 0 && rt::realEq(sword, 1) && curStamina > kSwordNeeds && equipTwo == shell::item::sword)
       swing(*this);
   } else if (key == rt::Key::Ctrl) {
-    if (equipOne == "nothing" && curStamina > kPawNeedsLeft) paw(*this);
+    if (equipOne == shell::item::nothing && curStamina > kPawNeedsLeft) paw(*this);
     player::useLighter(*this, player::LighterUse::Press);
   }
 }

@@ -3,10 +3,11 @@
 // rising. Stamina is paid down to -30 even when too little was left for a flame.
 #include <limits>
 
-#include "player/Flame_small.h"
-#include "player/PayHeart.h"
 #include "player/ZudozHands.h"
+#include "player/checkpoint/PayHeart.h"
+#include "player/effects/Flame_small.h"
 #include "runtime/core/World.h"
+#include "shell/SlotKeys.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void throwFlame(const Zudoz& z, int facing, player::LighterUse use) {
 namespace player {
 
 void useLighter(Zudoz& z, LighterUse use) {
-  if (!rt::realEq(z.dead, 0) || attackGated() || !rt::realEq(z.zippo, 1) || z.equipOne != "zippo") return;
+  if (!rt::realEq(z.dead, 0) || attackGated() || !rt::realEq(z.zippo, 1) || z.equipOne != shell::item::zippo) return;
   const bool press = use == LighterUse::Press;
   if (z.curStamina > (press ? kPressNeeds : kHoldNeeds))
     if (const int facing = facingIndex(z)) throwFlame(z, facing, use);

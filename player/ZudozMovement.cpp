@@ -6,7 +6,7 @@
 #include "player/ZudozHands.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
-#include "world/Wall_Parent.h"
+#include "world/walls/Wall_Parent.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ void Zudoz::onFrame() {
       speed = kKnockBackSpeed;
   }
   if (rt::realEq(rebound, 0)) reboundy = 0;
-  // Until the joystick exists its knob reads as free, as it does whenever no finger holds it.
+  // WAITS FOR SteeringButton: touch steering reads the knob; until then it reads as free, as it does whenever no
+  // finger holds it.
   steer(Knob{});
 }
 

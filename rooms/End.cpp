@@ -4,6 +4,7 @@
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SlotFile.h"
+#include "shell/SlotRecords.h"
 
 namespace rooms {
 
@@ -11,12 +12,12 @@ namespace rooms {
 void end() {
   if (const GameMaster* master = rt::first<GameMaster>()) {
     shell::SlotFile file(master->activeSavegame);
-    file.write("LOC", "mySoulx", 860);
-    file.write("LOC", "mySouly", 820);
-    file.write("LOC", "mySoulfirex", 860);
-    file.write("LOC", "mySoulfirey", 820);
-    file.write("LOC", "myRoom", shell::kDesertRoom);
-    file.write("LOC", "mySoulfireRoom", shell::kDesertRoom);
+    file.write(shell::key::mySoulx, shell::kJourneyStartX);
+    file.write(shell::key::mySouly, shell::kJourneyStartY);
+    file.write(shell::key::mySoulfirex, shell::kJourneyStartX);
+    file.write(shell::key::mySoulfirey, shell::kJourneyStartY);
+    file.write(shell::key::myRoom, shell::kDesertRoom);
+    file.write(shell::key::mySoulfireRoom, shell::kDesertRoom);
   }
   rt::audio().stopAll();
 }

@@ -2,13 +2,12 @@
 
 #include "player/Zudoz.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
 #include "shell/Letter.h"
-#include "shell/TextStyle.h"
+#include "shell/PlaySound.h"
 
 RT_REGISTER(AreaName)
 
@@ -19,12 +18,7 @@ constexpr rt::Color kShadowColour = rt::kBlack;
 }  // namespace
 
 void AreaName::describe(rt::TypeBuilder<AreaName>& t) {
-  t.field("active", &AreaName::active)
-      .field("areaName", &AreaName::areaName)
-      .field("areaNameG", &AreaName::areaNameG)
-      .field("counter", &AreaName::counter)
-      .field("timer", &AreaName::timer)
-      .collision(&AreaName::touch);
+  RT_FIELDS(t, active, areaName, areaNameG, counter, timer).collision(&AreaName::touch);
 }
 
 void AreaName::onCreate() {
@@ -59,7 +53,7 @@ void AreaName::onFrame() {
 
 void AreaName::touch(Zudoz&) {
   if (rt::count<Letter>() > 0 || !rt::realEq(active, 0)) return;
-  if (shell::soundOn()) rt::audio().play(rt::Sounds::get("s_AreaName"), false);
+  shell::playSound(rt::Sounds::get("s_AreaName"));
   active = 1;
 }
 
@@ -69,11 +63,9 @@ void AreaName::onDraw() {
   const std::string& name = master && rt::realEq(master->language, 1) ? areaNameG : areaName;
   const rt::View& view = rt::world().view();
   const double cx = view.x + rt::View::width / 2;
-  rt::setFont("f_StageName");
-  rt::setHAlign(rt::HAlign::Center);
-  rt::setColor(kShadowColour);
-  rt::drawText(cx, view.y + 121, name, shell::textStyle(counter / 200));
-  rt::setColor(rt::kWhite);
-  rt::drawText(cx, view.y + 120, name, shell::textStyle(counter / 100));
-  rt::drawSprite(rt::sprite("spr_AreaName"), 0, cx, view.y + 135, {.opacity = counter / 100});
+  rt::drawText(cx, view.y + 121, name,
+               {.font = "f_StageName", .halign = rt::HAlign::Center, .color = kShadowColour, .opacity = counter / 200});
+  rt::drawText(cx, view.y + 120, name, {.font = "f_StageName", .halign = rt::HAlign::Center, .opacity = counter / 100});
+  static const rt::Sprite* const banner = rt::sprite("spr_AreaName");
+  rt::drawSprite(banner, 0, cx, view.y + 135, {.opacity = counter / 100});
 }

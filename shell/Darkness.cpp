@@ -6,6 +6,7 @@
 #include "runtime/core/World.h"
 #include "shell/Teleporter.h"
 
+RT_REGISTER_FAMILY(Darkness)
 RT_REGISTER(LevelSwitchDarkness)
 RT_REGISTER(StartUpDarkness)
 
@@ -16,16 +17,16 @@ constexpr double kBlack = 1.5;  // above this opacity the screen is black and th
 // In front of everything in the room, so the room copy covers it all as well.
 constexpr double kDepth = -1e9;
 
-const DarknessConstants kLevelSwitch{0, 0.095};
-const DarknessConstants kStartUp{1.1, 0.08};
+constexpr DarknessRow kLevelSwitch{0, 0.095};
+constexpr DarknessRow kStartUp{1.1, 0.08};
 constexpr double kGone = 0.01;
 
 }  // namespace
 
 void Darkness::onCreate() {
   sprite = rt::sprite("spr_Darkness");
-  opacity = k_.opacity;
-  reducer = k_.reducer;
+  opacity = row_.opacity;
+  reducer = row_.reducer;
   xScale = yScale = kScale;
   depth = kDepth;
 }

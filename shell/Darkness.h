@@ -1,35 +1,37 @@
 #pragma once
-// The two black covers of a room change, one family: LevelSwitchDarkness darkens the screen once an exit is
-// touched and, when it is dark, changes to the destination of the active exit nearest to Zudoz;
-// StartUpDarkness, placed in rooms, lifts a black cover as the room starts. Both sit at the view's centre and
+// The two black covers of a room change, one family, the rows of Darkness's table: LevelSwitchDarkness darkens
+// the screen once an exit is touched and, when it is dark, changes to the destination of the active exit nearest
+// to Zudoz; StartUpDarkness, placed in rooms, lifts a black cover as the room starts. Both sit at the view's centre and
 // are drawn twice: in the room by the default drawing, and over everything on the overlay layer.
 #include "runtime/core/Instance.h"
 
-struct DarknessConstants {
+// What one cover differs in: its row of the family's table.
+struct DarknessRow {
   double opacity;  // at creation
   double reducer;  // what every frame adds to the opacity (LevelSwitchDarkness) or takes from it (StartUpDarkness)
 };
 
 class Darkness : public rt::Instance {
+  RT_OBJECT(Darkness, rt::Instance)
  public:
   double reducer = 0;
+
+  static void describe(rt::TypeBuilder<Darkness>& t) { RT_FIELDS(t, reducer); }
 
   void onCreate() override;
   void onDrawOverlayEnd() override;
 
  protected:
-  explicit Darkness(const DarknessConstants& k) : k_(k) {}
+  explicit Darkness(const DarknessRow& row) : row_(row) {}
   void centreOnView();
 
  private:
-  const DarknessConstants& k_;
+  const DarknessRow& row_;
 };
 
 class LevelSwitchDarkness final : public Darkness {
-  RT_OBJECT(LevelSwitchDarkness, rt::Instance)
+  RT_OBJECT(LevelSwitchDarkness, Darkness)
  public:
-  static void describe(rt::TypeBuilder<LevelSwitchDarkness>& t) { t.field("reducer", &LevelSwitchDarkness::reducer); }
-
   LevelSwitchDarkness();
   void onFrame() override;
 
@@ -42,10 +44,8 @@ class LevelSwitchDarkness final : public Darkness {
 };
 
 class StartUpDarkness final : public Darkness {
-  RT_OBJECT(StartUpDarkness, rt::Instance)
+  RT_OBJECT(StartUpDarkness, Darkness)
  public:
-  static void describe(rt::TypeBuilder<StartUpDarkness>& t) { t.field("reducer", &StartUpDarkness::reducer); }
-
   StartUpDarkness();
   void onFrame() override;
 };

@@ -10,7 +10,6 @@
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
-#include "shell/TextStyle.h"
 
 RT_REGISTER(Ending)
 
@@ -22,19 +21,9 @@ constexpr double kHeadingX = 56, kHeadingY = 94, kLineX = 400, kLineY = 450;
 }  // namespace
 
 void Ending::describe(rt::TypeBuilder<Ending>& t) {
-  t.field("textEnd_E", &Ending::textEnd_E)
-      .field("textEnd_G", &Ending::textEnd_G)
-      .field("textEnd_English_0", &Ending::textEnd_English_0)
-      .field("textEnd_English_1", &Ending::textEnd_English_1)
-      .field("textEnd_English_2", &Ending::textEnd_English_2)
-      .field("textEnd_English_3", &Ending::textEnd_English_3)
-      .field("textEnd_English_4", &Ending::textEnd_English_4)
-      .field("textEnd_German_0", &Ending::textEnd_German_0)
-      .field("textEnd_German_1", &Ending::textEnd_German_1)
-      .field("textEnd_German_2", &Ending::textEnd_German_2)
-      .field("textEnd_German_3", &Ending::textEnd_German_3)
-      .field("textEnd_German_4", &Ending::textEnd_German_4)
-      .field("timer", &Ending::timer);
+  RT_FIELDS(t, textEnd_E, textEnd_G, textEnd_English_0, textEnd_English_1, textEnd_English_2, textEnd_English_3,
+            textEnd_English_4, textEnd_German_0, textEnd_German_1, textEnd_German_2, textEnd_German_3, textEnd_German_4,
+            timer);
 }
 
 void Ending::onCreate() {
@@ -55,7 +44,7 @@ void Ending::onCreate() {
 void Ending::onFrame() {
   timer -= 1;
   if (timer < kLast) {
-    shell::destroySlotButtons();
+    rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
     rt::world().gotoRoom(shell::kMenuRoom);
   }
 }
@@ -73,13 +62,8 @@ void Ending::onDraw() {
   const std::string* germanLines[] = {&textEnd_German_0, &textEnd_German_1, &textEnd_German_2, &textEnd_German_3,
                                       &textEnd_German_4};
   const rt::View& view = rt::world().view();
-  rt::setFont("f_StageName");
-  rt::setHAlign(rt::HAlign::Left);
-  rt::setColor(rt::kBlack);
-  rt::drawText(view.x + kHeadingX, view.y + kHeadingY, german ? textEnd_G : textEnd_E, shell::textStyle(timer / 200));
-  rt::setFont("font_Intro");
-  rt::setHAlign(rt::HAlign::Center);
-  rt::setColor(rt::kWhite);
+  rt::drawText(view.x + kHeadingX, view.y + kHeadingY, german ? textEnd_G : textEnd_E,
+               {.font = "f_StageName", .color = rt::kBlack, .opacity = timer / 200});
   rt::drawText(view.x + kLineX, view.y + kLineY, german ? *germanLines[line] : *englishLines[line],
-               shell::textStyle(timer / 100));
+               {.font = "font_Intro", .halign = rt::HAlign::Center, .opacity = timer / 100});
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
 #include "shell/SlotRecords.h"
@@ -19,5 +20,7 @@ void Erase_SG::onFrame() {
 void Erase_SG::onTapReleased() {
   shell::SlotFile file(place);
   shell::writeEraseRecord(file);
-  shell::eachSlotButton(place, [](SlotButton& b) { b.used = 0; });
+  rt::each<SlotButton>([this](SlotButton& b) {
+    if (b.slot() == place) b.used = 0;
+  });
 }

@@ -8,7 +8,7 @@ class Erase_SG : public rt::Instance {
  public:
   double place = 1;  // the slot it erases
 
-  static void describe(rt::TypeBuilder<Erase_SG>& t) { t.field("place", &Erase_SG::place); }
+  static void describe(rt::TypeBuilder<Erase_SG>& t) { RT_FIELDS(t, place); }
 
   void onCreate() override;
   void onFrame() override;

@@ -14,7 +14,8 @@ namespace {
 
 constexpr double kBelowTheFire = 60;
 
-// The room's first checkpoint fire, found by name: the exit needs only its position.
+// The room's first checkpoint fire: the exit needs only its position.
+// WAITS FOR Soulfire: found by name until the type exists, then rt::first<Soulfire>().
 const rt::Instance* firstSoulfire() {
   const rt::TypeInfo* soulfire = rt::Types::find("Soulfire");
   return soulfire ? rt::world().first(*soulfire) : nullptr;
@@ -35,20 +36,20 @@ void FleePussyroad::touch(Zudoz& zudoz) {
     const double souly = fire ? fire->y + kBelowTheFire : zudoz.y;
     {
       shell::SlotFile file(slot);
-      if (live) file.write("STATS", "mySoulfireHearts", live->mySoulfireHearts);
-      file.write("STATS", "mySoullevel", zudoz.mySoullevel);
-      file.write("STATS", "myHeartsToLevel", zudoz.myHeartsToLevel);
-      file.write("LOC", "myRoom", rt::world().roomIndex());
-      file.write("LOC", "mySoulx", soulx);
-      file.write("LOC", "mySouly", souly);
+      if (live) file.write(shell::key::mySoulfireHearts, live->mySoulfireHearts);
+      file.write(shell::key::mySoullevel, zudoz.mySoullevel);
+      file.write(shell::key::myHeartsToLevel, zudoz.myHeartsToLevel);
+      file.write(shell::key::myRoom, rt::world().roomIndex());
+      file.write(shell::key::mySoulx, soulx);
+      file.write(shell::key::mySouly, souly);
       if (live) {
-        file.writeText("STATS", "equipOne", live->equipOne);
-        file.writeText("STATS", "equipTwo", live->equipTwo);
-        file.write("STATS", "sword", live->sword);
-        file.write("STATS", "dogtoy", live->dogtoy);
+        file.write(shell::key::equipOne, live->equipOne);
+        file.write(shell::key::equipTwo, live->equipTwo);
+        file.write(shell::key::sword, live->sword);
+        file.write(shell::key::dogtoy, live->dogtoy);
       }
     }
-    shell::destroySlotButtons();
+    rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
   }
   rt::world().gotoRoom(shell::kMenuRoom);
 }

@@ -1,15 +1,16 @@
 #include "shell/GameMaster.h"
 
-#include "player/Stopper_Parent.h"
 #include "player/Zudoz.h"
+#include "player/touch/Stopper_Parent.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "shell/PlaySound.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
-#include "world/DangerZone.h"
+#include "world/hazards/DangerZone.h"
 
 RT_REGISTER(GameMaster)
 
@@ -19,26 +20,18 @@ constexpr double kDangerRadius = 30;
 }  // namespace
 
 void GameMaster::describe(rt::TypeBuilder<GameMaster>& t) {
-  t.field("activeSavegame", &GameMaster::activeSavegame)
-      .field("myPlaythrough", &GameMaster::myPlaythrough)
-      .field("language", &GameMaster::language)
-      .field("sound", &GameMaster::sound)
-      .field("vibration", &GameMaster::vibration)
-      .field("letterRead", &GameMaster::letterRead)
-      .field("bellTimer", &GameMaster::bellTimer)
-      .field("timerActive", &GameMaster::timerActive)
-      .field("timer", &GameMaster::timer);
+  RT_FIELDS(t, activeSavegame, myPlaythrough, language, sound, vibration, letterRead, bellTimer, timerActive, timer);
 }
 
 void GameMaster::onCreate() {
   {
     shell::SlotFile settings(1);
-    language = settings.read("STATS", "language", 0);
-    sound = settings.read("STATS", "sound", 1);
-    vibration = settings.read("STATS", "vibration", 0);
+    language = settings.read(shell::key::language);
+    sound = settings.read(shell::key::sound);
+    vibration = settings.read(shell::key::vibration);
   }
   // The menu stops all sound before it makes a controller, so every new one is heard.
-  if (rt::realEq(sound, 1)) rt::audio().play(rt::Sounds::get("snd_introFanfare"), false);
+  shell::playSound(rt::Sounds::get("snd_introFanfare"));
 }
 
 void GameMaster::onEndFrame() {
@@ -51,52 +44,66 @@ void GameMaster::onEndFrame() {
   }
 }
 
+// A return already under way stands as it is: its quit save is the one kept.
+bool GameMaster::mayLeavePlay() const {
+  const Zudoz* zudoz = rt::first<Zudoz>();
+  return !rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 &&
+         !rt::inCircle<DangerZone>(zudoz->x, zudoz->y, kDangerRadius, rt::Shape::Bounds);
+}
+
 void GameMaster::onKeyReleased(rt::Key key) {
   if (key != rt::Key::Escape && key != rt::Key::Backspace) return;
-  // A return already under way stands as it is: its quit save is the one kept.
-  const Zudoz* zudoz = rt::first<Zudoz>();
-  if (!rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 &&
-      !rt::inCircle<DangerZone>(zudoz->x, zudoz->y, kDangerRadius, rt::Shape::Bounds)) {
-    // Every GateKeeper goes here too, once the gate keeper exists.
+  if (mayLeavePlay()) {
+    // WAITS FOR GateKeeper: every GateKeeper is destroyed here too.
     rt::each<Stopper_Parent>([](Stopper_Parent& s) { s.destroy(); });
     if (!shell::inMenu()) {
-      writeQuitSave(*zudoz);
-      shell::destroySlotButtons();
+      writeQuitSave(*rt::first<Zudoz>());
+      rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
     }
     timerActive = 1;
     // Whoever asks for another room until the menu starts, the quit's change wins.
     rt::world().reserveRoomChange(shell::kMenuRoomName);
   }
   if (shell::inMenu()) {
-    {
-      shell::SlotFile settings(1);
-      settings.write("STATS", "language", language);
-      settings.write("STATS", "sound", sound);
-      settings.write("STATS", "vibration", vibration);
-    }
+    storeSettings();
     rt::world().endGame();
   }
+}
+
+// Near danger nothing is written: the player's own save sync of every frame keeps what it keeps.
+void GameMaster::onQuitRequest() {
+  if (shell::inMenu())
+    storeSettings();
+  else if (mayLeavePlay())
+    writeQuitSave(*rt::first<Zudoz>());
+}
+
+void GameMaster::storeSettings() const {
+  shell::SlotFile settings(1);
+  settings.write(shell::key::language, language);
+  settings.write(shell::key::sound, sound);
+  settings.write(shell::key::vibration, vibration);
 }
 
 void GameMaster::writeQuitSave(const Zudoz& zudoz) const {
   const SlotButton* live = shell::liveSlotCopy();
   shell::SlotFile file(activeSavegame);
-  file.write("STATS", "myDeaths", zudoz.myDeaths);
-  if (live) file.write("STATS", "mySoulfireHearts", live->mySoulfireHearts);
-  file.write("STATS", "mySoullevel", zudoz.mySoullevel);
-  file.write("STATS", "myHeartsToLevel", zudoz.myHeartsToLevel);
-  file.write("STATS", "myStoredHearts", zudoz.storedHearts);
-  file.write("LOC", "myRoom", rt::world().roomIndex());
-  file.write("LOC", "mySoulx", zudoz.x);
-  file.write("LOC", "mySouly", zudoz.y);
-  file.writeText("STATS", "equipOne", zudoz.equipOne);
-  file.writeText("STATS", "equipTwo", zudoz.equipTwo);
+  file.write(shell::key::myDeaths, zudoz.myDeaths);
+  if (live) file.write(shell::key::mySoulfireHearts, live->mySoulfireHearts);
+  file.write(shell::key::mySoullevel, zudoz.mySoullevel);
+  file.write(shell::key::myHeartsToLevel, zudoz.myHeartsToLevel);
+  file.write(shell::key::myStoredHearts, zudoz.storedHearts);
+  file.write(shell::key::myRoom, rt::world().roomIndex());
+  file.write(shell::key::mySoulx, zudoz.x);
+  file.write(shell::key::mySouly, zudoz.y);
+  file.write(shell::key::equipOne, zudoz.equipOne);
+  file.write(shell::key::equipTwo, zudoz.equipTwo);
   if (!live) return;
-  file.write("STATS", "sword", live->sword);
-  file.write("STATS", "bomerang", live->bomerang);
-  file.write("STATS", "zippo", live->zippo);
-  file.write("STATS", "dogtoy", live->dogtoy);
-  file.write("STATS", "fuel", live->fuel);
+  file.write(shell::key::sword, live->sword);
+  file.write(shell::key::bomerang, live->bomerang);
+  file.write(shell::key::zippo, live->zippo);
+  file.write(shell::key::dogtoy, live->dogtoy);
+  file.write(shell::key::fuel, live->fuel);
 }
 
 namespace shell {

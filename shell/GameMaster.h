@@ -2,6 +2,8 @@
 // The game controller: which slot is played, the playthrough, the settings, the return bell's cool-down, and
 // the two ways out. Escape or Back in play writes the quit save and returns to the menu three frames later
 // (the frame of the release counts as the first); in the menu they store the settings and end the game.
+// Closing the window saves as those keys would where they would be heard (the quit save in play, the
+// settings in the menu); the game then ends whatever was written.
 #include "runtime/core/Instance.h"
 
 class Zudoz;
@@ -24,18 +26,23 @@ class GameMaster : public rt::Instance {
   GameMaster() { persistent = true; }
   void onCreate() override;
   void onKeyReleased(rt::Key key) override;
+  void onQuitRequest() override;
   void onEndFrame() override;
 
   // From the accepted release until the menu starts, including the rest of the frame in which the
   // controller asks for the menu and ends itself.
 
  private:
+  // Play may be left: no return under way, exactly one Zudoz, and no danger near him.
+  bool mayLeavePlay() const;
   void writeQuitSave(const Zudoz& zudoz) const;
+  void storeSettings() const;
 };
 
 namespace shell {
 
-// Whether the sound setting is on: every sound of play asks this first. Without a controller it is off.
+// Whether the sound setting is on: every sound of play asks this first (shell/PlaySound.h). Without a controller
+// it is off.
 bool soundOn();
 
 }  // namespace shell

@@ -2,13 +2,12 @@
 
 #include "assets/texts/IntroPages.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 #include "shell/SlotFile.h"
-#include "shell/TextStyle.h"
 
 RT_REGISTER(Intro)
 RT_REGISTER(IntroSwap)
@@ -26,16 +25,7 @@ constexpr double kPictureX = 200, kPictureY = 240;
 }  // namespace
 
 void Intro::describe(rt::TypeBuilder<Intro>& t) {
-  t.field("active", &Intro::active)
-      .field("myTextNumberMax", &Intro::myTextNumberMax)
-      .field("myTextNumber", &Intro::myTextNumber)
-      .field("myText1", &Intro::myText1)
-      .field("myText2", &Intro::myText2)
-      .field("myText3", &Intro::myText3)
-      .field("myText4", &Intro::myText4)
-      .field("myText5", &Intro::myText5)
-      .field("counter", &Intro::counter)
-      .field("sc", &Intro::sc);
+  RT_FIELDS(t, active, myTextNumberMax, myTextNumber, myText1, myText2, myText3, myText4, myText5, counter, sc);
 }
 
 void Intro::onCreate() {
@@ -68,7 +58,7 @@ void Intro::onFrame() {
   }
   if (sc < kCountTo) {
     sc += 1;
-    if (rt::realEq(sc, kMusicFrame) && shell::soundOn()) rt::audio().play(rt::Sounds::get("snd_IntroMusic"), false);
+    if (rt::realEq(sc, kMusicFrame)) shell::playSound(rt::Sounds::get("snd_IntroMusic"));
   }
 }
 
@@ -84,15 +74,16 @@ void Intro::onDraw() {
   const std::string* text = page();
   if (!text) return;
   const rt::View& view = rt::world().view();
-  rt::setFont("font_Intro");
-  rt::setHAlign(rt::HAlign::Left);
   const double left = view.x + kTextLeft, top = y + kTextBelow;
-  rt::setColor(rt::kBlack);
-  rt::drawText(left, top, *text, shell::textStyle(counter / 200, kTextWidth, kLineSeparation));
-  rt::setColor(rt::kWhite);
-  rt::drawText(left, top, *text, shell::textStyle(counter / 100, kTextWidth, kLineSeparation));
-  rt::drawSprite(rt::sprite("spr_Intro_Pages"), myTextNumber, view.x + kPictureX, view.y + kPictureY,
-                 {.opacity = counter / 100});
+  rt::TextStyle page{.font = "font_Intro", .wrapWidth = kTextWidth, .lineSeparation = kLineSeparation};
+  page.color = rt::kBlack;
+  page.opacity = counter / 200;
+  rt::drawText(left, top, *text, page);
+  page.color = rt::kWhite;
+  page.opacity = counter / 100;
+  rt::drawText(left, top, *text, page);
+  static const rt::Sprite* const pages = rt::sprite("spr_Intro_Pages");
+  rt::drawSprite(pages, myTextNumber, view.x + kPictureX, view.y + kPictureY, {.opacity = counter / 100});
 }
 
 void IntroSwap::onCreate() {
@@ -109,8 +100,8 @@ void endIntro() {
   GameMaster* master = rt::first<GameMaster>();
   if (master && !slotFileName(master->activeSavegame).empty()) {
     SlotFile file(master->activeSavegame);
-    master->myPlaythrough = file.read("STATS", "playThrough", 1);
-    master->letterRead = file.read("LOC", "LETTERREAD", 0);
+    master->myPlaythrough = file.read(shell::key::playThrough);
+    master->letterRead = file.read(shell::key::letterRead);
   }
   rt::world().gotoRoom(kJourneyStart);
 }

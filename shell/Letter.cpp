@@ -2,13 +2,12 @@
 
 #include "assets/texts/FamilyLetters.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 #include "shell/SlotFile.h"
-#include "shell/TextStyle.h"
 
 RT_REGISTER(Letter)
 
@@ -32,14 +31,7 @@ double activeSlot() { return master() ? master()->activeSavegame : 0; }
 }  // namespace
 
 void Letter::describe(rt::TypeBuilder<Letter>& t) {
-  t.field("letterRead1", &Letter::letterRead1)
-      .field("letterRead2", &Letter::letterRead2)
-      .field("letterRead3", &Letter::letterRead3)
-      .field("text1", &Letter::text1)
-      .field("text2", &Letter::text2)
-      .field("text3", &Letter::text3)
-      .field("text4", &Letter::text4)
-      .field("text5", &Letter::text5);
+  RT_FIELDS(t, letterRead1, letterRead2, letterRead3, text1, text2, text3, text4, text5);
 }
 
 void Letter::onCreate() {
@@ -53,7 +45,7 @@ void Letter::onCreate() {
   double* counters[] = {&letterRead1, &letterRead2, &letterRead3};
   for (int slot = 1; slot <= shell::kSlotCount; ++slot) {
     shell::SlotFile file(slot);
-    *counters[slot - 1] = file.read("LOC", "LETTERREAD", 0);
+    *counters[slot - 1] = file.read(shell::key::letterRead);
   }
   const double language = master() ? master()->language : 0;
   std::string* letters[] = {&text1, &text2, &text3, &text4, &text5};
@@ -79,7 +71,7 @@ void Letter::dismiss() {
   if (!waiting(stored())) return;
   if (!shell::slotFileName(activeSlot()).empty()) {
     shell::SlotFile file(activeSlot());
-    file.write("LOC", "LETTERREAD", stored() + 1);
+    file.write(shell::key::letterRead, stored() + 1);
   }
   destroy();
 }
@@ -92,8 +84,8 @@ void Letter::onFrame() {
     destroy();
     return;
   }
-  const rt::Sound& tune = rt::Sounds::get("snd_DesertIntro");
-  if (shell::soundOn() && !rt::audio().isPlaying(tune) && rt::realEq(stored(), 0)) rt::audio().play(tune, false);
+  static const rt::Sound& tune = rt::Sounds::get("snd_DesertIntro");
+  if (rt::realEq(stored(), 0)) shell::playSoundOnce(tune);
 }
 
 void Letter::onDraw() {
@@ -106,8 +98,7 @@ void Letter::onDraw() {
   const rt::View& view = rt::world().view();
   rt::fillRect(view.x - 2, view.y - 2, view.x + 802, view.y + 482, rt::kBlack);
   drawSelf();
-  rt::setFont("font_Letter");
-  rt::setHAlign(rt::HAlign::Left);
-  rt::setColor(rt::kBlack);
-  rt::drawText(view.x + kTextLeft, view.y + kTextTop, *text, shell::textStyle(1, kTextWidth, kLineSeparation));
+  rt::drawText(
+      view.x + kTextLeft, view.y + kTextTop, *text,
+      {.font = "font_Letter", .color = rt::kBlack, .wrapWidth = kTextWidth, .lineSeparation = kLineSeparation});
 }

@@ -7,6 +7,7 @@
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
+#include "shell/PlaySound.h"
 #include "shell/RoomChange.h"
 
 RT_REGISTER(Music)
@@ -22,7 +23,10 @@ const rt::Sound* soundNumbered(double number) {
   return rt::Sounds::byNumber(static_cast<int>(number));
 }
 
-void stopAmbient() { rt::audio().stop(rt::Sounds::get("snd_PSH_Ambient")); }
+void stopAmbient() {
+  static const rt::Sound& ambient = rt::Sounds::get("snd_PSH_Ambient");
+  rt::audio().stop(ambient);
+}
 
 }  // namespace
 
@@ -39,6 +43,6 @@ void Music::onCreate() {
 
 void Music::onEndFrame() {
   const rt::Sound* music = soundNumbered(myMusic);
-  if (!shell::inMenu() && shell::soundOn() && music && !rt::audio().isPlaying(*music)) rt::audio().play(*music, true);
+  if (!shell::inMenu() && music) shell::playSoundOnce(*music, true);
   if (!rt::realEq(myMusic, kAmbient)) stopAmbient();
 }

@@ -9,7 +9,7 @@ class Music : public rt::Instance {
  public:
   double myMusic = 9;
 
-  static void describe(rt::TypeBuilder<Music>& t) { t.field("myMusic", &Music::myMusic); }
+  static void describe(rt::TypeBuilder<Music>& t) { RT_FIELDS(t, myMusic); }
 
   void onCreate() override;
   void onEndFrame() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "assets/texts/SlotMenu.h"
 #include "runtime/core/Draw.h"
@@ -14,13 +13,14 @@
 #include "shell/SlotFile.h"
 #include "shell/SlotRecords.h"
 
+RT_REGISTER_FAMILY(SlotButton)
 RT_REGISTER(SaveG_Button1)
 RT_REGISTER(SaveG_Button2)
 RT_REGISTER(SaveG_Button3)
 
 namespace {
 
-const SlotConstants kSlotButtons[] = {
+const SlotButtonRow kSlotButtons[] = {
     {1, rt::Key::Num1, "First Self", "Erstes Ich", &SaveG_Button1::typeInfo},
     {2, rt::Key::Num2, "Second Self", "Zweites Ich", &SaveG_Button2::typeInfo},
     {3, rt::Key::Num3, "Third Self", "Drittes Ich", &SaveG_Button3::typeInfo},
@@ -29,49 +29,49 @@ const SlotConstants kSlotButtons[] = {
 constexpr rt::Color kDeathCountColor = rt::Color::rgb(0xFF0000);
 constexpr rt::Color kUnreadableColor = rt::Color::rgb(0x9098A8);
 
-void destroyEvery(const rt::TypeInfo& type) {
-  const std::vector<rt::Instance*> list = rt::world().listOf(type);
-  for (rt::Instance* i : list) i->destroy();
-}
-
 }  // namespace
 
 SaveG_Button1::SaveG_Button1() : SlotButton(kSlotButtons[0]) {}
 SaveG_Button2::SaveG_Button2() : SlotButton(kSlotButtons[1]) {}
 SaveG_Button3::SaveG_Button3() : SlotButton(kSlotButtons[2]) {}
 
+void SlotButton::describe(rt::TypeBuilder<SlotButton>& t) {
+  RT_FIELDS(t, myPlaythrough, used, myDeaths, mySoulx, mySouly, equipOne, equipTwo, sword, bomerang, zippo, dogtoy,
+            fuel, keeperAlive, mySoulfireHearts, myRoom, mySoulfireRoom, playTimer, name);
+}
+
 void SlotButton::onCreate() {
   sprite = rt::sprite("spr_SaveG_Button");
   frameSpeed = 0;
   frameIndex = 0;
-  name = k_.english;
-  shell::SlotFile file(k_.slot);
+  name = row_.english;
+  shell::SlotFile file(row_.slot);
   unreadable_ = file.unreadable();
-  myPlaythrough = file.read("STATS", "playThrough", 1);
-  used = file.read("STATS", "used", 0);
-  myDeaths = file.read("STATS", "myDeaths", 0);
-  mySoulfireHearts = file.read("STATS", "mySoulfireHearts", 0);
-  mySoulx = file.read("LOC", "mySoulx", 0);
-  mySouly = file.read("LOC", "mySouly", 0);
-  keeperAlive = file.read("LOC", "KEEPERALIVE", 0);
-  equipOne = file.readText("STATS", "equipOne", "nothing");
-  equipTwo = file.readText("STATS", "equipTwo", "nothing");
+  myPlaythrough = file.read(shell::key::playThrough);
+  used = file.read(shell::key::used);
+  myDeaths = file.read(shell::key::myDeaths);
+  mySoulfireHearts = file.read(shell::key::mySoulfireHearts);
+  mySoulx = file.read(shell::key::mySoulx);
+  mySouly = file.read(shell::key::mySouly);
+  keeperAlive = file.read(shell::key::keeperAlive);
+  equipOne = file.read(shell::key::equipOne);
+  equipTwo = file.read(shell::key::equipTwo);
 }
 
 void SlotButton::onBeginFrame() {
   // The frame follows what the previous frame left in `used`; an erase shows as frame 0 one frame later.
   if (rt::realEq(used, 1))
-    frameIndex = k_.slot;
+    frameIndex = row_.slot;
   else if (rt::realEq(used, 0))
     frameIndex = 0;
-  shell::SlotFile file(k_.slot);
-  used = file.read("STATS", "used", 0);
-  mySoulx = file.read("LOC", "mySoulx", 0);
-  mySouly = file.read("LOC", "mySouly", 0);
+  shell::SlotFile file(row_.slot);
+  used = file.read(shell::key::used);
+  mySoulx = file.read(shell::key::mySoulx);
+  mySouly = file.read(shell::key::mySouly);
 }
 
 void SlotButton::onKeyReleased(rt::Key key) {
-  if (key == k_.key) choose();
+  if (key == row_.key) choose();
 }
 
 void SlotButton::onTapReleased() { choose(); }
@@ -79,19 +79,20 @@ void SlotButton::onTapReleased() { choose(); }
 void SlotButton::choose() {
   if (chosen_ || unreadable_ || !shell::inMenu()) return;
   chosen_ = true;
-  for (const SlotConstants& other : kSlotButtons)
-    if (&other != &k_) destroyEvery(other.type());
+  rt::each<SlotButton>([this](SlotButton& other) {
+    if (other.slot() != slot()) other.destroy();
+  });
   GameMaster* master = rt::first<GameMaster>();
   if (master) {
-    master->activeSavegame = k_.slot;
+    master->activeSavegame = row_.slot;
     master->myPlaythrough = myPlaythrough;
   }
   double letterRead = 0;
   if (!rt::realEq(used, 1)) {
     {
-      shell::SlotFile file(k_.slot);
+      shell::SlotFile file(row_.slot);
       shell::writeNewGameRecord(file);
-      letterRead = file.read("LOC", "LETTERREAD", 0);
+      letterRead = file.read(shell::key::letterRead);
     }
     if (master) master->letterRead = letterRead;
     used = 1;
@@ -99,9 +100,9 @@ void SlotButton::choose() {
     return;
   }
   {
-    shell::SlotFile file(k_.slot);
-    letterRead = file.read("LOC", "LETTERREAD", 0);
-    myRoom = file.read("LOC", "myRoom", 0);
+    shell::SlotFile file(row_.slot);
+    letterRead = file.read(shell::key::letterRead);
+    myRoom = file.read(shell::key::myRoom);
   }
   if (master) master->letterRead = letterRead;
   // A room that is no play room (missing, the menu, unknown, broken) would strand the player: the journey
@@ -111,67 +112,48 @@ void SlotButton::choose() {
 
 void SlotButton::onEndFrame() {
   const GameMaster* master = rt::first<GameMaster>();
-  name = master && rt::realEq(master->language, 1) ? k_.german : k_.english;
-  shell::SlotFile file(k_.slot);
-  myDeaths = file.read("STATS", "myDeaths", 0);
-  used = file.read("STATS", "used", 0);
-  mySoulx = file.read("LOC", "mySoulx", 0);
-  mySouly = file.read("LOC", "mySouly", 0);
-  equipOne = file.readText("STATS", "equipOne", "nothing");
-  equipTwo = file.readText("STATS", "equipTwo", "nothing");
-  sword = file.read("STATS", "sword", 0);
-  bomerang = file.read("STATS", "bomerang", 0);
-  zippo = file.read("STATS", "zippo", 0);
-  dogtoy = file.read("STATS", "dogtoy", 0);
-  fuel = file.read("STATS", "fuel", 0);
-  keeperAlive = file.read("LOC", "KEEPERALIVE", 0);
+  name = master && rt::realEq(master->language, 1) ? row_.german : row_.english;
+  shell::SlotFile file(row_.slot);
+  myDeaths = file.read(shell::key::myDeaths);
+  used = file.read(shell::key::used);
+  mySoulx = file.read(shell::key::mySoulx);
+  mySouly = file.read(shell::key::mySouly);
+  equipOne = file.read(shell::key::equipOne);
+  equipTwo = file.read(shell::key::equipTwo);
+  sword = file.read(shell::key::sword);
+  bomerang = file.read(shell::key::bomerang);
+  zippo = file.read(shell::key::zippo);
+  dogtoy = file.read(shell::key::dogtoy);
+  fuel = file.read(shell::key::fuel);
+  keeperAlive = file.read(shell::key::keeperAlive);
 }
 
 void SlotButton::onDraw() {
-  // Later drawers that set no text state of their own write in what the slot buttons leave, in every room.
-  rt::setFont("font3");
-  rt::setHAlign(rt::HAlign::Left);
   if (!shell::inMenu()) return;
   drawSelf();
-  rt::setFont("f_StageName");
-  rt::setColor(unreadable_ ? kUnreadableColor : shell::deathTint(myDeaths));
-  rt::drawText(x + 50, y - 15, name);
+  rt::drawText(x + 50, y - 15, name,
+               {.font = "f_StageName", .color = unreadable_ ? kUnreadableColor : shell::deathTint(myDeaths)});
   if (unreadable_) {
     const GameMaster* master = rt::first<GameMaster>();
-    rt::setFont("font_Damamge");
-    rt::setColor(kUnreadableColor);
-    rt::drawText(x + 52, y + 17, texts::kSlotUnreadable.in(master ? master->language : 0));
+    rt::drawText(x + 52, y + 17, texts::kSlotUnreadable.in(master ? master->language : 0),
+                 {.font = "font_Damamge", .color = kUnreadableColor});
   } else if (rt::realEq(used, 1)) {
-    rt::setFont("font_Damamge");
-    rt::setColor(kDeathCountColor);
-    rt::drawText(x + 52, y + 17, rt::numberText(std::round(myDeaths)));
+    rt::drawText(x + 52, y + 17, rt::numberText(std::round(myDeaths)),
+                 {.font = "font_Damamge", .color = kDeathCountColor});
   }
 }
 
 namespace shell {
 
 SlotButton* slotButton(double slot) {
-  for (const SlotConstants& k : kSlotButtons)
-    if (slot == k.slot) return static_cast<SlotButton*>(rt::world().first(k.type()));
+  for (const SlotButtonRow& row : kSlotButtons)
+    if (slot == row.slot) return static_cast<SlotButton*>(rt::world().first(row.type()));
   return nullptr;
-}
-
-void eachSlotButton(double slot, const std::function<void(SlotButton&)>& fn) {
-  for (const SlotConstants& k : kSlotButtons) {
-    if (slot != k.slot) continue;
-    const std::vector<rt::Instance*> list = rt::world().listOf(k.type());
-    for (rt::Instance* i : list)
-      if (i->alive()) fn(static_cast<SlotButton&>(*i));
-  }
 }
 
 SlotButton* liveSlotCopy() {
   const GameMaster* master = rt::first<GameMaster>();
   return master ? slotButton(master->activeSavegame) : nullptr;
-}
-
-void destroySlotButtons() {
-  for (const SlotConstants& k : kSlotButtons) destroyEvery(k.type());
 }
 
 rt::Color deathTint(double deaths) {

@@ -22,20 +22,20 @@ SlotFile::~SlotFile() {
   if (open_) rt::store().close();
 }
 
-double SlotFile::read(std::string_view section, std::string_view key, double fallback) {
-  return open_ ? rt::store().readReal(section, key, fallback) : fallback;
+double SlotFile::read(const NumberKey& key, double fallback) {
+  return open_ ? rt::store().readReal(key.section, key.name, fallback) : fallback;
 }
 
-std::string SlotFile::readText(std::string_view section, std::string_view key, std::string_view fallback) {
-  return open_ ? rt::store().readText(section, key, fallback) : std::string(fallback);
+std::string SlotFile::read(const TextKey& key) {
+  return open_ ? rt::store().readText(key.section, key.name, key.fallback) : std::string(key.fallback);
 }
 
-void SlotFile::write(std::string_view section, std::string_view key, double value) {
-  if (open_) rt::store().writeReal(section, key, value);
+void SlotFile::write(const NumberKey& key, double value) {
+  if (open_) rt::store().writeReal(key.section, key.name, value);
 }
 
-void SlotFile::writeText(std::string_view section, std::string_view key, std::string_view value) {
-  if (open_) rt::store().writeText(section, key, value);
+void SlotFile::write(const TextKey& key, std::string_view value) {
+  if (open_) rt::store().writeText(key.section, key.name, value);
 }
 
 bool SlotFile::unreadable() const { return open_ && rt::store().isUnreadable(); }

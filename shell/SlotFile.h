@@ -1,9 +1,11 @@
 #pragma once
 // One opening of a slot file (savegame1.ini to savegame3.ini), closed again when it goes out of scope, so
 // that no handler can leave a file open. A slot outside 1 to 3 opens nothing: reads give their defaults and
-// writes go nowhere.
+// writes go nowhere. It reads and writes the keys of the one table, shell/SlotKeys.h.
 #include <string>
 #include <string_view>
+
+#include "shell/SlotKeys.h"
 
 namespace shell {
 
@@ -19,10 +21,12 @@ class SlotFile {
   SlotFile(const SlotFile&) = delete;
   SlotFile& operator=(const SlotFile&) = delete;
 
-  double read(std::string_view section, std::string_view key, double fallback);
-  std::string readText(std::string_view section, std::string_view key, std::string_view fallback);
-  void write(std::string_view section, std::string_view key, double value);
-  void writeText(std::string_view section, std::string_view key, std::string_view value);
+  // A missing key reads as the table's default; a reader whose default differs names its own.
+  double read(const NumberKey& key) { return read(key, key.fallback); }
+  double read(const NumberKey& key, double fallback);
+  std::string read(const TextKey& key);
+  void write(const NumberKey& key, double value);
+  void write(const TextKey& key, std::string_view value);
   // The file is there but cannot be read: it reads as empty and takes no writes (rt::Store::isUnreadable).
   bool unreadable() const;
 

@@ -2,52 +2,54 @@
 
 #include <initializer_list>
 
+#include "shell/RoomChange.h"
+
 namespace shell {
 namespace {
 
 struct Keys {
-  const char* section;
-  std::initializer_list<const char*> keys;
+  std::initializer_list<const NumberKey*> keys;
   double value;
 };
 
 const Keys kNewGame[] = {
-    {"STATS", {"playThrough"}, 1},
-    {"STATS", {"curHearts"}, 3},
-    {"STATS", {"mySoulfireHearts", "myStoredHearts"}, 0},
-    {"STATS", {"mySoullevel"}, 1},
-    {"STATS", {"myHeartsToLevel"}, 3},
-    {"STATS", {"maxAttackPower", "myProtection", "myCleverness"}, 1},
-    {"STATS", {"myFireAdd", "myWaterAdd", "myEarthAdd", "myAirAdd", "myLifeAdd"}, 1},
-    {"STATS", {"maxStamina"}, 100},
-    {"LOC", {"myRoom", "mySoulfireRoom"}, 2},
-    {"LOC", {"mySoulx", "mySoulfirex"}, 860},
-    {"LOC", {"mySouly", "mySoulfirey"}, 820},
-    {"LOC", {"myActivatedGates", "KEEPERALIVE"}, 0},
-    {"STATS",
-     {"sword", "bomerang", "dogtoy", "zippo", "fuel", "cbomb", "hammer", "spear", "bow", "pistol", "staff", "bell",
-      "egg", "choco", "cigs"},
+    {{&key::playThrough}, 1},
+    {{&key::curHearts}, 3},
+    {{&key::mySoulfireHearts, &key::myStoredHearts}, 0},
+    {{&key::mySoullevel}, 1},
+    {{&key::myHeartsToLevel}, 3},
+    {{&key::maxAttackPower, &key::myProtection, &key::myCleverness}, 1},
+    {{&key::myFireAdd, &key::myWaterAdd, &key::myEarthAdd, &key::myAirAdd, &key::myLifeAdd}, 1},
+    {{&key::maxStamina}, 100},
+    {{&key::myRoom, &key::mySoulfireRoom}, kDesertRoom},
+    {{&key::mySoulx, &key::mySoulfirex}, kJourneyStartX},
+    {{&key::mySouly, &key::mySoulfirey}, kJourneyStartY},
+    {{&key::myActivatedGates, &key::keeperAlive}, 0},
+    {{&key::sword, &key::bomerang, &key::dogtoy, &key::zippo, &key::fuel, &key::cbomb, &key::hammer, &key::spear,
+      &key::bow, &key::pistol, &key::staff, &key::bell, &key::egg, &key::choco, &key::cigs},
      0},
-    {"STATS", {"used"}, 1},
+    {{&key::used}, 1},
 };
 
 const Keys kErase[] = {
-    {"STATS", {"playThrough"}, 1},
-    {"STATS", {"used", "myDeaths", "mySoulfireHearts", "myStoredHearts", "medicine"}, 0},
-    {"STATS", {"myHeartsToLevel"}, 3},
-    {"STATS", {"mySoullevel"}, 1},
-    {"LOC", {"LETTERREAD", "KEEPERALIVE", "Gardenkey"}, 0},
-    {"LOC", {"DS", "PSH", "CC", "OR", "RO", "USP", "OVG", "MW", "SC", "CO", "IH", "MV"}, 0},
-    {"OATH", {"Fire", "Water", "Earth", "Air", "Life"}, 0},
-    {"BOSS",
-     {"Prince", "Jelmother", "Jelfather", "Jeltwins", "Jelhope", "Forgotten", "Cuty", "Rose", "Fear", "Old", "Dragon"},
+    {{&key::playThrough}, 1},
+    {{&key::used, &key::myDeaths, &key::mySoulfireHearts, &key::myStoredHearts, &key::medicine}, 0},
+    {{&key::myHeartsToLevel}, 3},
+    {{&key::mySoullevel}, 1},
+    {{&key::letterRead, &key::keeperAlive, &key::gardenKey}, 0},
+    {{&key::pieceDS, &key::piecePSH, &key::pieceCC, &key::pieceOR, &key::pieceRO, &key::pieceUSP, &key::pieceOVG,
+      &key::pieceMW, &key::pieceSC, &key::pieceCO, &key::pieceIH, &key::pieceMV},
+     0},
+    {{&key::oathFire, &key::oathWater, &key::oathEarth, &key::oathAir, &key::oathLife}, 0},
+    {{&key::bossPrince, &key::bossJelmother, &key::bossJelfather, &key::bossJeltwins, &key::bossJelhope,
+      &key::bossForgotten, &key::bossCuty, &key::bossRose, &key::bossFear, &key::bossOld, &key::bossDragon},
      0},
 };
 
 template <std::size_t N>
 void write(SlotFile& file, const Keys (&record)[N]) {
   for (const Keys& group : record)
-    for (const char* key : group.keys) file.write(group.section, key, group.value);
+    for (const NumberKey* key : group.keys) file.write(*key, group.value);
 }
 
 }  // namespace
@@ -56,8 +58,8 @@ void writeNewGameRecord(SlotFile& file) { write(file, kNewGame); }
 
 void writeEraseRecord(SlotFile& file) {
   write(file, kErase);
-  file.writeText("STATS", "equipOne", "nothing");
-  file.writeText("STATS", "equipTwo", "nothing");
+  file.write(key::equipOne, item::nothing);
+  file.write(key::equipTwo, item::nothing);
 }
 
 }  // namespace shell

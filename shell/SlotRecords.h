@@ -6,6 +6,10 @@
 
 namespace shell {
 
+// Where a journey starts in the desert: the re-entry point and the checkpoint of a new game, and of the next
+// journey once the last room is reached.
+constexpr double kJourneyStartX = 860, kJourneyStartY = 820;
+
 void writeNewGameRecord(SlotFile& file);
 void writeEraseRecord(SlotFile& file);
 

@@ -19,11 +19,7 @@ constexpr double kStairsFront = 10000;  // stairs lower on the screen are drawn 
 }  // namespace
 
 void Teleporter::describe(rt::TypeBuilder<Teleporter>& t) {
-  t.field("destination", &Teleporter::destination)
-      .field("mySoulx", &Teleporter::mySoulx)
-      .field("mySouly", &Teleporter::mySouly)
-      .field("active", &Teleporter::active)
-      .collision(&Teleporter::touch);
+  RT_FIELDS(t, destination, mySoulx, mySouly, active).collision(&Teleporter::touch);
 }
 
 void Teleporter::onCreate() {
@@ -39,10 +35,11 @@ void Teleporter::touch(Zudoz&) {
   const double slot = master ? master->activeSavegame : 0;
   if (!shell::slotFileName(slot).empty()) {
     shell::SlotFile file(slot);
-    file.write("LOC", "mySoulx", mySoulx);
-    file.write("LOC", "mySouly", mySouly);
-    const double soulX = file.read("LOC", "mySoulx", 0), soulY = file.read("LOC", "mySouly", 0);
-    shell::eachSlotButton(slot, [&](SlotButton& live) {
+    file.write(shell::key::mySoulx, mySoulx);
+    file.write(shell::key::mySouly, mySouly);
+    const double soulX = file.read(shell::key::mySoulx), soulY = file.read(shell::key::mySouly);
+    rt::each<SlotButton>([&](SlotButton& live) {
+      if (live.slot() != slot) return;
       live.mySoulx = soulX;
       live.mySouly = soulY;
     });

@@ -28,7 +28,7 @@ class CaveStairsDown : public Teleporter {
  public:
   double depthi = 0;
 
-  static void describe(rt::TypeBuilder<CaveStairsDown>& t) { t.field("depthi", &CaveStairsDown::depthi); }
+  static void describe(rt::TypeBuilder<CaveStairsDown>& t) { RT_FIELDS(t, depthi); }
 
   void onCreate() override;
 };

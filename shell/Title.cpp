@@ -8,5 +8,5 @@ void Title::onCreate() { sprite = rt::sprite("spr_Title"); }
 
 void Title::onDraw() {
   drawSelf();
-  rt::drawText(x + 20, y + 90, "V1.1.11");
+  rt::drawText(x + 20, y + 90, "V1.1.11", {.font = "f_StageName"});
 }

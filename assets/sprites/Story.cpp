@@ -361,10 +361,11 @@ std::vector<PlateTouch> plateTouches(int width, int height, float radius) {
 }  // namespace
 
 void plate(rt::Image& image, float radius, rt::Argb frame) {
-  // Every plate of the game has one size; another size works its touches out anew.
-  static std::vector<PlateTouch> touches;
-  static int width = 0, height = 0;
-  static float corner = 0;
+  // Every plate of the game has one size; another size works its touches out anew. Each thread keeps its
+  // own, so that plates can be painted side by side.
+  thread_local std::vector<PlateTouch> touches;
+  thread_local int width = 0, height = 0;
+  thread_local float corner = 0;
   if (width != image.width || height != image.height || corner != radius) {
     touches = plateTouches(image.width, image.height, radius);
     width = image.width, height = image.height, corner = radius;

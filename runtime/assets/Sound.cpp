@@ -5,43 +5,38 @@
 
 namespace rt {
 
-std::vector<std::unique_ptr<Sound>>& Sounds::table() {
-  static std::vector<std::unique_ptr<Sound>> t;
-  return t;
+const std::vector<std::int16_t>& Sound::samples() const {
+  return samples_.get([this] { return make ? make() : std::vector<std::int16_t>{}; });
+}
+
+Registry<Sound>& Sounds::registry() {
+  static Registry<Sound> r("sound");
+  return r;
+}
+
+std::unordered_map<int, const Sound*>& Sounds::numbers() {
+  static std::unordered_map<int, const Sound*> n;
+  return n;
 }
 
 const Sound& Sounds::add(Sound sound) {
-  if (find(sound.name) || (sound.number >= 0 && byNumber(sound.number))) {
-    std::fprintf(stderr, "sound registered twice: %s (%d)\n", sound.name.c_str(), sound.number);
+  if (sound.number >= 0 && byNumber(sound.number)) {
+    std::fprintf(stderr, "sound number registered twice: %d (%s)\n", sound.number, sound.name.c_str());
     std::abort();
   }
-  table().push_back(std::make_unique<Sound>(std::move(sound)));
-  return *table().back();
+  const Sound& added = registry().add(std::move(sound));
+  if (added.number >= 0) numbers().emplace(added.number, &added);
+  return added;
 }
 
-const Sound* Sounds::find(std::string_view name) {
-  for (const auto& s : table())
-    if (s->name == name) return s.get();
-  return nullptr;
-}
+const Sound* Sounds::find(std::string_view name) { return registry().find(name); }
 
 const Sound* Sounds::byNumber(int number) {
-  if (number < 0) return nullptr;
-  for (const auto& s : table())
-    if (s->number == number) return s.get();
-  return nullptr;
+  const auto it = numbers().find(number);
+  return it == numbers().end() ? nullptr : it->second;
 }
 
-const Sound& Sounds::get(std::string_view name) {
-  if (const Sound* s = find(name)) return *s;
-  std::fprintf(stderr, "unknown sound: %.*s\n", static_cast<int>(name.size()), name.data());
-  std::abort();
-}
-
-std::vector<const Sound*> Sounds::all() {
-  std::vector<const Sound*> r;
-  for (const auto& s : table()) r.push_back(s.get());
-  return r;
-}
+const Sound& Sounds::get(std::string_view name) { return registry().get(name); }
+std::vector<const Sound*> Sounds::all() { return registry().all(); }
 
 }  // namespace rt

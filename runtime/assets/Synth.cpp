@@ -1,12 +1,9 @@
 #include "runtime/assets/Synth.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <numeric>
-#include <thread>
 
 namespace rt {
 namespace synth {
@@ -450,44 +447,20 @@ std::vector<SoundRecipe>& recipeTable() {
 
 }  // namespace
 
-RegisterSound::RegisterSound(SoundRecipe recipe) { recipeTable().push_back(std::move(recipe)); }
-
-const std::vector<SoundRecipe>& soundRecipes() { return recipeTable(); }
-
-Sound synthesise(const SoundRecipe& recipe) {
+RegisterSound::RegisterSound(SoundRecipe recipe) {
   Sound sound;
   sound.name = recipe.name;
   sound.number = recipe.number;
   sound.music = recipe.music;
-  sound.samples = synth::toSamples(recipe.make(), recipe.peakDb);
-  return sound;
+  sound.make = [recipe] { return synthesise(recipe); };
+  Sounds::add(std::move(sound));
+  recipeTable().push_back(std::move(recipe));
 }
 
-std::vector<Sound> synthesise(std::span<const SoundRecipe> recipes) {
-  std::vector<Sound> sounds(recipes.size());
-  // The long music loops first, so that no core is left with one at the end.
-  std::vector<std::size_t> order(recipes.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_partition(order.begin(), order.end(), [&](std::size_t i) { return recipes[i].music; });
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < order.size(); i = next++) sounds[order[i]] = synthesise(recipes[order[i]]);
-  };
-  const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), recipes.size());
-  std::vector<std::thread> helpers;
-  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
-  return sounds;
-}
+const std::vector<SoundRecipe>& soundRecipes() { return recipeTable(); }
 
-void synthesiseAll() {
-  static std::mutex mutex;
-  static std::size_t made = 0;
-  const std::lock_guard lock(mutex);
-  const std::vector<SoundRecipe>& recipes = recipeTable();
-  for (Sound& sound : synthesise(std::span(recipes).subspan(made))) Sounds::add(std::move(sound));
-  made = recipes.size();
+std::vector<std::int16_t> synthesise(const SoundRecipe& recipe) {
+  return synth::toSamples(recipe.make(), recipe.peakDb);
 }
 
 }  // namespace rt

@@ -1,11 +1,7 @@
 #pragma once
-// The synthesiser the game's sounds are made with, and the table of the game's sound recipes.
-//
-// How a sound comes to exist: its source file registers a recipe before main (an rt::RegisterSound at
-// namespace scope). Registering synthesises nothing, so the program starts without paying for audio until
-// rt::synthesiseAll(), which the game calls once before its first frame. That call renders every recipe not
-// made yet, spread over the machine's cores, and adds the results to rt::Sounds in the order the recipes were
-// registered. It is idempotent: calling it again only makes recipes registered since.
+// The synthesiser the game's sounds are made with, and the table of the game's sound recipes. Each recipe
+// registers before main (an rt::RegisterSound at namespace scope), and with it its sound in rt::Sounds;
+// registering synthesises nothing: a sound is made the first time its samples are asked for.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -160,23 +156,25 @@ inline float saw(float phase, float step) { return 2 * phase - 1 - polyBlep(phas
 
 }  // namespace synth
 
+// A sound as a recipe for the synthesiser: `make` gives its unnormalised samples, scaled so that the loudest is
+// `peakDb` below full scale.
 struct SoundRecipe {
   std::string name{};
   int number = -1;
   bool music = false;
   double peakDb = -1;
-  std::function<std::vector<float>()> make{};  // the unnormalised samples
+  std::function<std::vector<float>()> make{};
 };
 
 // A registrar: `const rt::RegisterSound kSomething{{.name = "...", .make = [] { ... }}};` at namespace scope.
+// It keeps the recipe and registers its sound with rt::Sounds, which makes nothing until the sound is played.
 struct RegisterSound {
   explicit RegisterSound(SoundRecipe recipe);
 };
 
+// Every recipe registered, in order.
 const std::vector<SoundRecipe>& soundRecipes();
-Sound synthesise(const SoundRecipe& recipe);
-// Every recipe over the machine's cores; the sounds in the recipes' order.
-std::vector<Sound> synthesise(std::span<const SoundRecipe> recipes);
-void synthesiseAll();
+// A recipe's samples, scaled to its peak.
+std::vector<std::int16_t> synthesise(const SoundRecipe& recipe);
 
 }  // namespace rt

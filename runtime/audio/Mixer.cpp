@@ -11,12 +11,12 @@ std::int16_t saturate(double value) {
 }  // namespace
 
 void Mixer::play(const Sound& sound, bool loop) {
-  if (sound.samples.empty()) return;  // nothing to hear, and an empty loop would never advance
+  if (sound.samples().empty()) return;  // nothing to hear, and an empty loop would never advance
   voices_.push_back({.sound = &sound, .loop = loop});
 }
 
 void Mixer::playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) {
-  if (sound.samples.empty()) return;
+  if (sound.samples().empty()) return;
   Voice voice{.sound = &sound,
               .loop = loop,
               .positional = true,
@@ -67,7 +67,7 @@ void Mixer::render(std::int16_t* stereoOut, int frames) {
     const int n = std::min(kChunk, frames - done);
     std::fill_n(mix, 2 * n, 0.0);
     for (Voice& v : voices_) {
-      const std::vector<std::int16_t>& samples = v.sound->samples;
+      const std::vector<std::int16_t>& samples = v.sound->samples();
       for (int i = 0; i < n; ++i) {
         if (v.position == samples.size()) {
           if (!v.loop) break;
@@ -86,14 +86,14 @@ void Mixer::render(std::int16_t* stereoOut, int frames) {
 
 void Mixer::skip(int frames) {
   for (Voice& v : voices_) {
-    const std::size_t size = v.sound->samples.size();
+    const std::size_t size = v.sound->samples().size();
     v.position = v.loop ? (v.position + frames) % size : std::min(size, v.position + frames);
   }
   dropFinished();
 }
 
 void Mixer::dropFinished() {
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position == v.sound->samples.size(); });
+  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position == v.sound->samples().size(); });
 }
 
 }  // namespace rt

@@ -41,12 +41,15 @@ void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
                                               bytes / static_cast<int>(2 * sizeof(std::int16_t)));
 }
 
+// A sound not made yet is made before the lock is taken, so that the callback never waits for it.
 void SdlAudio::play(const Sound& sound, bool loop) {
+  sound.samples();
   Lock lock(device_);
   mixer_.play(sound, loop);
 }
 
 void SdlAudio::playAt(const Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) {
+  sound.samples();
   Lock lock(device_);
   mixer_.playAt(sound, x, y, nearDistance, farDistance, loop);
 }

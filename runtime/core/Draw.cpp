@@ -68,23 +68,18 @@ void fillRect(double x1, double y1, double x2, double y2, Color color, double op
   w.video()->rect(d);
 }
 
-void setFont(const std::string& font) { World::current().textState().font = font; }
-void setHAlign(HAlign h) { World::current().textState().halign = h; }
-void setVAlign(VAlign v) { World::current().textState().valign = v; }
-void setColor(Color c) { World::current().textState().color = c; }
-
 void drawText(double x, double y, const std::string& text, const TextStyle& style) {
   World& w = World::current();
   if (!w.video()) return;
   TextDraw d;
-  d.font = w.textState().font;
+  d.font = style.font;
   d.text = text;
   d.x = x - w.drawOffsetX();
   d.y = y - w.drawOffsetY();
-  d.halign = w.textState().halign;
-  d.valign = w.textState().valign;
-  d.colorTop = style.top.value_or(w.textState().color);
-  d.colorBottom = style.bottom.value_or(d.colorTop);
+  d.halign = style.halign;
+  d.valign = style.valign;
+  d.colorTop = style.color;
+  d.colorBottom = style.bottom.value_or(style.color);
   d.alpha = clamp01(style.opacity);
   d.wrapWidth = style.wrapWidth;
   d.lineSeparation = style.lineSeparation;

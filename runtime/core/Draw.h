@@ -3,8 +3,10 @@
 // handlers they are 800 x 480 screen coordinates. Opacity is limited to 0..1 here.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/assets/Sprite.h"
+#include "runtime/video/Fonts.h"
 #include "runtime/video/Video.h"
 
 namespace rt {
@@ -17,9 +19,14 @@ struct SpriteStyle {
   Blend blend = Blend::Normal;
 };
 
-// Colours left unset take the pen's colour (setColor), which stays set until changed.
+// Everything a text is drawn with, said by each draw: nothing carries over from one draw to the next, so no
+// drawer changes what another's text looks like.
 struct TextStyle {
-  std::optional<Color> top, bottom;  // a vertical gradient when they differ
+  std::string_view font = kDefaultFont;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  Color color = kWhite;
+  std::optional<Color> bottom = std::nullopt;  // the colour at the foot of the glyphs, shading down from `color`
   double opacity = 1;
   double wrapWidth = -1;       // wrap lines at this width when positive
   double lineSeparation = -1;  // distance between line tops when positive
@@ -31,12 +38,6 @@ void drawSpritePart(const Sprite* sprite, double frame, double left, double top,
                     double y, const SpriteStyle& style = {});
 void fillRect(double x1, double y1, double x2, double y2, Color color, double opacity = 1);
 
-// Text in the pen's font, alignment and colour, which stay set until changed: a drawer that sets none of
-// its own writes in what the drawers before it in the frame left.
-void setFont(const std::string& font);
-void setHAlign(HAlign h);
-void setVAlign(VAlign v);
-void setColor(Color c);
 void drawText(double x, double y, const std::string& text, const TextStyle& style = {});
 
 // Sprite by asset name (aborts with a clear message when unknown).

@@ -8,7 +8,11 @@
 namespace rt {
 
 const TypeInfo& Instance::typeInfo() {
-  static const TypeInfo info("Instance", nullptr, [] { return std::make_unique<Instance>(); });
+  static const TypeInfo info = [] {
+    TypeInfo root("Instance", nullptr, [] { return std::make_unique<Instance>(); });
+    root.setOverrides(overriddenHandlers<Instance>());
+    return root;
+  }();
   return info;
 }
 static const TypeRegistrar rtRegistrar_Instance(Instance::typeInfo());

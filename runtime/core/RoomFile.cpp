@@ -196,6 +196,11 @@ std::string checkRoomLayout(const RoomLayout& layout) {
       problems += p.label + ": unknown object type " + p.type + "\n";
       continue;
     }
+    if (type->isFamily()) {
+      problems +=
+          p.label + ": " + p.type + " is a family of types and is never placed itself: place one of its members\n";
+      continue;
+    }
     for (const auto& [name, value] : p.fields) {
       const FieldInfo* f = type->findField(name);
       if (!f) {

@@ -19,7 +19,8 @@ std::map<std::string, const TypeInfo*, std::less<>>& registry() {
   return r;
 }
 
-FieldInfo realBuiltin(std::string name, double Instance::*m) {
+// One field of the built-in table for each kind of built-in member.
+FieldInfo builtin(std::string name, double Instance::*m) {
   FieldInfo f;
   f.name = std::move(name);
   f.getReal = [m](const Instance& i) { return i.*m; };
@@ -27,7 +28,7 @@ FieldInfo realBuiltin(std::string name, double Instance::*m) {
   return f;
 }
 
-FieldInfo flagBuiltin(std::string name, bool Instance::*m) {
+FieldInfo builtin(std::string name, bool Instance::*m) {
   FieldInfo f;
   f.name = std::move(name);
   f.getReal = [m](const Instance& i) { return i.*m ? 1.0 : 0.0; };
@@ -35,52 +36,43 @@ FieldInfo flagBuiltin(std::string name, bool Instance::*m) {
   return f;
 }
 
+// A sprite by its asset name; an empty name is none.
+FieldInfo builtin(std::string name, const Sprite* Instance::*m) {
+  FieldInfo f;
+  f.name = std::move(name);
+  f.kind = FieldInfo::Kind::Text;
+  f.getText = [m](const Instance& i) { return i.*m ? (i.*m)->name : std::string(); };
+  f.setText = [m](Instance& i, const std::string& sprite) { i.*m = sprite.empty() ? nullptr : Sprites::find(sprite); };
+  return f;
+}
+
+// A colour as the number 0xRRGGBB.
+FieldInfo builtin(std::string name, Color Instance::*m) {
+  FieldInfo f;
+  f.name = std::move(name);
+  f.getReal = [m](const Instance& i) {
+    const Color& c = i.*m;
+    return static_cast<double>((c.r << 16) | (c.g << 8) | c.b);
+  };
+  f.setReal = [m](Instance& i, double rgb) { i.*m = Color::rgb(static_cast<std::uint32_t>(rgb) & 0xFFFFFF); };
+  return f;
+}
+
+// A blend mode as 0 normal, 1 additive, 2 subtractive.
+FieldInfo builtin(std::string name, Blend Instance::*m) {
+  FieldInfo f;
+  f.name = std::move(name);
+  f.getReal = [m](const Instance& i) { return static_cast<double>(i.*m); };
+  f.setReal = [m](Instance& i, double mode) {
+    i.*m = mode == 1 ? Blend::Additive : mode == 2 ? Blend::Subtractive : Blend::Normal;
+  };
+  return f;
+}
+
 const std::vector<FieldInfo>& builtins() {
-  static const std::vector<FieldInfo> b = [] {
-    std::vector<FieldInfo> v = {
-        realBuiltin("x", &Instance::x),
-        realBuiltin("y", &Instance::y),
-        realBuiltin("speed", &Instance::speed),
-        realBuiltin("direction", &Instance::direction),
-        realBuiltin("gravity", &Instance::gravity),
-        realBuiltin("gravityDirection", &Instance::gravityDirection),
-        realBuiltin("depth", &Instance::depth),
-        realBuiltin("frameIndex", &Instance::frameIndex),
-        realBuiltin("frameSpeed", &Instance::frameSpeed),
-        realBuiltin("xScale", &Instance::xScale),
-        realBuiltin("yScale", &Instance::yScale),
-        realBuiltin("angle", &Instance::angle),
-        realBuiltin("opacity", &Instance::opacity),
-        flagBuiltin("solid", &Instance::solid),
-        flagBuiltin("visible", &Instance::visible),
-        flagBuiltin("persistent", &Instance::persistent),
-        realBuiltin("xStart", &Instance::xStart),
-        realBuiltin("yStart", &Instance::yStart),
-        realBuiltin("xPrevious", &Instance::xPrevious),
-        realBuiltin("yPrevious", &Instance::yPrevious),
-    };
-    FieldInfo sprite;
-    sprite.name = "sprite";
-    sprite.kind = FieldInfo::Kind::Text;
-    sprite.getText = [](const Instance& i) { return i.sprite ? i.sprite->name : std::string(); };
-    sprite.setText = [](Instance& i, const std::string& name) {
-      i.sprite = name.empty() ? nullptr : Sprites::find(name);
-    };
-    v.push_back(std::move(sprite));
-    FieldInfo tint;
-    tint.name = "tint";
-    tint.getReal = [](const Instance& i) { return static_cast<double>((i.tint.r << 16) | (i.tint.g << 8) | i.tint.b); };
-    tint.setReal = [](Instance& i, double rgb) { i.tint = Color::rgb(static_cast<std::uint32_t>(rgb) & 0xFFFFFF); };
-    v.push_back(std::move(tint));
-    FieldInfo blend;
-    blend.name = "blend";
-    blend.getReal = [](const Instance& i) { return static_cast<double>(i.blend); };
-    blend.setReal = [](Instance& i, double mode) {
-      i.blend = mode == 1 ? Blend::Additive : mode == 2 ? Blend::Subtractive : Blend::Normal;
-    };
-    v.push_back(std::move(blend));
-    return v;
-  }();
+#define RT_BUILTIN_FIELD(Type, name, initial) builtin(#name, &Instance::name),
+  static const std::vector<FieldInfo> b = {RT_BUILTIN_PROPERTIES(RT_BUILTIN_FIELD)};
+#undef RT_BUILTIN_FIELD
   return b;
 }
 }  // namespace
@@ -90,7 +82,13 @@ TypeInfo::TypeInfo(std::string name, TypeGetter parentType, std::function<std::u
 
 int TypeInfo::typeCount() { return typeCounter(); }
 
-std::unique_ptr<Instance> TypeInfo::make() const { return factory_(); }
+std::unique_ptr<Instance> TypeInfo::make() const {
+  if (!factory_) {
+    std::fprintf(stderr, "%s is a family of types and is never made itself: make one of its members\n", name_.c_str());
+    std::abort();
+  }
+  return factory_();
+}
 
 const TypeInfo* TypeInfo::parent() const { return parent_ ? &parent_() : nullptr; }
 

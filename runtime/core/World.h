@@ -1,6 +1,9 @@
 #pragma once
 // The world: every live instance, the current room, the view, input, random numbers and the services the
 // game draws, sounds and saves through. World::step runs one frame; nothing else advances the game.
+// World.cpp holds the room flow and the frame, WorldInstances.cpp the instance store and type change,
+// WorldQueries.cpp the collision queries and movement helpers, served by the spatial grid (SpatialGrid.h).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "runtime/core/Mask.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Room.h"
+#include "runtime/core/SpatialGrid.h"
 #include "runtime/input/Input.h"
 
 namespace rt {
@@ -74,7 +78,12 @@ class World {
   // Every instance of a type, descendants included, in creation order; destroyed ones may still be listed
   // until the frame ends (check alive()).
   const std::vector<Instance*>& listOf(const TypeInfo& type) const;
-  const std::vector<Instance*>& instances() const { return order_; }
+  const std::vector<Instance*>& instances() const;
+  // Runs fn(Instance&) for every live instance of the type, descendants included, in creation order, without
+  // a copy of the list: instances made (or changed in type) while it runs are not visited, destroyed ones are
+  // skipped.
+  template <class F>
+  void eachOf(const TypeInfo& type, F&& fn);
   Instance* first(const TypeInfo& type) const;
   int count(const TypeInfo& type) const;
   Instance* nearest(const TypeInfo& type, double x, double y, const Instance* notMe = nullptr) const;
@@ -113,13 +122,6 @@ class World {
   // Draw phase state: room-layer drawing subtracts the view; overlay drawing does not.
   double drawOffsetX() const { return drawOffsetX_; }
   double drawOffsetY() const { return drawOffsetY_; }
-  struct TextState {
-    std::string font = "font3";
-    HAlign halign = HAlign::Left;
-    VAlign valign = VAlign::Top;
-    Color color = kWhite;
-  };
-  TextState& textState() { return text_; }
 
  private:
   struct Slot {
@@ -127,13 +129,11 @@ class World {
     std::uint32_t generation = 1;
   };
 
+  // Room flow and the frame (World.cpp).
   enum class Pending { None, Goto, Restart };
+  static constexpr unsigned kViewHandlers = handlerBit(Handler::OutsideView) | handlerBit(Handler::ViewBoundary);
   void enterRoom(const RoomDef& room);
   void requestRoom(const RoomDef* room, Pending how);
-  void place(Instance* inst, double x, double y);
-  void link(Instance* inst);
-  void linkTypes(Instance* inst);
-  void unlinkTypes(Instance* inst);
   void runInput();
   void dispatchKeys(bool (InputState::*held)(Key) const, bool (InputState::*pressed)(Key) const,
                     bool (InputState::*released)(Key) const, bool onlyAreaKeys);
@@ -142,16 +142,35 @@ class World {
   void runView();
   void runDraw();
   void finishFrame();
-  void freeDead();
+  // Every instance alive at the phase start whose type overrides one of `handlers`, in creation order, while
+  // alive; the grid learns what the handler may have moved after each call.
   template <class F>
-  void forEach(F&& fn);  // every instance alive at the phase start, in creation order, while alive
+  void forEach(unsigned handlers, F&& fn);
+  int viewStateOf(const Instance& inst) const;  // 0 inside the view, 1 on its edge, 2 wholly outside
+  bool pointerOver(const Instance& inst) const;
+  bool drawnOutsideView(const Instance& inst) const;
+
+  // The instance store (WorldInstances.cpp).
+  void place(Instance* inst, double x, double y);
+  void link(Instance* inst);
+  void linkTypes(Instance* inst);
+  void unlinkTypes(Instance* inst);
+  void freeDead();
+  const std::vector<Instance*>& typeList(const TypeInfo& type) const;
+  // An instance handed to a handler, which may move it: the grid looks at it again after the handler.
+  Instance* handOut(Instance* inst) const;
+
+  // Queries (WorldQueries.cpp).
+  template <class Meets>
+  Instance* firstMeeting(const TypeInfo* type, const Area& area, const Instance* notMe, Meets&& meets) const;
+  void syncGrid() const;                                        // before a query: the grid as the instances stand now
+  bool freeAt(const Instance& self, double x, double y) const;  // placeFree on a grid already in step
 
   const RoomTable& rooms_;
   Services services_;
   Random random_;
   InputState input_;
   View view_;
-  TextState text_;
   const RoomDef* room_ = nullptr;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
@@ -159,9 +178,12 @@ class World {
   std::vector<std::vector<Instance*>> byType_;       // by type id, descendants included
   std::vector<std::unique_ptr<Instance>> replaced_;  // old objects of changed types, freed at frame end
   std::uint64_t nextOrder_ = 1;
+  std::uint64_t nextSerial_ = 1;  // objects made, by create or type change
+  std::uint64_t listEdits_ = 0;   // changes of the type lists other than appending
   std::uint64_t frame_ = 0;
   bool anyDead_ = false;
   bool ended_ = false;
+  bool running_ = false;  // the world's own code is running (a frame, a room's entry), not the caller's
   Pending pending_ = Pending::None;
   const RoomDef* pendingRoom_ = nullptr;
   const RoomDef* reservedRoom_ = nullptr;
@@ -169,22 +191,34 @@ class World {
   World* previousCurrent_ = nullptr;
   std::unique_ptr<Audio> silentAudio_;
 
-  // Broad phase of the collision phase: this frame's masks, and the instances by grid cell.
-  struct CachedMask {
-    Mask mask;
-    double x = 0, y = 0;
+  mutable SpatialGrid grid_;
+  // Buffers of the collision and draw phases, kept from frame to frame.
+  std::vector<Instance*> candidates_;
+  struct Pair {
+    const CollisionEntry* entry;
+    Instance* other;
   };
-  struct Grid {
-    double originX = 0, originY = 0, cell = 128;
-    int columns = 1, rows = 1;
-    std::vector<std::uint32_t> start;  // per cell, where its instances begin in `items`
-    std::vector<std::uint32_t> items;
-    void build(const std::vector<CachedMask>& masks, double minX, double minY, double maxX, double maxY);
-    void gather(const Mask& m, std::vector<std::uint32_t>& out) const;
-  };
-  std::vector<CachedMask> masks_;
-  Grid grid_;
+  std::vector<Pair> pairs_;
+  std::vector<Instance*> drawList_;
 };
+
+template <class F>
+void World::eachOf(const TypeInfo& type, F&& fn) {
+  const std::uint64_t made = nextSerial_;
+  for (size_t i = 0; i < typeList(type).size(); ++i) {
+    Instance* inst = typeList(type)[i];
+    if (!inst->alive() || inst->serial_ >= made) continue;
+    const std::uint64_t at = inst->order_, edits = listEdits_;
+    fn(*handOut(inst));
+    if (listEdits_ == edits) continue;
+    // A type change moved the list: go on after the one just visited (the list stays in creation order).
+    const std::vector<Instance*>& list = typeList(type);
+    i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), at,
+                                             [](std::uint64_t o, const Instance* b) { return o < b->order_; }) -
+                            list.begin()) -
+        1;
+  }
+}
 
 // --- The world of handlers, typed ---
 inline World& world() { return World::current(); }
@@ -212,9 +246,7 @@ T* nearest(double x, double y, const Instance* notMe = nullptr) {
 // runs are not visited.
 template <class T, class F>
 void each(F&& fn) {
-  const std::vector<Instance*> list = World::current().listOf(T::typeInfo());
-  for (Instance* i : list)
-    if (i->alive()) fn(static_cast<T&>(*i));
+  World::current().eachOf(T::typeInfo(), [&fn](Instance& i) { fn(static_cast<T&>(i)); });
 }
 template <class T>
 T* get(Handle h) {

@@ -69,7 +69,7 @@ int InputState::slot(Key key) { return static_cast<int>(key) & (kSlots - 1); }
 void InputState::beginFrame(const std::vector<InputEvent>& events) {
   std::fill(std::begin(wentDown_), std::end(wentDown_), false);
   std::fill(std::begin(wentUp_), std::end(wentUp_), false);
-  pointerPressed_ = pointerReleased_ = false;
+  pointerPressed_ = pointerReleased_ = quitRequested_ = false;
   for (const InputEvent& e : events) {
     switch (e.kind) {
       case InputEvent::Kind::KeyDown:
@@ -103,6 +103,9 @@ void InputState::beginFrame(const std::vector<InputEvent>& events) {
         }
         if (pointerDown_) pointerReleased_ = true;
         pointerDown_ = false;
+        break;
+      case InputEvent::Kind::Quit:
+        quitRequested_ = true;
         break;
     }
   }

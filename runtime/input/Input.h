@@ -39,9 +39,10 @@ const std::vector<Key>& allKeys();
 std::string_view keyName(Key key);                      // "W", "Left", "Space", "1", ...
 std::optional<Key> keyFromName(std::string_view name);  // inverse of keyName, case-insensitive
 
-// One raw event of a frame. Pointer coordinates are in 800 x 480 screen space.
+// One raw event of a frame. Pointer coordinates are in 800 x 480 screen space. Quit: the platform asks the
+// game to close (the window's close button).
 struct InputEvent {
-  enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, FocusLost };
+  enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, FocusLost, Quit };
   Kind kind = Kind::KeyDown;
   Key key = Key::Any;
   double x = 0, y = 0;
@@ -83,6 +84,8 @@ class InputState {
   double pointerX() const { return px_; }
   double pointerY() const { return py_; }
 
+  bool quitRequested() const { return quitRequested_; }  // in this frame
+
  private:
   static int slot(Key key);
   static constexpr int kSlots = 128;
@@ -92,6 +95,7 @@ class InputState {
   bool areaDown_[kSlots] = {};
   bool areaWasDown_[kSlots] = {};
   bool pointerDown_ = false, pointerPressed_ = false, pointerReleased_ = false;
+  bool quitRequested_ = false;
   double px_ = -1e9, py_ = -1e9;
   std::vector<KeyArea> areas_;
 };
@@ -100,8 +104,8 @@ class InputState {
 class InputSource {
  public:
   virtual ~InputSource() = default;
-  // Appends the events of the frame about to run. Returns false when the user asked to close the game.
-  virtual bool collect(std::uint64_t frame, std::vector<InputEvent>& out) = 0;
+  // Appends the events of the frame about to run.
+  virtual void collect(std::uint64_t frame, std::vector<InputEvent>& out) = 0;
 };
 
 }  // namespace rt

@@ -54,14 +54,9 @@ bool isFullscreenToggle(const SDL_Keysym& key) {
 SdlInput::SdlInput(SDL_Renderer* renderer, std::function<void()> toggleFullscreen)
     : renderer_(renderer), toggleFullscreen_(std::move(toggleFullscreen)) {}
 
-bool SdlInput::collect(std::uint64_t frame, std::vector<InputEvent>& out) {
-  bool quit = false;
+void SdlInput::collect(std::uint64_t, std::vector<InputEvent>& out) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) quit = true;
-    translate(event, out);
-  }
-  return !quit;
+  while (SDL_PollEvent(&event)) translate(event, out);
 }
 
 void SdlInput::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -89,6 +84,9 @@ void SdlInput::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
       translateFinger(event.tfinger, out);
+      break;
+    case SDL_QUIT:
+      out.push_back({.kind = Kind::Quit});
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

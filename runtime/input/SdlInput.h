@@ -1,6 +1,6 @@
 #pragma once
-// The game's raw events from SDL: its keys, the left mouse button or the first finger as the pointer, and
-// focus loss. Alt+Enter and F11 belong to the window, not to the game.
+// The game's raw events from SDL: its keys, the left mouse button or the first finger as the pointer, focus
+// loss, and the request to close the window. Alt+Enter and F11 belong to the window, not to the game.
 #include <SDL.h>
 
 #include <functional>
@@ -15,7 +15,7 @@ class SdlInput : public InputSource {
   // `renderer` maps finger positions to screen space; without one the window is taken as 800 x 480.
   SdlInput(SDL_Renderer* renderer, std::function<void()> toggleFullscreen);
 
-  bool collect(std::uint64_t frame, std::vector<InputEvent>& out) override;
+  void collect(std::uint64_t frame, std::vector<InputEvent>& out) override;
 
  private:
   struct Finger {

@@ -5,8 +5,6 @@
 
 namespace rt {
 namespace {
-constexpr std::string_view kFallback = "font3";
-
 // Debian's fonts-dejavu-core has no serif italic; fontconfig, and the Windows build's lookup, then settle on the
 // upright serif.
 constexpr FontSpec kFonts[] = {
@@ -32,8 +30,8 @@ const FontSpec& resolveFont(std::string_view name) {
   static std::set<std::string, std::less<>> reported;
   if (reported.insert(std::string(name)).second)
     std::fprintf(stderr, "unknown font %.*s, drawing it in %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(kFallback.size()), kFallback.data());
-  return *findFont(kFallback);
+                 static_cast<int>(kDefaultFont.size()), kDefaultFont.data());
+  return *findFont(kDefaultFont);
 }
 
 }  // namespace rt

@@ -7,6 +7,9 @@
 
 namespace rt {
 
+// The general UI font: for text that names no font, and for names the game never gave.
+constexpr std::string_view kDefaultFont = "font3";
+
 struct FontSpec {
   std::string_view name;     // as the game calls it
   std::string_view pattern;  // family and style as fontconfig writes them, e.g. "DejaVu Sans:bold"
@@ -16,7 +19,7 @@ struct FontSpec {
 };
 
 const FontSpec* findFont(std::string_view name);  // nullptr when the game never named it
-// Unknown names get the general UI font; each is reported once on stderr.
+// Unknown names get kDefaultFont; each is reported once on stderr.
 const FontSpec& resolveFont(std::string_view name);
 
 struct FontFile {

@@ -22,38 +22,100 @@ std::nullptr_t fail(const char* what) {
   return nullptr;
 }
 
-// One axis of a sprite drawn with its origin at pos: where the drawn rectangle starts, how long it is and
-// where the origin lies inside it. A negative scale mirrors the image about the origin.
-struct Span {
-  float start, length, pivot;
+// One axis of a quad: the source pixels it shows (`count` from `first`, read backwards when mirrored) and
+// the stretch of the target they cover, with the point it turns about.
+struct Axis {
+  int first = 0, count = 0;
+  double start = 0, length = 0;
+  double pivot = 0;  // from start
+  bool mirrored = false;
 };
-Span span(double pos, double origin, int size, double scale) {
-  const double length = size * std::abs(scale);
-  const double pivot = (scale >= 0 ? origin : size - origin) * std::abs(scale);
-  return {static_cast<float>(pos - pivot), static_cast<float>(length), static_cast<float>(pivot)};
+
+// The axis of `count` source pixels from `first` drawn with their origin at pos. A negative scale mirrors
+// them about the origin.
+Axis span(double pos, double origin, int first, int count, double scale) {
+  const double size = std::abs(scale);
+  const double pivot = (scale >= 0 ? origin : count - origin) * size;
+  return {first, count, pos - pivot, count * size, pivot, scale < 0};
 }
 
-// The screen pixels a quad may touch, rotation and smoothing included.
-SDL_Rect bounds(const SDL_FRect& dst, SDL_FPoint pivot, double clockwise) {
-  const double rad = clockwise * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
-  const double px = dst.x + pivot.x, py = dst.y + pivot.y;
-  double minX = px, maxX = px, minY = py, maxY = py;
+double nearestWhole(double v) { return std::floor(v + 0.5); }
+
+// Both ends on whole pixels, each rounded alone: where one tile ends the next begins, whatever the view's
+// fraction, and at scale 1 every pixel shows exactly one source pixel.
+void snap(Axis& a) {
+  const double start = nearestWhole(a.start), end = nearestWhole(a.start + a.length);
+  a.pivot += a.start - start;
+  a.start = start;
+  a.length = end - start;
+}
+
+// Keeps the source pixels that reach [from, to), and one more on either side so that smoothing along a cut
+// reads the neighbours it read before. False when none is left.
+bool cut(Axis& a, double from, double to) {
+  if (a.count <= 0 || !(a.length > 0) || !std::isfinite(a.start + a.length) || !(from <= to)) return false;
+  const double perPixel = a.length / a.count, count = a.count;
+  const int lo = static_cast<int>(std::clamp(std::floor((from - a.start) / perPixel) - 1, 0.0, count));
+  const int hi = static_cast<int>(std::clamp(std::ceil((to - a.start) / perPixel) + 1, 0.0, count));
+  if (hi <= lo) return false;
+  a.first += a.mirrored ? a.count - hi : lo;
+  a.count = hi - lo;
+  a.start += lo * perPixel;
+  a.pivot -= lo * perPixel;
+  a.length = a.count * perPixel;
+  return true;
+}
+
+// The box around a rectangle turned about a point by `degrees` (clockwise on the screen).
+struct Extent {
+  double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+};
+Extent turnedBox(double left, double top, double width, double height, double pivotX, double pivotY, double degrees) {
+  const double rad = degrees * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
+  Extent e;
   for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
-    const double dx = dst.x + cx * dst.w - px, dy = dst.y + cy * dst.h - py;
-    const double x = px + dx * c - dy * s, y = py + dx * s + dy * c;
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x);
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y);
+    const double dx = left + cx * width - pivotX, dy = top + cy * height - pivotY;
+    const double x = pivotX + dx * c - dy * s, y = pivotY + dx * s + dy * c;
+    e = {std::min(e.left, x), std::max(e.right, x), std::min(e.top, y), std::max(e.bottom, y)};
   }
-  const SDL_Rect loose{static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1,
-                       static_cast<int>(std::ceil(maxX) - std::floor(minX)) + 2,
-                       static_cast<int>(std::ceil(maxY) - std::floor(minY)) + 2};
-  const SDL_Rect screen{0, 0, kScreenWidth, kScreenHeight};
-  SDL_Rect clipped{};
-  return SDL_IntersectRect(&loose, &screen, &clipped) ? clipped : SDL_Rect{};
+  return e;
 }
 }  // namespace
+
+struct SdlVideo::Quad {
+  const Sprite* sprite = nullptr;
+  int frame = 0;
+  Axis x, y;
+  double clockwise = 0;  // degrees, about the pivot
+  Color tint = kWhite;
+  std::uint8_t alpha = 255;
+  Blend blend = Blend::Normal;
+
+  // The target turned back into the quad's own frame, where its source pixels lie in rows and columns.
+  Extent target() const {
+    return turnedBox(0, 0, kScreenWidth, kScreenHeight, x.start + x.pivot, y.start + y.pivot, -clockwise);
+  }
+  // Only the source pixels that can reach the target are drawn, whatever the scale. False when none can.
+  bool cutTo(const Extent& t) { return cut(x, t.left, t.right) && cut(y, t.top, t.bottom); }
+  // Reaching beyond the whole target by half a source pixel: smoothing reads only the sub-image there.
+  bool covers(const Extent& t) const {
+    auto spans = [](const Axis& a, double from, double to) {
+      const double half = a.length / a.count / 2;
+      return a.start + half <= from && a.start + a.length - half >= to;
+    };
+    return spans(x, t.left, t.right) && spans(y, t.top, t.bottom);
+  }
+  // The target pixels the quad may touch, turning and smoothing included.
+  SDL_Rect bounds() const {
+    const Extent e = turnedBox(x.start, y.start, x.length, y.length, x.start + x.pivot, y.start + y.pivot, clockwise);
+    const SDL_Rect loose{static_cast<int>(std::floor(e.left)) - 1, static_cast<int>(std::floor(e.top)) - 1,
+                         static_cast<int>(std::ceil(e.right) - std::floor(e.left)) + 2,
+                         static_cast<int>(std::ceil(e.bottom) - std::floor(e.top)) + 2};
+    const SDL_Rect screen{0, 0, kScreenWidth, kScreenHeight};
+    SDL_Rect clipped{};
+    return SDL_IntersectRect(&loose, &screen, &clipped) ? clipped : SDL_Rect{};
+  }
+};
 
 WindowSize initialWindowSize(int usableWidth, int usableHeight) {
   if (usableWidth <= 0 || usableHeight <= 0) return {};
@@ -152,17 +214,12 @@ void SdlVideo::toggleFullscreen() {
 
 void SdlVideo::sprite(const SpriteDraw& d) {
   if (!d.sprite) return;
-  const Span x = span(d.x, d.sprite->xOrigin, d.sprite->width, d.xScale);
-  const Span y = span(d.y, d.sprite->yOrigin, d.sprite->height, d.yScale);
   Quad q;
   q.sprite = d.sprite;
   q.frame = d.frame;
-  q.part = {0, 0, d.sprite->width, d.sprite->height};
-  q.dst = {x.start, y.start, x.length, y.length};
+  q.x = span(d.x, d.sprite->xOrigin, 0, d.sprite->width, d.xScale);
+  q.y = span(d.y, d.sprite->yOrigin, 0, d.sprite->height, d.yScale);
   q.clockwise = -d.angle;
-  q.pivot = {x.pivot, y.pivot};
-  q.flip =
-      static_cast<SDL_RendererFlip>((d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0));
   q.tint = d.tint;
   q.alpha = alphaByte(d.alpha);
   q.blend = d.blend;
@@ -178,16 +235,13 @@ void SdlVideo::spritePart(const SpritePartDraw& d) {
   const long shownLeft = std::max(left, 0L), shownTop = std::max(top, 0L);
   if (right <= shownLeft || bottom <= shownTop) return;
 
-  const Span x = span(d.x + (shownLeft - left) * d.xScale, 0, static_cast<int>(right - shownLeft), d.xScale);
-  const Span y = span(d.y + (shownTop - top) * d.yScale, 0, static_cast<int>(bottom - shownTop), d.yScale);
   Quad q;
   q.sprite = d.sprite;
   q.frame = d.frame;
-  q.part = {static_cast<int>(shownLeft), static_cast<int>(shownTop), static_cast<int>(right - shownLeft),
-            static_cast<int>(bottom - shownTop)};
-  q.dst = {x.start, y.start, x.length, y.length};
-  q.flip =
-      static_cast<SDL_RendererFlip>((d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0));
+  q.x = span(d.x + (shownLeft - left) * d.xScale, 0, static_cast<int>(shownLeft), static_cast<int>(right - shownLeft),
+             d.xScale);
+  q.y = span(d.y + (shownTop - top) * d.yScale, 0, static_cast<int>(shownTop), static_cast<int>(bottom - shownTop),
+             d.yScale);
   q.tint = d.tint;
   q.alpha = alphaByte(d.alpha);
   q.blend = d.blend;
@@ -197,19 +251,41 @@ void SdlVideo::spritePart(const SpritePartDraw& d) {
 void SdlVideo::rect(const RectDraw& d) {
   const std::uint8_t alpha = alphaByte(d.alpha);
   if (alpha == 0) return;
-  // Both corners are inside: (10, 22) to (12, 29) is 3 x 8 pixels.
-  const double left = std::min(d.x1, d.x2), top = std::min(d.y1, d.y2);
-  const SDL_FRect area{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::abs(d.x2 - d.x1) + 1),
-                       static_cast<float>(std::abs(d.y2 - d.y1) + 1)};
+  // Both corners are inside: (10, 22) to (12, 29) is 3 x 8 pixels. The edges land on whole pixels, as the
+  // sprites' do, and what lies off the target is cut away.
+  auto edges = [](double a, double b, int size) {
+    const double from = nearestWhole(std::min(a, b)), to = nearestWhole(std::max(a, b) + 1);
+    if (std::isnan(from) || std::isnan(to)) return std::pair{0, 0};
+    return std::pair{static_cast<int>(std::clamp(from, -1.0, size + 1.0)),
+                     static_cast<int>(std::clamp(to, -1.0, size + 1.0))};
+  };
+  const auto [left, right] = edges(d.x1, d.x2, kScreenWidth);
+  const auto [top, bottom] = edges(d.y1, d.y2, kScreenHeight);
+  if (right <= left || bottom <= top) return;
+  const SDL_Rect area{left, top, right - left, bottom - top};
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_.get(), d.color.r, d.color.g, d.color.b, alpha);
-  SDL_RenderFillRectF(renderer_.get(), &area);
+  SDL_RenderFillRect(renderer_.get(), &area);
 }
 
 void SdlVideo::text(const TextDraw& d) { text_.draw(d); }
 
-void SdlVideo::draw(const Quad& q) {
-  if (q.alpha == 0 || q.dst.w <= 0 || q.dst.h <= 0) return;
+void SdlVideo::draw(Quad q) {
+  if (q.alpha == 0) return;
+  if (q.clockwise == 0) {
+    snap(q.x);
+    snap(q.y);
+  }
+  const Extent target = q.target();
+  if (!q.cutTo(target)) return;
+  // A cover of one colour (the darkness of a room change) is that colour filled over the target: no copy.
+  if (q.blend != Blend::Subtractive && q.covers(target)) {
+    if (const std::optional<std::uint32_t> colour =
+            sprites_.cell(*q.sprite, q.frame, SpriteTextures::Look::Plain).solid) {
+      fillTarget(*colour, q);
+      return;
+    }
+  }
   switch (q.blend) {
     case Blend::Normal:
       copy(q, SpriteTextures::Look::Plain, SDL_BLENDMODE_BLEND, q.tint);
@@ -226,21 +302,38 @@ void SdlVideo::draw(const Quad& q) {
   }
 }
 
+void SdlVideo::fillTarget(std::uint32_t argb, const Quad& q) {
+  auto times = [](std::uint32_t channel, std::uint8_t by) { return static_cast<std::uint8_t>(channel * by / 255); };
+  SDL_SetRenderDrawBlendMode(renderer_.get(), q.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_.get(), times(argb >> 16 & 0xFF, q.tint.r), times(argb >> 8 & 0xFF, q.tint.g),
+                         times(argb & 0xFF, q.tint.b), times(argb >> 24, q.alpha));
+  SDL_RenderFillRect(renderer_.get(), nullptr);
+}
+
 void SdlVideo::copy(const Quad& q, SpriteTextures::Look look, SDL_BlendMode mode, Color colorMod) {
   const SpriteTextures::Cell cell = sprites_.cell(*q.sprite, q.frame, look);
   if (!cell.texture) return;
-  const SDL_Rect src{cell.rect.x + q.part.x, cell.rect.y + q.part.y, q.part.w, q.part.h};
+  const SDL_Rect src{cell.rect.x + q.x.first, cell.rect.y + q.y.first, q.x.count, q.y.count};
+  const SDL_FRect dst{static_cast<float>(q.x.start), static_cast<float>(q.y.start), static_cast<float>(q.x.length),
+                      static_cast<float>(q.y.length)};
   SDL_SetTextureBlendMode(cell.texture, mode);
   SDL_SetTextureColorMod(cell.texture, colorMod.r, colorMod.g, colorMod.b);
   SDL_SetTextureAlphaMod(cell.texture, q.alpha);
-  SDL_RenderCopyExF(renderer_.get(), cell.texture, &src, &q.dst, q.clockwise, &q.pivot, q.flip);
+  const int flip = (q.x.mirrored ? SDL_FLIP_HORIZONTAL : 0) | (q.y.mirrored ? SDL_FLIP_VERTICAL : 0);
+  if (q.clockwise == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_.get(), cell.texture, &src, &dst);
+    return;
+  }
+  const SDL_FPoint pivot{static_cast<float>(q.x.pivot), static_cast<float>(q.y.pivot)};
+  SDL_RenderCopyExF(renderer_.get(), cell.texture, &src, &dst, q.clockwise, &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 // Builds the factor 1 - tint * alpha * colour * colourAlpha on white in a scratch target, then multiplies the
 // screen by it. Blending the inverted copy on white at the draw's alpha gives 1 - alpha * colour; adding the
 // plain sprite tinted by (1 - tint) puts back what the tint holds off.
 void SdlVideo::subtractByMultiplying(const Quad& q) {
-  const SDL_Rect area = bounds(q.dst, q.pivot, q.clockwise);
+  const SDL_Rect area = q.bounds();
   if (SDL_RectEmpty(&area)) return;
   if (!scratch_) {
     scratch_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,

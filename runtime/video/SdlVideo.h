@@ -2,8 +2,12 @@
 // The game's drawing on an SDL renderer: either a window showing the 800 x 480 screen scaled to fit, or an
 // offscreen software surface that needs no display (screenshots, benchmarks).
 //
-// The window draws each frame into an 800 x 480 texture and copies that onto the letterboxed window, so
-// capture() reads back exactly the last finished frame on either target.
+// The window draws each frame into an 800 x 480 texture and copies that onto the letterboxed window, smoothly
+// scaled, so capture() reads back exactly the last finished frame on either target. Into that frame, sprites
+// that are not turned and filled rectangles land on whole pixels: abutting tiles meet without a seam at any
+// view position, and both targets show the same picture. Every sprite is cut to the source pixels that can
+// reach the target before SDL sees it, so a cover scaled far beyond the screen costs what the screen does; a
+// cover of one colour is filled over the target instead of copied.
 #include <SDL.h>
 
 #include <memory>
@@ -41,26 +45,15 @@ class SdlVideo final : public Video {
   SDL_Window* sdlWindow() const { return window_.get(); }  // nullptr offscreen
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
- private:
-  // One textured rectangle as SDL draws it.
-  struct Quad {
-    const Sprite* sprite = nullptr;
-    int frame = 0;
-    SDL_Rect part{};  // within the sub-image
-    SDL_FRect dst{};
-    double clockwise = 0;
-    SDL_FPoint pivot{};  // relative to dst
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    Color tint = kWhite;
-    std::uint8_t alpha = 255;
-    Blend blend = Blend::Normal;
-  };
+  struct Quad;  // one textured rectangle on its way to SDL (SdlVideo.cpp)
 
+ private:
   SdlVideo(SdlPtr<SDL_Window> window, SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> renderer,
            SdlPtr<SDL_Texture> canvas);
-  void draw(const Quad& q);
+  void draw(Quad q);
   void copy(const Quad& q, SpriteTextures::Look look, SDL_BlendMode mode, Color colorMod);
   void subtractByMultiplying(const Quad& q);
+  void fillTarget(std::uint32_t argb, const Quad& q);
 
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Surface> surface_;  // the offscreen target

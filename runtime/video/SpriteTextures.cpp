@@ -39,7 +39,8 @@ SpriteTextures::Cell SpriteTextures::cell(const Sprite& sprite, int frame, Look 
   const int cellW = sprite.width + 2 * kGutter, cellH = sprite.height + 2 * kGutter;
   return {sheets.textures[static_cast<size_t>(frame / sheets.perTexture)].get(),
           SDL_Rect{index % sheets.columns * cellW + kGutter, index / sheets.columns * cellH + kGutter, sprite.width,
-                   sprite.height}};
+                   sprite.height},
+          sheets.solids[static_cast<size_t>(frame)]};
 }
 
 SpriteTextures::Sheets SpriteTextures::upload(const Sprite& sprite, Look look) {
@@ -62,6 +63,10 @@ SpriteTextures::Sheets SpriteTextures::upload(const Sprite& sprite, Look look) {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, background);
     for (int i = 0; i < count; ++i) {
       const Image& image = sprite.image(first + i);
+      const std::uint32_t p0 = image.pixels[0];
+      const bool oneColour =
+          std::all_of(image.pixels.begin(), image.pixels.end(), [p0](std::uint32_t p) { return p == p0; });
+      sheets.solids.push_back(oneColour ? std::optional(look == Look::Plain ? p0 : invert(p0)) : std::nullopt);
       const int left = i % sheets.columns * cellW + kGutter, top = i / sheets.columns * cellH + kGutter;
       for (int y = 0; y < sprite.height; ++y)
         for (int x = 0; x < sprite.width; ++x) {

@@ -2,7 +2,9 @@
 // Every sprite's sub-images uploaded once, on first use, as a grid on as few textures as the renderer allows.
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,8 +22,9 @@ class SpriteTextures {
     Inverted,
   };
   struct Cell {
-    SDL_Texture* texture = nullptr;  // nullptr when the sprite could not be uploaded
-    SDL_Rect rect{};                 // the sub-image within the texture
+    SDL_Texture* texture = nullptr;      // nullptr when the sprite could not be uploaded
+    SDL_Rect rect{};                     // the sub-image within the texture
+    std::optional<std::uint32_t> solid;  // ARGB, when every pixel of the sub-image has this one colour
   };
 
   explicit SpriteTextures(SDL_Renderer* renderer);
@@ -30,6 +33,7 @@ class SpriteTextures {
  private:
   struct Sheets {
     std::vector<SdlPtr<SDL_Texture>> textures;
+    std::vector<std::optional<std::uint32_t>> solids;  // by sub-image
     int columns = 1, perTexture = 1;
   };
   Sheets upload(const Sprite& sprite, Look look);

@@ -89,8 +89,13 @@ TEST(SimOptions, InputScriptsGiveEventsByFrame) {
   EXPECT_EQ(s[4][1].x, 750.5);
   EXPECT_EQ(s[6][0].kind, rt::InputEvent::Kind::PointerUp);
 
+  app::InputScript closing;
+  ASSERT_EQ(app::parseInputScript("3 key up W\n3 quit\n", closing), "");
+  ASSERT_EQ(closing[3].size(), 2u);
+  EXPECT_EQ(closing[3][1].kind, rt::InputEvent::Kind::Quit) << "after the frame's other events, as written";
+
   for (const char* bad : {"0 key down D", "x key down D", "1 key press D", "1 key down Q", "1 tap down 5",
-                          "1 hop down D", "1 key down D extra"}) {
+                          "1 hop down D", "1 key down D extra", "1 quit now", "quit"}) {
     app::InputScript t;
     const std::string err = app::parseInputScript(bad, t);
     EXPECT_NE(err.find("input line 1"), std::string::npos) << bad;

@@ -8,7 +8,6 @@
 #include <set>
 #include <sstream>
 
-#include "app/Launch.h"
 #include "rooms/RoomFiles.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/assets/Sprite.h"
@@ -49,7 +48,6 @@ TEST(AssetNames, EverySpriteNamedIsRegistered) {
 }
 
 TEST(AssetNames, EverySoundNamedIsRegistered) {
-  app::prepareContent();
   std::set<std::string> missing;
   for (const std::string& name : namesInSources(std::regex("\"((?:snd|s)_[A-Za-z0-9_]+)\"")))
     if (!rt::Sounds::find(name)) missing.insert(name);

@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "player/Blood.h"
-#include "player/Damage.h"
-#include "player/Flame_small.h"
-#include "player/StillEffects.h"
+#include "player/effects/Blood.h"
+#include "player/effects/Damage.h"
+#include "player/effects/Flame_small.h"
+#include "player/effects/StillEffects.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/video/RecordingVideo.h"

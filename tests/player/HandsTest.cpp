@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "player/Action.h"
-#include "player/Flame_small.h"
-#include "player/PayHeart.h"
-#include "player/Sword.h"
+#include "player/checkpoint/PayHeart.h"
+#include "player/effects/Flame_small.h"
+#include "player/hitboxes/Action.h"
+#include "player/hitboxes/Sword.h"
 #include "runtime/core/Draw.h"
 #include "tests/player/PlayerFixture.h"
 

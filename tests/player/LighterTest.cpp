@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "player/Flame_small.h"
+#include "player/effects/Flame_small.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Launch.h"
 #include "player/Zudoz.h"
 #include "rooms/RoomScripts.h"
 #include "runtime/audio/NullAudio.h"
@@ -26,7 +25,7 @@
 #include "shell/SlotFile.h"
 #include "tests/shell/GameFixture.h"
 #include "tests/support/FileIdentity.h"
-#include "world/Walls.h"
+#include "world/walls/Walls.h"
 
 namespace testing_support {
 
@@ -40,19 +39,19 @@ class PlayerFixture : public ::testing::Test {
               ("zudoz-player-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    app::prepareContent();
     rooms_.add(rt::RoomDef{kStartRoom, "r_TestStart", {}, [] {
                              rt::create<GameMaster>(0, 0)->activeSavegame = 1;
                              rt::create<SaveG_Button1>(0, 0);
                            }});
     rooms_.add(rt::RoomDef{kDesertRoom, "r_TestDesert", {}, rooms::desertClimb});
     rooms_.add(rt::RoomDef{kFieldRoom, "r_TestField", {}, rooms::desertClimb});
+    // WAITS FOR Soulfire: the room where a checkpoint fire makes Zudoz from the file.
     rooms_.add(rt::RoomDef{kFireRoom, "r_TestFire", {}, [] {
                              double x = 0, y = 0;
                              {
                                shell::SlotFile file(1);
-                               x = file.read("LOC", "mySoulx", 0);
-                               y = file.read("LOC", "mySouly", 0);
+                               x = file.read(shell::key::mySoulx);
+                               y = file.read(shell::key::mySouly);
                              }
                              rt::create<Zudoz>(x, y);
                            }});

@@ -102,7 +102,6 @@ INSTANTIATE_TEST_SUITE_P(Settings, ZudozDeathVoice,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ZudozDeathVoices, AreFourDifferentCriesThatCanBeHeard) {
-  app::prepareContent();
   std::set<std::vector<std::int16_t>> cries;
   for (int number = 23; number <= 26; ++number) {
     SCOPED_TRACE(number);
@@ -110,11 +109,11 @@ TEST(ZudozDeathVoices, AreFourDifferentCriesThatCanBeHeard) {
     ASSERT_NE(voice, nullptr);
     EXPECT_FALSE(voice->music);
     int peak = 0;
-    for (std::int16_t v : voice->samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    for (std::int16_t v : voice->samples()) peak = std::max(peak, std::abs(static_cast<int>(v)));
     EXPECT_GT(peak, 8000);
-    EXPECT_GT(voice->samples.size(), static_cast<size_t>(rt::kSampleRate / 3));
-    EXPECT_LT(voice->samples.size(), static_cast<size_t>(rt::kSampleRate * 3));
-    cries.insert(voice->samples);
+    EXPECT_GT(voice->samples().size(), static_cast<size_t>(rt::kSampleRate / 3));
+    EXPECT_LT(voice->samples().size(), static_cast<size_t>(rt::kSampleRate * 3));
+    cries.insert(voice->samples());
   }
   EXPECT_EQ(cries.size(), 4u);
 }

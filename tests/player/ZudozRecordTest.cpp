@@ -18,73 +18,72 @@ double field(const Zudoz& z, const std::string& name) {
 }
 
 struct RecordKey {
-  const char* section;
-  const char* key;
+  const char* entry;  // section/key, as the file holds it
   const char* field;
   double fallback;  // what a file without the key gives
 };
 
 // Every number the slot load reads, with the field it lands in.
 const RecordKey kRecord[] = {
-    {"STATS", "curHearts", "curHearts", 3},
-    {"STATS", "myStoredHearts", "storedHearts", 0},
-    {"STATS", "mySoullevel", "mySoullevel", 1},
-    {"STATS", "myHeartsToLevel", "myHeartsToLevel", 3},
-    {"STATS", "myDeaths", "myDeaths", 0},
-    {"STATS", "playThrough", "myPlaythrough", 0},
-    {"STATS", "playTimer", "playTimer", 0},
-    {"STATS", "mySoulfireHearts", "mySoulfireHearts", 0},
-    {"STATS", "used", "used", 0},
-    {"STATS", "maxAttackPower", "maxAttackPower", 1},
-    {"STATS", "myProtection", "myProtection", 1},
-    {"STATS", "armorProtection", "armorAddProtection", 0},
-    {"STATS", "maxStamina", "maxStamina", 100},
-    {"STATS", "myCleverness", "myCleverness", 1},
-    {"STATS", "myFireAdd", "myFireAddiction", 1},
-    {"STATS", "myWaterAdd", "myWaterAddiction", 1},
-    {"STATS", "myEarthAdd", "myEarthAddiction", 1},
-    {"STATS", "myAirAdd", "myAirAddiction", 1},
-    {"STATS", "myLifeAdd", "myLifeAddiction", 1},
-    {"OATH", "Fire", "oathFire", 0},
-    {"OATH", "Water", "oathWater", 0},
-    {"OATH", "Earth", "oathSalt", 0},
-    {"OATH", "Air", "oathBolt", 0},
-    {"OATH", "Life", "oathLife", 0},
-    {"LOC", "mySoulfireRoom", "mySoulfireRoom", 0},
-    {"LOC", "mySoulfirex", "mySoulfirex", 0},
-    {"LOC", "mySoulfirey", "mySoulfirey", 0},
-    {"LOC", "mySoulx", "mySoulx", 0},
-    {"LOC", "mySouly", "mySouly", 0},
-    {"LOC", "myRoom", "myRoom", 0},
-    {"LOC", "myActivatedGates", "myActivatedGates", 0},
-    {"LOC", "DS", "dS", 0},
-    {"LOC", "PSH", "psH", 0},
-    {"LOC", "CC", "cC", 0},
-    {"LOC", "OR", "oR", 0},
-    {"LOC", "RO", "roO", 0},
-    {"LOC", "USP", "uSP", 0},
-    {"LOC", "OVG", "oVG", 0},
-    {"LOC", "MW", "mW", 0},
-    {"LOC", "SC", "sC", 0},
-    {"LOC", "IH", "iH", 0},
-    {"LOC", "MV", "mV", 0},
-    {"LOC", "CO", "cO", 0},
-    {"LOC", "Gardenkey", "gardenKey", 0},
-    {"STATS", "sword", "sword", 0},
-    {"STATS", "zippo", "zippo", 0},
-    {"STATS", "bell", "bell", 0},
-    {"STATS", "bow", "bow", 0},
-    {"STATS", "bomerang", "bomerang", 0},
-    {"STATS", "fuel", "fuel", 0},
-    {"STATS", "hammer", "hammer", 0},
-    {"STATS", "spear", "spear", 0},
-    {"STATS", "cbomb", "cbomb", 0},
-    {"STATS", "pistol", "pistol", 0},
-    {"STATS", "staff", "staff", 0},
-    {"STATS", "dogtoy", "dogtoy", 0},
-    {"STATS", "egg", "egg", 0},
-    {"STATS", "choco", "choco", 0},
-    {"STATS", "cigs", "cigs", 0},
+    {"STATS/curHearts", "curHearts", 3},
+    {"STATS/myStoredHearts", "storedHearts", 0},
+    {"STATS/mySoullevel", "mySoullevel", 1},
+    {"STATS/myHeartsToLevel", "myHeartsToLevel", 3},
+    {"STATS/myDeaths", "myDeaths", 0},
+    {"STATS/playThrough", "myPlaythrough", 0},
+    {"STATS/playTimer", "playTimer", 0},
+    {"STATS/mySoulfireHearts", "mySoulfireHearts", 0},
+    {"STATS/used", "used", 0},
+    {"STATS/maxAttackPower", "maxAttackPower", 1},
+    {"STATS/myProtection", "myProtection", 1},
+    {"STATS/armorProtection", "armorAddProtection", 0},
+    {"STATS/maxStamina", "maxStamina", 100},
+    {"STATS/myCleverness", "myCleverness", 1},
+    {"STATS/myFireAdd", "myFireAddiction", 1},
+    {"STATS/myWaterAdd", "myWaterAddiction", 1},
+    {"STATS/myEarthAdd", "myEarthAddiction", 1},
+    {"STATS/myAirAdd", "myAirAddiction", 1},
+    {"STATS/myLifeAdd", "myLifeAddiction", 1},
+    {"OATH/Fire", "oathFire", 0},
+    {"OATH/Water", "oathWater", 0},
+    {"OATH/Earth", "oathSalt", 0},
+    {"OATH/Air", "oathBolt", 0},
+    {"OATH/Life", "oathLife", 0},
+    {"LOC/mySoulfireRoom", "mySoulfireRoom", 0},
+    {"LOC/mySoulfirex", "mySoulfirex", 0},
+    {"LOC/mySoulfirey", "mySoulfirey", 0},
+    {"LOC/mySoulx", "mySoulx", 0},
+    {"LOC/mySouly", "mySouly", 0},
+    {"LOC/myRoom", "myRoom", 0},
+    {"LOC/myActivatedGates", "myActivatedGates", 0},
+    {"LOC/DS", "dS", 0},
+    {"LOC/PSH", "psH", 0},
+    {"LOC/CC", "cC", 0},
+    {"LOC/OR", "oR", 0},
+    {"LOC/RO", "roO", 0},
+    {"LOC/USP", "uSP", 0},
+    {"LOC/OVG", "oVG", 0},
+    {"LOC/MW", "mW", 0},
+    {"LOC/SC", "sC", 0},
+    {"LOC/IH", "iH", 0},
+    {"LOC/MV", "mV", 0},
+    {"LOC/CO", "cO", 0},
+    {"LOC/Gardenkey", "gardenKey", 0},
+    {"STATS/sword", "sword", 0},
+    {"STATS/zippo", "zippo", 0},
+    {"STATS/bell", "bell", 0},
+    {"STATS/bow", "bow", 0},
+    {"STATS/bomerang", "bomerang", 0},
+    {"STATS/fuel", "fuel", 0},
+    {"STATS/hammer", "hammer", 0},
+    {"STATS/spear", "spear", 0},
+    {"STATS/cbomb", "cbomb", 0},
+    {"STATS/pistol", "pistol", 0},
+    {"STATS/staff", "staff", 0},
+    {"STATS/dogtoy", "dogtoy", 0},
+    {"STATS/egg", "egg", 0},
+    {"STATS/choco", "choco", 0},
+    {"STATS/cigs", "cigs", 0},
 };
 
 static_assert(std::size(kRecord) + 2 == 61, "the record is 59 numbers and the two hands");
@@ -93,12 +92,14 @@ static_assert(std::size(kRecord) + 2 == 61, "the record is 59 numbers and the tw
 // which must name a room of the test game.
 std::string fullRecord() {
   std::map<std::string, std::string> bySection;
-  for (size_t n = 0; n < std::size(kRecord); ++n) {
-    const std::string key = kRecord[n].key;
-    const std::string value = key == "myRoom" ? "4" : std::to_string(101 + n);
-    bySection[kRecord[n].section] += key + "=" + value + "\n";
-  }
-  bySection["STATS"] += "equipOne=zippo\nequipTwo=sword\n";
+  const auto add = [&](const std::string& entry, const std::string& value) {
+    const size_t slash = entry.find('/');
+    bySection[entry.substr(0, slash)] += entry.substr(slash + 1) + "=" + value + "\n";
+  };
+  for (size_t n = 0; n < std::size(kRecord); ++n)
+    add(kRecord[n].entry, std::string(kRecord[n].entry) == "LOC/myRoom" ? "4" : std::to_string(101 + n));
+  add("STATS/equipOne", "zippo");
+  add("STATS/equipTwo", "sword");
   std::string text;
   for (const auto& [section, lines] : bySection) text += "[" + section + "]\n" + lines;
   return text;
@@ -109,8 +110,8 @@ class ZudozRecord : public PlayerFixture {};
 TEST_F(ZudozRecord, EveryKeyOfTheFileReachesItsField) {
   const Zudoz& z = enter(fullRecord());
   for (size_t n = 0; n < std::size(kRecord); ++n) {
-    SCOPED_TRACE(kRecord[n].key);
-    const double expected = std::string(kRecord[n].key) == "myRoom" ? 4 : 101 + static_cast<double>(n);
+    SCOPED_TRACE(kRecord[n].entry);
+    const double expected = std::string(kRecord[n].entry) == "LOC/myRoom" ? 4 : 101 + static_cast<double>(n);
     EXPECT_EQ(field(z, kRecord[n].field), expected);
   }
   EXPECT_EQ(z.equipOne, "zippo");
@@ -120,7 +121,7 @@ TEST_F(ZudozRecord, EveryKeyOfTheFileReachesItsField) {
 TEST_F(ZudozRecord, AFileWithoutKeysGivesTheStartOfAJourney) {
   const Zudoz& z = enter("");
   for (const RecordKey& k : kRecord) {
-    SCOPED_TRACE(k.key);
+    SCOPED_TRACE(k.entry);
     EXPECT_EQ(field(z, k.field), k.fallback);
   }
   EXPECT_EQ(z.equipOne, "nothing");

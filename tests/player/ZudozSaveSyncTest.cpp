@@ -13,10 +13,10 @@ using testing_support::PlayerFixture;
 class TestKeyWriter : public rt::Instance {
   RT_OBJECT(TestKeyWriter, rt::Instance)
  public:
-  std::string section, key;
+  const shell::NumberKey* key = nullptr;
   double value = 0;
   void onFrame() override {
-    shell::SlotFile(1).write(section, key, value);
+    shell::SlotFile(1).write(*key, value);
     destroy();
   }
 };
@@ -24,10 +24,9 @@ RT_REGISTER(TestKeyWriter)
 
 class ZudozSaveSync : public PlayerFixture {
  protected:
-  void writeDuringNextFrame(const std::string& section, const std::string& key, double value) {
+  void writeDuringNextFrame(const shell::NumberKey& key, double value) {
     TestKeyWriter& w = *rt::create<TestKeyWriter>(0, 0);
-    w.section = section;
-    w.key = key;
+    w.key = &key;
     w.value = value;
   }
 };
@@ -74,8 +73,8 @@ TEST_F(ZudozSaveSync, AMissingLevelReadsAsZeroEveryFrame) {
 }
 
 struct Written {
-  const char* section;
-  const char* key;
+  const shell::NumberKey& key;
+  const char* entry;  // the key as the file holds it
   double value;
   const char* field;
   double fieldAfter;  // in the record at the end of the frame
@@ -88,24 +87,25 @@ TEST_P(ZudozSameFrame, AKeyWrittenDuringTheFrameMeetsTheSyncAtItsEnd) {
   const Written& w = GetParam();
   Zudoz& z = enter(testing_support::kNewSlot);
   step();
-  writeDuringNextFrame(w.section, w.key, w.value);
+  writeDuringNextFrame(w.key, w.value);
   step();
   EXPECT_EQ(z.type().findField(w.field)->getReal(z), w.fieldAfter);
-  EXPECT_EQ(slotEntries().at(std::string(w.section) + "/" + w.key), w.fileAfter);
+  EXPECT_EQ(slotEntries().at(w.entry), w.fileAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ZudozSameFrame,
-                         ::testing::Values(Written{"STATS", "sword", 1, "sword", 1, "1"},
-                                           Written{"STATS", "zippo", 1, "zippo", 1, "1"},
-                                           Written{"LOC", "mySoulfirex", 777, "mySoulfirex", 777, "777"},
-                                           Written{"LOC", "mySoulx", 90, "mySoulx", 90, "90"},
-                                           Written{"STATS", "mySoullevel", 4, "mySoullevel", 4, "4"},
-                                           // His own six keys: his write is the last of the frame.
-                                           Written{"STATS", "curHearts", 9, "curHearts", 3, "3"},
-                                           Written{"STATS", "myDeaths", 5, "myDeaths", 0, "0"},
-                                           // Keys outside the sync reach the record only through a new Zudoz.
-                                           Written{"STATS", "maxStamina", 150, "maxStamina", 100, "150"},
-                                           Written{"STATS", "myFireAdd", 4, "myFireAddiction", 1, "4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ZudozSameFrame,
+    ::testing::Values(Written{shell::key::sword, "STATS/sword", 1, "sword", 1, "1"},
+                      Written{shell::key::zippo, "STATS/zippo", 1, "zippo", 1, "1"},
+                      Written{shell::key::mySoulfirex, "LOC/mySoulfirex", 777, "mySoulfirex", 777, "777"},
+                      Written{shell::key::mySoulx, "LOC/mySoulx", 90, "mySoulx", 90, "90"},
+                      Written{shell::key::mySoullevel, "STATS/mySoullevel", 4, "mySoullevel", 4, "4"},
+                      // His own six keys: his write is the last of the frame.
+                      Written{shell::key::curHearts, "STATS/curHearts", 9, "curHearts", 3, "3"},
+                      Written{shell::key::myDeaths, "STATS/myDeaths", 5, "myDeaths", 0, "0"},
+                      // Keys outside the sync reach the record only through a new Zudoz.
+                      Written{shell::key::maxStamina, "STATS/maxStamina", 150, "maxStamina", 100, "150"},
+                      Written{shell::key::myFireAdd, "STATS/myFireAdd", 4, "myFireAddiction", 1, "4"}));
 
 TEST_F(ZudozSaveSync, TheFileIsWrittenOnlyInFramesThatChangeIt) {
   Zudoz& z = enter(testing_support::kNewSlot);

@@ -123,6 +123,30 @@ TEST_F(DesertClimbScenario, AfterTheWalkTheSlotHoldsWhatTheSyncWrites) {
   EXPECT_EQ(slot(), expected);
 }
 
+// Closing the window in play writes the quit save: he continues where he stood, not at the slot's old place.
+TEST_F(DesertClimbScenario, ClosingTheWindowKeepsWhereHeStood) {
+  const auto lines = run(100, "5 key down A\n20 key up A\n21 key down W\n30 key up W\n35 quit\n");
+  ASSERT_EQ(lines.size(), 35u) << "the run ends with the frame of the close";
+  const json& z = zudozIn(lines.back());
+  ASSERT_NE(z["x"], 860);
+  std::map<std::string, std::string> saved = slot();
+  EXPECT_NEAR(std::stod(saved["LOC/mySoulx"]), z["x"].get<double>(), 1e-9);
+  EXPECT_NEAR(std::stod(saved["LOC/mySouly"]), z["y"].get<double>(), 1e-9);
+  saved.erase("LOC/mySoulx");
+  saved.erase("LOC/mySouly");
+  // The rest: what the slot held, the hands the save sync writes, and the quit save's record of him and of
+  // the live slot copy.
+  auto expected = testing_support::iniEntries(kClimbSlot);
+  expected.erase("LOC/mySoulx");
+  expected.erase("LOC/mySouly");
+  expected["STATS/equipOne"] = "nothing";
+  expected["STATS/equipTwo"] = "nothing";
+  expected["STATS/myHeartsToLevel"] = "3";
+  for (const char* key : {"mySoulfireHearts", "sword", "bomerang", "zippo", "dogtoy", "fuel"})
+    expected[std::string("STATS/") + key] = "0";
+  EXPECT_EQ(saved, expected);
+}
+
 // Armed with the sword in the right hand and the lighter in the left: a swing lives for its six frames, a
 // held Ctrl throws a stream, his own flames never burn him, and both cost stamina.
 TEST_F(DesertClimbScenario, ArmedHeSwingsAndThrowsFlamesThatSpareHim) {

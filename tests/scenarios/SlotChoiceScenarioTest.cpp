@@ -1,5 +1,5 @@
 // The slot menu through the real zudoz-sim binary: choosing a slot with --slot, going on to a room, and
-// leaving the game from the menu by a scripted key.
+// leaving the game from the menu by a scripted key or by closing the window.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,6 +98,32 @@ TEST_F(SlotScenario, EscapeInTheMenuStoresTheSettingsAndEndsTheRun) {
   EXPECT_EQ(r.lines[0]["frame"], 2);
   EXPECT_EQ(entries("savegame1.ini"), (std::map<std::string, std::string>{
                                           {"STATS/language", "0"}, {"STATS/sound", "1"}, {"STATS/vibration", "0"}}));
+}
+
+TEST_F(SlotScenario, ClosingTheWindowInTheMenuStoresTheSettingsAndEndsTheRun) {
+  write("savegame1.ini", "[STATS]\nused=1\nlanguage=1\n");
+  write("input.txt", "3 quit\n");
+  const SimRun r = sim(saves() + " --frames 100 --input " + (saves_ / "input.txt").string());
+  ASSERT_EQ(r.exitCode, 0);
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(r.lines[0]["frame"], 3);
+  EXPECT_EQ(entries("savegame1.ini"),
+            (std::map<std::string, std::string>{
+                {"STATS/used", "1"}, {"STATS/language", "1"}, {"STATS/sound", "1"}, {"STATS/vibration", "0"}}));
+}
+
+// In the intro there is no Zudoz and no quit save: the slot keeps what the slot choice wrote.
+TEST_F(SlotScenario, ClosingTheWindowWhereEscapeIsRefusedWritesNothingMore) {
+  ASSERT_EQ(sim(saves() + " --slot 2 --frames 10").exitCode, 0);
+  const auto chosen = entries("savegame2.ini");
+  fs::remove(saves_ / "savegame2.ini");
+  write("input.txt", "10 quit\n");
+  const SimRun r = sim(saves() + " --slot 2 --frames 100 --every 1 --input " + (saves_ / "input.txt").string());
+  ASSERT_EQ(r.exitCode, 0);
+  ASSERT_EQ(r.lines.size(), 10u);
+  EXPECT_EQ(r.lines.back()["room"], "r_Intro");
+  EXPECT_EQ(entries("savegame2.ini"), chosen);
+  EXPECT_FALSE(fs::exists(saves_ / "savegame1.ini")) << "nor the settings: they are stored from the menu";
 }
 
 TEST_F(SlotScenario, OnlySlotsOneToThreeCanBeChosen) {

@@ -1,17 +1,18 @@
 // The game controller over the real game: leaving play with the quit save and the three frames back to the
-// menu, the refusals, and leaving the game from the menu.
+// menu, the refusals, leaving the game from the menu, and closing the window in either.
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "player/Stopper_Parent.h"
 #include "player/Zudoz.h"
+#include "player/touch/Stopper_Parent.h"
 #include "runtime/store/Store.h"
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
+#include "shell/SlotKeys.h"
 #include "tests/shell/GameFixture.h"
-#include "world/DangerZone.h"
+#include "world/hazards/DangerZone.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ class Quit : public GameFixture {
     return z;
   }
   GameMaster& master() { return *rt::first<GameMaster>(); }
+  void closeWindow() { step({{rt::InputEvent::Kind::Quit}}); }
   std::uint64_t controllerId() { return rt::first<GameMaster>() ? rt::first<GameMaster>()->id() : 0; }
 };
 
@@ -140,19 +142,31 @@ struct Refusal {
   bool leaves;
 };
 
-class QuitRule : public Quit, public ::testing::WithParamInterface<Refusal> {};
+const Refusal kRefusals[] = {
+    {"OnePlayer", 1, std::nullopt, true}, {"NoPlayer", 0, std::nullopt, false}, {"TwoPlayers", 2, std::nullopt, false},
+    {"DangerAt29Px", 1, 29, false},       {"DangerAt31Px", 1, 31, true},        {"DangerOverThePlayer", 1, -16, false},
+};
+
+class QuitRule : public Quit, public ::testing::WithParamInterface<Refusal> {
+ protected:
+  // Plays slot 1 with the case's players and danger; returns the slot file as their save sync keeps it.
+  std::string playTheCase() {
+    const Refusal r = GetParam();
+    writeFile("savegame1.ini", kSlotOne);
+    start();
+    pressAndRelease(rt::Key::Num1);
+    for (int i = 0; i < r.zudozCount; ++i) makeZudoz(kZx + 100 * i, kZy);
+    // The marker's box is 32 px wide around its position.
+    if (r.dangerGap) rt::create<DangerZone>(kZx + 16 + *r.dangerGap, kZy);
+    rt::create<TestStopper>(0, 0);
+    step();  // the players' save sync has written what it writes in every frame
+    return fileText("savegame1.ini");
+  }
+};
 
 TEST_P(QuitRule, NeedsExactlyOnePlayerAndNoDangerWithin30Px) {
   const Refusal r = GetParam();
-  writeFile("savegame1.ini", kSlotOne);
-  start();
-  pressAndRelease(rt::Key::Num1);
-  for (int i = 0; i < r.zudozCount; ++i) makeZudoz(kZx + 100 * i, kZy);
-  // The marker's box is 32 px wide around its position.
-  if (r.dangerGap) rt::create<DangerZone>(kZx + 16 + *r.dangerGap, kZy);
-  rt::create<TestStopper>(0, 0);
-  step();  // the players' save sync has written what it writes in every frame
-  const std::string before = fileText("savegame1.ini");
+  const std::string before = playTheCase();
   pressAndRelease(rt::Key::Escape);
   steps(2);
   if (r.leaves) {
@@ -167,13 +181,53 @@ TEST_P(QuitRule, NeedsExactlyOnePlayerAndNoDangerWithin30Px) {
   EXPECT_EQ(rt::count<TestStopper>(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuitRule,
-                         ::testing::Values(Refusal{"OnePlayer", 1, std::nullopt, true},
-                                           Refusal{"NoPlayer", 0, std::nullopt, false},
-                                           Refusal{"TwoPlayers", 2, std::nullopt, false},
-                                           Refusal{"DangerAt29Px", 1, 29, false}, Refusal{"DangerAt31Px", 1, 31, true},
-                                           Refusal{"DangerOverThePlayer", 1, -16, false}),
+// Closing the window saves where Escape would leave, and closes everywhere.
+TEST_P(QuitRule, ClosingTheWindowSavesWhereEscapeWouldLeave) {
+  const Refusal r = GetParam();
+  const std::string before = playTheCase();
+  closeWindow();
+  EXPECT_TRUE(world_->ended());
+  if (r.leaves)
+    EXPECT_EQ(entries("savegame1.ini"), quitSaved());
+  else
+    EXPECT_EQ(fileText("savegame1.ini"), before) << "nothing beyond the save sync of every frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitRule, ::testing::ValuesIn(kRefusals),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Quit, ClosingTheWindowInPlayWritesTheQuitSave) {
+  play();
+  step();
+  ASSERT_NE(entries("savegame1.ini"), quitSaved()) << "the save sync of every frame alone does not write it";
+  closeWindow();
+  EXPECT_TRUE(world_->ended());
+  EXPECT_EQ(entries("savegame1.ini"), quitSaved());
+}
+
+TEST_F(Quit, ClosingTheWindowDuringAReturnKeepsItsQuitSave) {
+  Zudoz& z = play();
+  pressAndRelease(rt::Key::Escape);
+  const std::string saved = fileText("savegame1.ini");
+  z.x = 500;
+  closeWindow();
+  EXPECT_TRUE(world_->ended());
+  EXPECT_EQ(fileText("savegame1.ini"), saved);
+}
+
+TEST_F(Quit, ClosingTheWindowInTheMenuStoresTheSettings) {
+  writeFile("savegame1.ini", "[STATS]\nused=1\nmyDeaths=7\n");
+  start();
+  tap(730, 100);  // German, written by the switch itself
+  ASSERT_EQ(entries("savegame1.ini").count("STATS/vibration"), 0u);
+  closeWindow();
+  EXPECT_TRUE(world_->ended());
+  EXPECT_EQ(entries("savegame1.ini"), (std::map<std::string, std::string>{{"STATS/language", "1"},
+                                                                          {"STATS/sound", "1"},
+                                                                          {"STATS/vibration", "0"},
+                                                                          {"STATS/used", "1"},
+                                                                          {"STATS/myDeaths", "7"}}));
+}
 
 TEST_F(Quit, ASecondReleaseDuringTheReturnDoesNothing) {
   Zudoz& z = play();
@@ -246,9 +300,10 @@ TEST_F(Quit, AHandTextThatCouldBreakTheFileReadsBackAsWritten) {
   pressAndRelease(rt::Key::Escape);
   rt::Store fresh(folder_);
   fresh.open("savegame1.ini");
-  EXPECT_EQ(fresh.readText("STATS", "equipOne", "?"), odd);
-  EXPECT_EQ(fresh.readReal("LOC", "myRoom", -1), 2);
-  EXPECT_EQ(fresh.readText("STATS", "equipTwo", "?"), "sword");
+  using shell::key::equipOne, shell::key::equipTwo, shell::key::myRoom;
+  EXPECT_EQ(fresh.readText(equipOne.section, equipOne.name, "?"), odd);
+  EXPECT_EQ(fresh.readReal(myRoom.section, myRoom.name, -1), 2);
+  EXPECT_EQ(fresh.readText(equipTwo.section, equipTwo.name, "?"), "sword");
   fresh.close();
 }
 

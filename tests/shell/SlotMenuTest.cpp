@@ -12,6 +12,7 @@
 #include "shell/GameMaster.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
+#include "shell/SlotFile.h"
 #include "tests/shell/GameFixture.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST(DeathTintRule, RoundsHalfwayComponentsToTheNearestWhole) {
   EXPECT_EQ(shell::deathTint(-3), rt::kWhite);
 }
 
-TEST_F(SlotMenu, UsedSlotsShowTheirFrameAndTheTitleWritesInWhatTheyLeft) {
+TEST_F(SlotMenu, UsedSlotsShowTheirFrame) {
   writeFile("savegame2.ini", "[STATS]\nused=1\nmyDeaths=4\n");
   writeFile("savegame3.ini", "[STATS]\nused=1\n");
   start();
@@ -128,14 +129,31 @@ TEST_F(SlotMenu, UsedSlotsShowTheirFrameAndTheTitleWritesInWhatTheyLeft) {
   EXPECT_EQ(erasers(1), 0);
   EXPECT_EQ(erasers(2), 1);
   EXPECT_EQ(erasers(3), 1);
+}
+
+// The slot buttons draw before the title, the third one last, in a red death count when its slot is in use:
+// the version text keeps its own look whatever they drew.
+class TitleVersion : public SlotMenu, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleVersion, WritesInItsOwnStyleWhateverTheSlotsDrew) {
+  if (*GetParam()) writeFile("savegame3.ini", GetParam());
+  start();
+  steps(2);
   const auto version = textOf("V1.1.11");
   ASSERT_TRUE(version.has_value());
   EXPECT_EQ(version->x, 40 + 20);
   EXPECT_EQ(version->y, 16 + 90);
-  EXPECT_EQ(version->font, "font_Damamge") << "the third slot's death count was drawn last";
-  EXPECT_EQ(version->colorTop, rt::Color::rgb(0xFF0000));
+  EXPECT_EQ(version->font, "f_StageName");
+  EXPECT_EQ(version->colorTop, rt::kWhite);
+  EXPECT_EQ(version->colorBottom, rt::kWhite);
   EXPECT_EQ(version->halign, rt::HAlign::Left);
+  EXPECT_EQ(version->valign, rt::VAlign::Top);
+  EXPECT_EQ(version->alpha, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Slots, TitleVersion,
+                         ::testing::Values("", "[STATS]\nused=1\n", "[STATS]\nused=1\nmyDeaths=30\n",
+                                           "[STATS]\nused=0\nmyDeaths=12\n"));
 
 TEST_F(SlotMenu, NoTapReachesASlotButtonAndAnEraseButton) {
   for (const Slot& s : kSlots) writeFile(s.file, "[STATS]\nused=1\n");
@@ -273,13 +291,14 @@ TEST_F(SlotMenu, TheLiveSlotCopyFollowsItsFileInPlay) {
   pressAndRelease(rt::Key::Num2);
   ASSERT_EQ(world_->roomIndex(), 2);
   // A pickup and an exit write the file during a frame; the copy has it by that frame's end.
-  rt::store().open("savegame2.ini");
-  rt::store().writeReal("STATS", "sword", 1);
-  rt::store().writeReal("STATS", "myDeaths", 6);
-  rt::store().writeText("STATS", "equipTwo", "sword");
-  rt::store().writeReal("LOC", "mySoulx", 192);
-  rt::store().writeReal("LOC", "KEEPERALIVE", 1);
-  rt::store().close();
+  {
+    shell::SlotFile file(2);
+    file.write(shell::key::sword, 1);
+    file.write(shell::key::myDeaths, 6);
+    file.write(shell::key::equipTwo, shell::item::sword);
+    file.write(shell::key::mySoulx, 192);
+    file.write(shell::key::keeperAlive, 1);
+  }
   step();
   const SlotButton* live = shell::liveSlotCopy();
   ASSERT_NE(live, nullptr);
@@ -396,7 +415,6 @@ class Continue : public GameFixture, public ::testing::WithParamInterface<std::p
     rooms_.add(rt::RoomDef{2, "r_Desert", {}, {}});
     rooms_.add(rt::RoomDef{5, "r_Desert2", {}, {}});
     store_ = std::make_unique<rt::Store>(folder_);
-    app::prepareContent();
     world_ = std::make_unique<rt::World>(rooms_, rt::Services{&video_, &audio_, store_.get()}, 1);
     world_->start(0);
   }

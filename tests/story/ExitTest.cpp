@@ -311,6 +311,7 @@ TEST_F(Flee, WritesTheReducedQuitSaveOfTheActiveSlotAndReturnsToTheMenu) {
 }
 
 TEST_F(Flee, TakesTheReentryPointFromTheRoomsFirstCheckpointFire) {
+  // WAITS FOR Soulfire: runs once the type exists.
   const rt::TypeInfo* soulfire = rt::Types::find("Soulfire");
   if (!soulfire) GTEST_SKIP() << "the checkpoint fire is not in the game yet";
   play(1);

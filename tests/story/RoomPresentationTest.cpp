@@ -35,7 +35,6 @@ class RoomMusic : public StoryFixture {
 };
 
 TEST(MusicNumbers, TheRoomMusicHasTheNumbersTheRoomsChooseItBy) {
-  app::prepareContent();
   EXPECT_STREQ(soundName(7), "snd_DesertIntro");
   EXPECT_STREQ(soundName(8), "snd_DeepestSpot");
   EXPECT_STREQ(soundName(9), "snd_PSH_Ambient");

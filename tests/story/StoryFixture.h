@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/Launch.h"
 #include "player/Zudoz.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
@@ -27,7 +26,6 @@ class StoryFixture : public GameFixture {
  protected:
   // Enters the first of `rooms`; nothing of the menu exists.
   rt::World& startIn(std::vector<TestRoom> rooms) {
-    app::prepareContent();
     rooms_ = {};
     for (TestRoom& r : rooms) {
       rt::RoomDef def{r.index, r.name, {}, {}};

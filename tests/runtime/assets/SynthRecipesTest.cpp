@@ -1,10 +1,12 @@
-// The recipe table and rt::synthesiseAll, and the game's own sounds as they come out of it.
+// The recipe table, sounds made on first use, and the game's own sounds as they come out of it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "runtime/assets/Parallel.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/assets/Synth.h"
 #include "tests/runtime/assets/SynthAnalysis.h"
@@ -14,11 +16,11 @@ namespace {
 
 int loudest(const Sound& sound) {
   int peak = 0;
-  for (std::int16_t s : sound.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  for (std::int16_t s : sound.samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
   return peak;
 }
 
-std::vector<float> asFloats(const Sound& sound) { return {sound.samples.begin(), sound.samples.end()}; }
+std::vector<float> asFloats(const Sound& sound) { return {sound.samples().begin(), sound.samples().end()}; }
 
 const SoundRecipe* recipeOf(const std::string& name) {
   for (const SoundRecipe& r : soundRecipes())
@@ -42,7 +44,6 @@ constexpr GameSound kGameSounds[] = {
 };
 
 TEST(SynthRecipes, TheGamesSoundsAreMadeWithTheirNamesNumbersAndLevels) {
-  synthesiseAll();
   for (const GameSound& g : kGameSounds) {
     SCOPED_TRACE(g.name);
     const Sound* sound = Sounds::find(g.name);
@@ -54,7 +55,7 @@ TEST(SynthRecipes, TheGamesSoundsAreMadeWithTheirNamesNumbersAndLevels) {
       EXPECT_EQ(Sounds::byNumber(g.number), sound);
     }
     EXPECT_EQ(sound->music, g.music);
-    const double seconds = static_cast<double>(sound->samples.size()) / kSampleRate;
+    const double seconds = static_cast<double>(sound->samples().size()) / kSampleRate;
     EXPECT_GE(seconds, g.shortest);
     EXPECT_LE(seconds, g.longest);
     EXPECT_EQ(loudest(*sound), static_cast<int>(std::lround(32767 * std::pow(10.0, recipe->peakDb / 20))));
@@ -65,30 +66,36 @@ TEST(SynthRecipes, TheGamesSoundsAreMadeWithTheirNamesNumbersAndLevels) {
                 synth_analysis::largestStep(std::span(loop).subspan(away, loop.size() - 2 * away)))
           << "the loop point clicks";
     } else {
-      EXPECT_LE(std::abs(sound->samples.back()), 1) << "an effect ends in silence";
+      EXPECT_LE(std::abs(sound->samples().back()), 1) << "an effect ends in silence";
     }
   }
 }
 
-TEST(SynthRecipes, SynthesiseAllIsIdempotentAndMakesRecipesRegisteredSince) {
-  synthesiseAll();
-  const std::size_t sounds = Sounds::all().size();
-  synthesiseAll();
-  EXPECT_EQ(Sounds::all().size(), sounds);
+std::atomic<int> lateMade{0};
 
+TEST(SynthRecipes, ARegisteredSoundIsMadeOnceWhenItsSamplesAreFirstAskedFor) {
+  const std::size_t recipes = soundRecipes().size();
   const RegisterSound late{{.name = "test_late", .number = 9999, .peakDb = -6, .make = [] {
+                              ++lateMade;
                               return std::vector<float>{0.0f, 0.5f, -1.0f, 0.25f};
                             }}};
-  EXPECT_EQ(Sounds::find("test_late"), nullptr) << "registering makes nothing yet";
-  synthesiseAll();
-  ASSERT_EQ(Sounds::all().size(), sounds + 1);
-  const Sound* made = Sounds::byNumber(9999);
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->name, "test_late");
-  EXPECT_EQ(made->samples, (std::vector<std::int16_t>{0, 8211, -16422, 4106}));
+  EXPECT_EQ(soundRecipes().size(), recipes + 1);
+  const Sound* sound = Sounds::byNumber(9999);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(Sounds::find("test_late"), sound);
+  EXPECT_EQ(sound->name, "test_late");
+  EXPECT_EQ(lateMade, 0) << "registering and finding make nothing yet";
+
+  // Asked for on every core at once, it is made once and all see the same samples.
+  std::vector<const std::vector<std::int16_t>*> seen(16);
+  onAllCores(seen.size(), [&](std::size_t i) { seen[i] = &sound->samples(); });
+  EXPECT_EQ(lateMade, 1);
+  for (const auto* s : seen) EXPECT_EQ(s, &sound->samples());
+  EXPECT_EQ(sound->samples(), (std::vector<std::int16_t>{0, 8211, -16422, 4106}));
+  EXPECT_EQ(lateMade, 1);
 }
 
-TEST(SynthRecipes, InParallelEverySoundIsAsMadeAloneAndInOrder) {
+TEST(SynthRecipes, InParallelEverySoundIsAsMadeAlone) {
   std::vector<SoundRecipe> recipes;
   for (int i = 0; i < 24; ++i)
     recipes.push_back({.name = "parallel" + std::to_string(i), .number = i, .music = i % 3 == 0, .make = [i] {
@@ -98,15 +105,11 @@ TEST(SynthRecipes, InParallelEverySoundIsAsMadeAloneAndInOrder) {
                                                .lowPass = {.fromHz = 500.0 + 300 * i},
                                                .seed = static_cast<std::uint32_t>(i)});
                        }});
-  const std::vector<Sound> together = synthesise(recipes);
-  ASSERT_EQ(together.size(), recipes.size());
-  for (std::size_t i = 0; i < recipes.size(); ++i) {
-    const Sound alone = synthesise(recipes[i]);
-    EXPECT_EQ(together[i].name, alone.name);
-    EXPECT_EQ(together[i].number, alone.number);
-    EXPECT_EQ(together[i].music, alone.music);
-    EXPECT_EQ(together[i].samples, alone.samples) << recipes[i].name;
-  }
+  std::vector<Sound> together(recipes.size());
+  for (std::size_t i = 0; i < recipes.size(); ++i) together[i].make = [&recipes, i] { return synthesise(recipes[i]); };
+  // Each sound asked for twice over, so that threads meet on the same sound.
+  onAllCores(2 * together.size(), [&](std::size_t i) { together[i % together.size()].samples(); });
+  for (std::size_t i = 0; i < recipes.size(); ++i) EXPECT_EQ(together[i].samples(), synthesise(recipes[i])) << i;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 Sound makeSound(std::vector<std::int16_t> samples) {
   Sound sound;
   sound.name = "test";
-  sound.samples = std::move(samples);
+  sound.make = [samples = std::move(samples)] { return samples; };
   return sound;
 }
 
@@ -48,7 +48,7 @@ TEST_F(MixerTest, OneShotPlaysOnceOnBothChannelsThenIsDropped) {
   mixer.play(sound, false);
   const std::vector<std::int16_t> out = render(16);
   for (int i = 0; i < 16; ++i) {
-    const std::int16_t want = i < 10 ? heard(sound.samples[i]) : 0;
+    const std::int16_t want = i < 10 ? heard(sound.samples()[i]) : 0;
     EXPECT_EQ(out[2 * i], want) << "frame " << i;
     EXPECT_EQ(out[2 * i + 1], want) << "frame " << i;
   }
@@ -63,7 +63,7 @@ TEST_F(MixerTest, IsPlayingUntilTheLastSampleIsRendered) {
   render(9);
   EXPECT_TRUE(mixer.isPlaying(sound));
   const std::vector<std::int16_t> last = render(1);
-  EXPECT_EQ(last[0], heard(sound.samples[9]));
+  EXPECT_EQ(last[0], heard(sound.samples()[9]));
   EXPECT_FALSE(mixer.isPlaying(sound));
 }
 
@@ -88,8 +88,8 @@ TEST_P(MixerLoopTest, LoopRepeatsSampleExactOverSeveralWraps) {
     out.insert(out.end(), part.begin(), part.end());
   }
   for (int i = 0; i < total; ++i) {
-    ASSERT_EQ(out[2 * i], heard(sound.samples[i % 301])) << "frame " << i;
-    ASSERT_EQ(out[2 * i + 1], heard(sound.samples[i % 301])) << "frame " << i;
+    ASSERT_EQ(out[2 * i], heard(sound.samples()[i % 301])) << "frame " << i;
+    ASSERT_EQ(out[2 * i + 1], heard(sound.samples()[i % 301])) << "frame " << i;
   }
   EXPECT_TRUE(mixer.isPlaying(sound));
 }
@@ -103,8 +103,8 @@ TEST_F(MixerTest, SameSoundPlaysSeveralTimesAtOnce) {
   mixer.play(sound, false);
   const std::vector<std::int16_t> out = render(20);
   for (int i = 0; i < 20; ++i) {
-    const double first = i + 5 < 20 ? sound.samples[i + 5] : 0;
-    EXPECT_EQ(out[2 * i], heard(first + sound.samples[i])) << "frame " << i;
+    const double first = i + 5 < 20 ? sound.samples()[i + 5] : 0;
+    EXPECT_EQ(out[2 * i], heard(first + sound.samples()[i])) << "frame " << i;
   }
   EXPECT_FALSE(mixer.isPlaying(sound));
 }

@@ -8,7 +8,7 @@ namespace {
 Sound oneSecond() {
   Sound sound;
   sound.name = "one second";
-  sound.samples.assign(kSampleRate, 1000);
+  sound.make = [] { return std::vector<std::int16_t>(kSampleRate, 1000); };
   return sound;
 }
 

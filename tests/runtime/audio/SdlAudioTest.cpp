@@ -32,7 +32,7 @@ class AudioDriver {
 Sound tone(int length) {
   Sound sound;
   sound.name = "tone";
-  sound.samples.assign(length, 1000);
+  sound.make = [length] { return std::vector<std::int16_t>(static_cast<size_t>(length), 1000); };
   return sound;
 }
 

@@ -1,6 +1,10 @@
-// The draw phase against the recording backend: depth order, the view, the overlay above the room, the pen.
+// The draw phase against the recording backend: depth order, the view, the overlay above the room, every draw
+// in the style it says, and the painted sub-image an instance's frame selects.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "runtime/assets/Painter.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
 #include "runtime/video/RecordingVideo.h"
@@ -20,19 +24,57 @@ class TestHud : public rt::Instance {  // draws itself in the room and over it
  public:
   void onDraw() override { rt::fillRect(x, y, x + 4, y + 4, rt::kBlack, 2.0); }
   void onDrawOverlay() override {
-    rt::setFont("font_Status");
-    rt::setHAlign(rt::HAlign::Right);
-    rt::drawText(790, 10, "12", rt::TextStyle{rt::kWhite, rt::Color::rgb(0xFF0000), 1, 100, 30});
+    rt::drawText(790, 10, "12",
+                 {.font = "font_Status",
+                  .halign = rt::HAlign::Right,
+                  .valign = rt::VAlign::Bottom,
+                  .bottom = rt::Color::rgb(0xFF0000),
+                  .opacity = 1.5,
+                  .wrapWidth = 100,
+                  .lineSeparation = 30});
   }
   void onDrawOverlayEnd() override {
     rt::drawSprite(rt::sprite("test_draw_square"), 1, 400, 240);
-    rt::setColor(rt::Color::rgb(0x00FF00));
-    rt::drawText(10, 10, "pen");  // in the pen's font, alignment and colour
+    rt::drawText(10, 10, "plain", {.color = rt::Color::rgb(0x00FF00)});
   }
 };
 RT_REGISTER(TestHud)
 
+// Three sub-images painted with the game's painter, each a disc of its own colour.
+constexpr rt::Argb kDiscColours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+
+class TestDisc : public rt::Instance {
+  RT_OBJECT(TestDisc, rt::Instance)
+ public:
+  TestDisc() {
+    if (!rt::Sprites::find("test_draw_disc"))
+      rt::Sprites::add(rt::wholeSprite("test_draw_disc", 16, 16, 8, 8, 3, [](rt::Image& image, int frame) {
+        rt::Canvas(image).fill(rt::Path::circle(8, 8, 6), kDiscColours[frame]);
+      }));
+    sprite = rt::sprite("test_draw_disc");
+    frameSpeed = 0;
+  }
+};
+RT_REGISTER(TestDisc)
+
 class Drawing : public testing_support::CoreFixture {};
+
+TEST_F(Drawing, AnInstanceShowsThePaintedSubImageItsFrameSelects) {
+  rt::RecordingVideo video;
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Draw", {}, {}});
+  start(std::move(rooms), &video);
+  rt::create<TestDisc>(20, 20)->frameIndex = 4.5;  // past the last sub-image: wraps to 1
+  step();
+
+  const auto sprites = video.draws<rt::SpriteDraw>();
+  ASSERT_EQ(sprites.size(), 1u);
+  ASSERT_EQ(sprites[0].sprite, rt::sprite("test_draw_disc"));
+  ASSERT_EQ(sprites[0].frame, 1);
+  const rt::Image& shown = sprites[0].sprite->image(sprites[0].frame);
+  EXPECT_EQ(shown.at(8, 8), kDiscColours[1]);  // the middle of the disc
+  EXPECT_EQ(shown.at(0, 0), 0u);               // the corner, outside it, stays clear
+}
 
 TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
   rt::RecordingVideo video;
@@ -87,19 +129,131 @@ TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
 
   const auto texts = video.draws<rt::TextDraw>();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[1].font, "font_Status");
-  EXPECT_EQ(texts[1].halign, rt::HAlign::Right);
-  EXPECT_EQ(texts[1].colorTop, rt::Color::rgb(0x00FF00));
-  EXPECT_EQ(texts[1].colorBottom, rt::Color::rgb(0x00FF00));
   EXPECT_EQ(texts[0].font, "font_Status");
   EXPECT_EQ(texts[0].halign, rt::HAlign::Right);
+  EXPECT_EQ(texts[0].valign, rt::VAlign::Bottom);
   EXPECT_EQ(texts[0].x, 790);
+  EXPECT_EQ(texts[0].colorTop, rt::kWhite);
   EXPECT_EQ(texts[0].colorBottom, rt::Color::rgb(0xFF0000));
+  EXPECT_EQ(texts[0].alpha, 1);
   EXPECT_EQ(texts[0].wrapWidth, 100);
   EXPECT_EQ(texts[0].lineSeparation, 30);
+  // Without a bottom colour the text is plain.
+  EXPECT_EQ(texts[1].colorTop, rt::Color::rgb(0x00FF00));
+  EXPECT_EQ(texts[1].colorBottom, rt::Color::rgb(0x00FF00));
+}
 
-  // The pen stays as it was left for the next drawer.
-  EXPECT_EQ(w.textState().font, "font_Status");
+// One drawer writes in a font, colour, alignment, opacity and blend of its own; whatever it draws, a drawer
+// after it that names none of them draws in the defaults.
+class TestStyled : public rt::Instance {
+  RT_OBJECT(TestStyled, rt::Instance)
+ public:
+  void onDraw() override {
+    rt::drawText(x, y, "styled",
+                 {.font = "font_Damamge",
+                  .halign = rt::HAlign::Center,
+                  .valign = rt::VAlign::Middle,
+                  .color = rt::Color::rgb(0xFF0000),
+                  .opacity = 0.4});
+    rt::drawSprite(
+        rt::sprite("test_draw_square"), 0, x, y,
+        {.xScale = 2, .angle = 30, .tint = rt::Color::rgb(0x00FF00), .opacity = 0.3, .blend = rt::Blend::Additive});
+  }
+};
+RT_REGISTER(TestStyled)
+
+class TestUnstyled : public rt::Instance {
+  RT_OBJECT(TestUnstyled, rt::Instance)
+ public:
+  void onDraw() override {
+    rt::drawText(x, y, "plain");
+    rt::drawSprite(rt::sprite("test_draw_square"), 0, x, y);
+  }
+  void onDrawOverlay() override { rt::drawText(x, y, "over"); }
+};
+RT_REGISTER(TestUnstyled)
+
+TEST_F(Drawing, NoDrawerChangesWhatAnotherDrawsLike) {
+  rt::RecordingVideo video;
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Draw", {}, {}});
+  start(std::move(rooms), &video);
+  testing_support::squareSprite("test_draw_square", 8, 3);
+  rt::create<TestStyled>(10, 10)->depth = 5;  // behind: drawn first
+  rt::create<TestUnstyled>(20, 20)->depth = 0;
+  step();
+
+  const auto texts = video.draws<rt::TextDraw>();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].font, "font_Damamge") << "the styled drawer's own text";
+  for (size_t i = 1; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i].text);
+    EXPECT_EQ(texts[i].font, rt::kDefaultFont);
+    EXPECT_EQ(texts[i].halign, rt::HAlign::Left);
+    EXPECT_EQ(texts[i].valign, rt::VAlign::Top);
+    EXPECT_EQ(texts[i].colorTop, rt::kWhite);
+    EXPECT_EQ(texts[i].colorBottom, rt::kWhite);
+    EXPECT_EQ(texts[i].alpha, 1);
+  }
+  const auto sprites = video.draws<rt::SpriteDraw>();
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_EQ(sprites[0].blend, rt::Blend::Additive) << "the styled drawer's own sprite";
+  EXPECT_EQ(sprites[1].xScale, 1);
+  EXPECT_EQ(sprites[1].angle, 0);
+  EXPECT_EQ(sprites[1].tint, rt::kWhite);
+  EXPECT_EQ(sprites[1].alpha, 1);
+  EXPECT_EQ(sprites[1].blend, rt::Blend::Normal);
+}
+
+class TestFarDrawer : public rt::Instance {  // draws itself wherever it stands: at the top-left of the screen
+  RT_OBJECT(TestFarDrawer, rt::Instance)
+ public:
+  TestFarDrawer() { sprite = testing_support::squareSprite("test_draw_square", 8, 3); }
+  void onDraw() override { rt::fillRect(x - 5000, y, x - 4990, y + 10, rt::kWhite); }
+};
+RT_REGISTER(TestFarDrawer)
+
+TEST_F(Drawing, TheDefaultDrawingOfWhatLiesWhollyOutsideTheViewIsSkipped) {
+  rt::RecordingVideo video;
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Draw", {}, {}});
+  rt::World& w = start(std::move(rooms), &video);
+  w.view().x = 1000;
+  w.view().y = 1000;
+  struct Case {
+    const char* what;
+    double x, y, xScale, angle;
+    bool drawn;
+  };
+  // The 8 px square has its origin in the middle; the view spans 1000..1800 x 1000..1480.
+  const Case cases[] = {
+      {"inside", 1400, 1200, 1, 0, true},
+      {"over the left edge", 998, 1200, 1, 0, true},
+      {"just left of it, within the pixel smoothing may reach", 994, 1200, 1, 0, true},
+      {"left of it", 990, 1200, 1, 0, false},
+      {"below it", 1400, 1490, 1, 0, false},
+      {"far away", -3e11, 1200, 1, 0, false},
+      {"scaled out to reach it", 900, 1200, 30, 0, true},
+      {"mirrored, scaled out to reach it", 900, 1200, -30, 0, true},
+      {"turned so its long side reaches in", 1000, 950, 20, 90, true},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), 1200, 1, 0, false},
+      {"infinitely far", 1400, -std::numeric_limits<double>::infinity(), 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    TestPlain* p = rt::create<TestPlain>(c.x, c.y);
+    p->xScale = c.xScale;
+    p->angle = c.angle;
+    p->frameSpeed = 0;
+    video.clear();
+    step();
+    EXPECT_EQ(video.draws<rt::SpriteDraw>().size(), c.drawn ? 1u : 0u) << c.what;
+    p->destroy();
+  }
+  // A type's own drawing runs wherever it stands.
+  rt::create<TestFarDrawer>(6000, 1100);
+  video.clear();
+  step();
+  EXPECT_EQ(video.draws<rt::RectDraw>().size(), 1u);
 }
 
 }  // namespace

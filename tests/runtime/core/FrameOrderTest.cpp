@@ -15,9 +15,7 @@ class TestTracer : public rt::Instance {
   std::string tag = "?";
   std::string act;  // "spawn", "kill", "goto", "restart": done once, in the phase the act belongs to
 
-  static void describe(rt::TypeBuilder<TestTracer>& t) {
-    t.field("tag", &TestTracer::tag).field("act", &TestTracer::act).collision(&TestTracer::hit);
-  }
+  static void describe(rt::TypeBuilder<TestTracer>& t) { RT_FIELDS(t, tag, act).collision(&TestTracer::hit); }
   TestTracer() { sprite = testing_support::squareSprite("test_core_square10", 10); }
 
   void log(const std::string& what) { trace().push_back(what + " " + tag); }
@@ -41,6 +39,7 @@ class TestTracer : public rt::Instance {
   void onPointerLeft() override { log("pointerLeft"); }
   void onGlobalTapHeld() override { log("globalHeld"); }
   void onGlobalTapReleased() override { log("globalReleased"); }
+  void onQuitRequest() override { log("quit"); }
   void onFrame() override {
     log("frame");
     if (act == "spawn") {
@@ -214,6 +213,26 @@ TEST_F(FrameOrder, RestartEntersTheSameRoomAgain) {
   EXPECT_EQ(w.get(before), nullptr);
   ASSERT_EQ(rt::count<TestTracer>(), 1);
   EXPECT_EQ(rt::first<TestTracer>()->act, "restart");  // made anew from the layout
+}
+
+// Closing the window: after every other input handler of the frame, each instance hears it; the frame then
+// runs to its end, and the game ends with it.
+TEST_F(FrameOrder, AQuitRequestFollowsTheFramesInputAndEndsTheGameWithTheFrame) {
+  rt::World& w = start();
+  make("a", 100, 100);
+  make("b", 300, 100);
+  step({key(rt::Key::W, true)});
+  EXPECT_FALSE(w.ended());
+  trace().clear();
+  step({rt::InputEvent{rt::InputEvent::Kind::Quit}, key(rt::Key::W, false)});
+  const Trace expected = {"begin a", "begin b", "released Any a", "released Any b", "released W a", "released W b",
+                          "quit a",  "quit b",  "frame a",        "frame b",        "end a",        "end b",
+                          "draw a",  "draw b",  "overlay a",      "overlay b",      "overlayEnd a", "overlayEnd b"};
+  EXPECT_EQ(trace(), expected);
+  EXPECT_TRUE(w.ended());
+  trace().clear();
+  step();
+  EXPECT_EQ(std::count(trace().begin(), trace().end(), "quit a"), 0) << "a request lasts its frame";
 }
 
 TEST_F(FrameOrder, EndingTheGameStopsAfterTheFrame) {

@@ -15,9 +15,7 @@ class TestAnimal : public rt::Instance {
   double legs = 4;
   double hunger = 0;
   std::string name = "animal";
-  static void describe(rt::TypeBuilder<TestAnimal>& t) {
-    t.field("legs", &TestAnimal::legs).field("hunger", &TestAnimal::hunger).field("name", &TestAnimal::name);
-  }
+  static void describe(rt::TypeBuilder<TestAnimal>& t) { RT_FIELDS(t, legs, hunger, name); }
   void onCreate() override { trace().push_back("TestAnimal.onCreate " + name); }
   void onDestroy() override { trace().push_back("TestAnimal.onDestroy " + name); }
   void onFrame() override { hunger += 1; }
@@ -28,7 +26,7 @@ class TestBird : public TestAnimal {
   RT_OBJECT(TestBird, TestAnimal)
  public:
   double wings = 2;
-  static void describe(rt::TypeBuilder<TestBird>& t) { t.field("wings", &TestBird::wings); }
+  static void describe(rt::TypeBuilder<TestBird>& t) { RT_FIELDS(t, wings); }
   TestBird() { legs = 2; }
   void onCreate() override { trace().push_back("TestBird.onCreate"); }
   // no onFrame: inherits TestAnimal's
@@ -40,9 +38,7 @@ class TestStone : public rt::Instance {
  public:
   double hunger = -1;  // same name as TestAnimal's, another type
   double weight = 10;
-  static void describe(rt::TypeBuilder<TestStone>& t) {
-    t.field("hunger", &TestStone::hunger).field("weight", &TestStone::weight);
-  }
+  static void describe(rt::TypeBuilder<TestStone>& t) { RT_FIELDS(t, hunger, weight); }
   void onCreate() override { trace().push_back("TestStone.onCreate"); }
   void onDestroy() override { trace().push_back("TestStone.onDestroy"); }
 };
@@ -61,6 +57,12 @@ TEST_F(Instances, TheRegistryKnowsTypesFieldsAndParents) {
   EXPECT_NE(bird->findField("x"), nullptr);     // built-in
   EXPECT_EQ(bird->findField("weight"), nullptr);
   EXPECT_EQ(rt::Types::find("NoSuchType"), nullptr);
+  // After the built-ins, the fields in the order the types declare them, from the root type down.
+  std::vector<std::string> own;
+  for (const rt::FieldInfo* f : bird->allFields())
+    if (!rt::Instance::typeInfo().findField(f->name)) own.push_back(f->name);
+  EXPECT_EQ(own, (std::vector<std::string>{"legs", "hunger", "name", "wings"}));
+  EXPECT_EQ(bird->findField("name")->kind, rt::FieldInfo::Kind::Text);
 }
 
 TEST_F(Instances, AChildRunsItsParentsHandlersWhereItHasNone) {
@@ -191,6 +193,78 @@ TEST_F(Instances, FieldsAreSetByNameFromText) {
     EXPECT_NE(rt::World::setField(*b, bad.field, bad.value), "") << bad.field << "=" << bad.value;
   }
   EXPECT_EQ(b->wings, 3.5);
+}
+
+TEST_F(Instances, EachVisitsThoseThereWhenItStartedWhateverHappensToTheListMeanwhile) {
+  start();
+  std::vector<TestAnimal*> a;
+  for (int k = 0; k < 6; ++k) {
+    a.push_back(rt::create<TestAnimal>(0, 0));
+    a.back()->name = "a" + std::to_string(k);
+  }
+  std::vector<std::string> visited;
+  rt::each<TestAnimal>([&](TestAnimal& x) {
+    visited.push_back(x.name);
+    if (&x != a[2]) return;
+    rt::changeType<TestStone>(*a[0], false);     // an earlier one leaves the list
+    rt::changeType<TestBird>(*a[4], false);      // a later one is made anew as a descendant: not visited
+    a[5]->destroy();                             // skipped
+    rt::create<TestAnimal>(0, 0)->name = "new";  // not visited
+  });
+  EXPECT_EQ(visited, (std::vector<std::string>{"a0", "a1", "a2", "a3"}));
+  EXPECT_EQ(rt::count<TestAnimal>(), 5);  // a1..a4 and the new one
+}
+
+TEST_F(Instances, ChangingTypeKeepsEveryBuiltin) {
+  start();
+  testing_support::squareSprite("test_core_square10", 10);
+  TestAnimal* a = rt::create<TestAnimal>(1, 2);
+  // A value of its own for every built-in, through the field table every type shows.
+  const std::vector<const rt::FieldInfo*> builtins = rt::Instance::typeInfo().allFields();
+  double n = 2;
+  for (const rt::FieldInfo* f : builtins) {
+    if (f->kind == rt::FieldInfo::Kind::Text)
+      f->setText(*a, "test_core_square10");
+    else
+      f->setReal(*a, f->name == "blend" ? 2 : ++n);
+  }
+  auto valuesOf = [&](const rt::Instance& i) {
+    std::vector<std::string> v;
+    for (const rt::FieldInfo* f : builtins)
+      v.push_back(f->name + "=" +
+                  (f->kind == rt::FieldInfo::Kind::Text ? f->getText(i) : std::to_string(f->getReal(i))));
+    return v;
+  };
+  const std::vector<std::string> before = valuesOf(*a);
+  TestStone* s = rt::changeType<TestStone>(*a, false);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(valuesOf(*s), before);
+  EXPECT_EQ(s->sprite, rt::Sprites::find("test_core_square10"));
+  EXPECT_EQ(s->blend, rt::Blend::Subtractive);
+}
+
+class TestHermit : public rt::Instance {  // keeps its handler to itself
+  RT_OBJECT(TestHermit, rt::Instance)
+ private:
+  void onEndFrame() override {}
+};
+RT_REGISTER(TestHermit)
+
+TEST_F(Instances, TheWorldKnowsWhichHandlersATypeHas) {
+  struct Case {
+    const rt::TypeInfo& type;
+    rt::Handler handler;
+    bool has;
+  };
+  const Case cases[] = {
+      {TestAnimal::typeInfo(), rt::Handler::Frame, true},
+      {TestBird::typeInfo(), rt::Handler::Frame, true},  // its parent's
+      {TestStone::typeInfo(), rt::Handler::Frame, false},
+      {TestAnimal::typeInfo(), rt::Handler::Draw, false},
+      {rt::Instance::typeInfo(), rt::Handler::EndFrame, false},
+      {TestHermit::typeInfo(), rt::Handler::EndFrame, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.type.overrides(c.handler), c.has) << c.type.name();
 }
 
 }  // namespace

@@ -114,4 +114,64 @@ TEST_F(Motion, ViewEventsFireWhenTheBoxReachesTheEdgeAndWhenItIsWhollyOutside) {
   EXPECT_EQ(trace(), (std::vector<std::string>{"boundary", "outside", "boundary"}));
 }
 
+class TestCameraman : public rt::Instance {  // places the view where it is made
+  RT_OBJECT(TestCameraman, rt::Instance)
+ public:
+  void onCreate() override {
+    rt::world().view().x = 1000;
+    rt::world().view().y = 2000;
+  }
+};
+RT_REGISTER(TestCameraman)
+
+TEST_F(Motion, EveryRoomStartsWithTheViewWhereTheRoomPutsIt) {
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Scripted", {}, [] {
+                          rt::world().view().x = 300;
+                          rt::world().view().y = 200;
+                        }});
+  rooms.add(rt::RoomDef{1, "r_Plain", {}, {}});
+  rooms.add(rt::RoomDef{2, "r_Filmed", {{}, {rt::PlacedInstance{"TestCameraman", 0, 0, {}, "test"}}}, {}});
+  rt::World& w = start(std::move(rooms));
+  EXPECT_EQ(w.view().x, 300);  // its script placed it
+  EXPECT_EQ(w.view().y, 200);
+  struct Case {
+    int room;
+    bool followSomeone;
+    double x, y;
+  };
+  for (const Case& c : {Case{1, false, 0, 0}, Case{2, false, 1000, 2000}, Case{0, false, 300, 200},
+                        Case{1, true, 1100, 760}, Case{2, true, 1000, 2000}}) {
+    w.view().x = -500;  // wherever the last room left it
+    w.view().y = 9000;
+    if (c.followSomeone) {
+      TestMover* m = rt::create<TestMover>(1500, 1000);
+      m->persistent = true;  // comes along into the next room
+      w.view().follow = m->handle();
+    }
+    w.gotoRoom(c.room);
+    step();
+    // As the room starts, before its first frame has run.
+    EXPECT_EQ(w.view().x, c.x) << w.roomName() << (c.followSomeone ? ", following" : "");
+    EXPECT_EQ(w.view().y, c.y) << w.roomName() << (c.followSomeone ? ", following" : "");
+    w.view().follow = rt::Handle{};
+    rt::each<TestMover>([](TestMover& m) { m.destroy(); });
+  }
+}
+
+TEST_F(Motion, ATypeThatTakesOnViewHandlersStartsFromWhereItStands) {
+  rt::World& w = start();
+  rt::Instance* plain = w.create(rt::Instance::typeInfo(), 2000, 240);  // wholly outside, no view handlers
+  plain->sprite = testing_support::squareSprite("test_core_square10_4frames", 10, 4);
+  step();
+  rt::changeType<TestMover>(*plain, false);
+  step();
+  EXPECT_TRUE(trace().empty()) << "it was outside already when it took on its handlers";
+  rt::first<TestMover>()->x = 400;
+  step();
+  rt::first<TestMover>()->x = 2000;
+  step();
+  EXPECT_EQ(trace(), (std::vector<std::string>{"outside"}));
+}
+
 }  // namespace

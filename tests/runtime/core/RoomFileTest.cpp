@@ -13,9 +13,7 @@ class TestLamp : public rt::Instance {
  public:
   double power = 1;
   std::string label = "none";
-  static void describe(rt::TypeBuilder<TestLamp>& t) {
-    t.field("power", &TestLamp::power).field("label", &TestLamp::label);
-  }
+  static void describe(rt::TypeBuilder<TestLamp>& t) { RT_FIELDS(t, power, label); }
 };
 RT_REGISTER(TestLamp)
 

@@ -32,6 +32,9 @@ std::string describe(const InputEvent& e) {
     case InputEvent::Kind::FocusLost:
       s << "FocusLost";
       break;
+    case InputEvent::Kind::Quit:
+      s << "Quit";
+      break;
   }
   return s.str();
 }
@@ -93,7 +96,7 @@ void pushWindow(Uint8 windowEvent) {
 
 Events collectFrom(SdlInput& input) {
   std::vector<InputEvent> events;
-  EXPECT_TRUE(input.collect(0, events));
+  input.collect(0, events);
   Events described;
   for (const InputEvent& e : events) described.push_back(describe(e));
   return described;
@@ -294,17 +297,14 @@ TEST_F(SdlInputTest, FocusLossIsPassedOnAndFreesThePointerFinger) {
   EXPECT_EQ(collect(), (Events{"PointerDown 400,240", "FocusLost", "PointerDown 200,240"}));
 }
 
-TEST_F(SdlInputTest, QuitEndsTheGameAfterTheFramesEvents) {
+// Closing the window is an event of the frame like any other, in its place among them; the world answers it.
+TEST_F(SdlInputTest, ClosingTheWindowIsPassedOnInItsPlace) {
   pushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   pushKey(SDL_KEYUP, SDL_SCANCODE_SPACE);
-  std::vector<InputEvent> events;
-  EXPECT_FALSE(input.collect(0, events));
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(describe(events[0]), "KeyDown Space");
-  EXPECT_EQ(describe(events[1]), "KeyUp Space");
+  EXPECT_EQ(collect(), (Events{"KeyDown Space", "Quit", "KeyUp Space"}));
 }
 
 // The collected events drive the game's per-frame key states.
@@ -312,7 +312,7 @@ class SdlInputStateTest : public SdlInputTest {
  protected:
   void frame() {
     std::vector<InputEvent> events;
-    ASSERT_TRUE(input.collect(0, events));
+    input.collect(0, events);
     state.beginFrame(events);
   }
   InputState state;

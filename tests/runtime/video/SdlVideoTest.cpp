@@ -10,6 +10,10 @@
 #include "tests/runtime/video/OffscreenFixture.h"
 #include "tests/support/Environment.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 using video_test::Box;
 using video_test::litBox;
@@ -243,6 +247,92 @@ TEST_F(SdlVideoTest, RotatedSubtractionLeavesItsSurroundings) {
   EXPECT_EQ(rgbAt(image, 50, 40), (Rgb{0, 255, 255})) << "towards the top point of the diamond";
 }
 
+// 256 x 256 in four quarters, red and green above, blue and white below, its origin in the middle: the start-up
+// darkness's size, drawn at its scale and far beyond.
+const rt::Sprite& quartersSprite() {
+  return video_test::paintedSprite("test_video_quarters", 256, 256, 128, 128, [](int x, int y, int) {
+    return y < 128 ? (x < 128 ? kRed : kGreen) : (x < 128 ? kBlue : kWhite);
+  });
+}
+
+struct CoverCase {
+  const char* name;
+  double xScale, yScale, angle;
+  Rgb upperLeft, upperRight, lowerLeft, lowerRight;  // of the screen, around the origin at (300, 200)
+  friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Cover : public video_test::OffscreenTest, public ::testing::WithParamInterface<CoverCase> {};
+
+// A sprite scaled far beyond the target shows on it the source pixels it covers there, as drawn whole.
+TEST_P(Cover, ShowsWhatItCoversOnTheTarget) {
+  const CoverCase& c = GetParam();
+  const rt::Image image = frame([&](rt::SdlVideo& v) {
+    v.sprite(
+        {.sprite = &quartersSprite(), .x = 300, .y = 200, .xScale = c.xScale, .yScale = c.yScale, .angle = c.angle});
+  });
+  EXPECT_EQ(rgbAt(image, 150, 100), c.upperLeft);
+  EXPECT_EQ(rgbAt(image, 700, 60), c.upperRight);
+  EXPECT_EQ(rgbAt(image, 20, 460), c.lowerLeft);
+  EXPECT_EQ(rgbAt(image, 450, 300), c.lowerRight);
+  EXPECT_EQ(litBox(image), (Box{0, 0, 799, 479}));
+}
+
+constexpr Rgb kShownGreen{0, 255, 0}, kShownWhite{255, 255, 255};
+INSTANTIATE_TEST_SUITE_P(
+    SdlVideo, Cover,
+    ::testing::Values(CoverCase{"AtTheDarknessScale", 100, 100, 0, kShownRed, kShownGreen, kShownBlue, kShownWhite},
+                      CoverCase{"Mirrored", -100, 100, 0, kShownGreen, kShownRed, kShownWhite, kShownBlue},
+                      CoverCase{"UpsideDown", 100, -100, 0, kShownBlue, kShownWhite, kShownRed, kShownGreen},
+                      // Counterclockwise: the right half now points up.
+                      CoverCase{"QuarterTurn", 100, 100, 90, kShownGreen, kShownWhite, kShownRed, kShownBlue}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct SolidCoverCase {
+  const char* name;
+  std::uint32_t colour;
+  rt::Color tint;
+  double alpha, angle;
+  rt::Blend blend;
+  friend void PrintTo(const SolidCoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SolidCover : public video_test::OffscreenTest, public ::testing::WithParamInterface<SolidCoverCase> {};
+
+// A cover of one colour is filled over the screen, not copied: it must look as the same sprite drawn small.
+TEST_P(SolidCover, LooksAsItsSpriteDrawnSmall) {
+  const SolidCoverCase& c = GetParam();
+  const rt::Sprite& sprite = video_test::paintedSprite("test_video_solid_" + std::to_string(c.colour), 16, 16, 8, 8,
+                                                       [&](int, int, int) { return c.colour; });
+  auto drawn = [&](double scale) {
+    return frame([&](rt::SdlVideo& v) {
+      v.rect({.x1 = 0, .y1 = 0, .x2 = 799, .y2 = 479, .color = rt::Color{60, 120, 200}});
+      v.sprite({.sprite = &sprite,
+                .x = 400,
+                .y = 240,
+                .xScale = scale,
+                .yScale = scale,
+                .angle = c.angle,
+                .tint = c.tint,
+                .alpha = c.alpha,
+                .blend = c.blend});
+    });
+  };
+  const rt::Image small = drawn(1), cover = drawn(100);
+  EXPECT_EQ(rgbAt(cover, 400, 240), rgbAt(small, 400, 240));
+  EXPECT_EQ(rgbAt(cover, 0, 0), rgbAt(small, 400, 240)) << "the corner too";
+  EXPECT_EQ(rgbAt(cover, 799, 479), rgbAt(small, 400, 240));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SdlVideo, SolidCover,
+    ::testing::Values(SolidCoverCase{"OpaqueBlack", 0xFF000000, rt::kWhite, 1, 0, rt::Blend::Normal},
+                      SolidCoverCase{"HalfBlack", 0xFF000000, rt::kWhite, 0.5, 0, rt::Blend::Normal},
+                      SolidCoverCase{"TintedAndFaint", 0xC0F0A050, rt::Color{200, 100, 255}, 0.7, 0, rt::Blend::Normal},
+                      SolidCoverCase{"Turned", 0xFF102030, rt::kWhite, 0.6, 30, rt::Blend::Normal},
+                      SolidCoverCase{"Added", 0xFF402010, rt::Color{255, 128, 255}, 0.8, 0, rt::Blend::Additive}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 struct SizeCase {
   int usableWidth, usableHeight;
   int width, height;
@@ -332,6 +422,60 @@ TEST_F(SdlWindowTest, OpensAScaledWindowAndCapturesTheLogicalScreen) {
   EXPECT_EQ(litBox(shot), (Box{10, 20, 19, 29}));
   EXPECT_EQ(shot.at(15, 25), 0xFF00FF00u);
 }
+
+// Mesa's GL driver leaves allocations behind when SDL unloads it, which the leak checker would count against
+// the test that opened it: what is allocated while such a window is up goes unchecked.
+void checkLeaks(bool on) {
+#if defined(__SANITIZE_ADDRESS__)
+  on ? __lsan_enable() : __lsan_disable();
+#endif
+}
+
+// The window's path on SDL's offscreen driver, which gives an accelerated renderer where Mesa is installed,
+// and on the dummy driver, which has only the software one.
+class WindowDriver : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    checkLeaks(false);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, GetParam(), SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  void TearDown() override {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    checkLeaks(true);
+  }
+};
+
+// Floor tiles abutting each other, drawn where a view off whole pixels puts them: no darker line may show
+// between them, in any of the view's fractions.
+TEST_P(WindowDriver, AbuttingTilesShowNoSeamAtAnyViewFraction) {
+  std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::window();
+  ASSERT_NE(video, nullptr);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(video->renderer(), &info);
+  RecordProperty("renderer", info.name);
+  constexpr std::uint32_t kSand = 0xFFC8A064;
+  const rt::Sprite& tile = video_test::solidSprite("test_video_sand_tile", 32, 32, kSand);
+  constexpr int kLeft = 100, kTop = 60, kColumns = 3, kRows = 2;
+  for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.37, 0.81}, {-0.25, 0.6}, {0.9, -0.1}, {0.0, 0.49}}) {
+    video->beginFrame();
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kColumns; ++c)
+        video->sprite({.sprite = &tile, .x = kLeft + c * 32 + fx, .y = kTop + r * 32 + fy});
+    video->endFrame();
+    const rt::Image shot = video->capture();
+    int off = 0;
+    for (int y = kTop + 2; y < kTop + kRows * 32 - 2; ++y)
+      for (int x = kLeft + 2; x < kLeft + kColumns * 32 - 2; ++x)
+        if (shot.at(x, y) != kSand) ++off;
+    EXPECT_EQ(off, 0) << "pixels off the tiles' colour at the view fraction (" << fx << ", " << fy << ") on "
+                      << info.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlVideo, WindowDriver, ::testing::Values("offscreen", "dummy"),
+                         [](const auto& p) { return std::string(p.param); });
 
 TEST_F(SdlWindowTest, TogglesDesktopFullscreen) {
   std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::window();

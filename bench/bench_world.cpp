@@ -1,0 +1,226 @@
+// The world's queries and the busiest room's frame: placeFree and stepToward among many solids, as a handler
+// makes them in the middle of a frame; chasers that step toward Zudoz every frame among the desert climb's
+// walls; and that room's whole frame with Zudoz walking.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Launch.h"
+#include "player/Zudoz.h"
+#include "runtime/audio/NullAudio.h"
+#include "runtime/core/Reals.h"
+#include "runtime/core/World.h"
+#include "runtime/store/Store.h"
+#include "runtime/video/RecordingVideo.h"
+#include "runtime/video/SdlVideo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const rt::Sprite* benchBox(const char* name, int size) {
+  if (const rt::Sprite* s = rt::Sprites::find(name)) return s;
+  rt::Sprite s;
+  s.name = name;
+  s.width = s.height = size;
+  s.xOrigin = s.yOrigin = size / 2.0;
+  s.boxRight = s.boxBottom = size;
+  return &rt::Sprites::add(std::move(s));
+}
+
+class BenchSolid : public rt::Instance {
+  RT_OBJECT(BenchSolid, rt::Instance)
+ public:
+  BenchSolid() {
+    sprite = benchBox("bench_world_block", 32);
+    solid = true;
+  }
+};
+RT_REGISTER(BenchSolid)
+
+// Asks one kind of query many times in its frame handler and times only those calls.
+class BenchProber : public rt::Instance {
+  RT_OBJECT(BenchProber, rt::Instance)
+ public:
+  enum class Ask { PlaceFree, StepToward };
+  Ask ask = Ask::PlaceFree;
+  std::vector<double> spots;  // x, y pairs inside the field
+  int calls = 0;
+  double seconds = 0;
+  double found = 0;
+
+  BenchProber() { sprite = benchBox("bench_world_mover", 16); }
+  void onFrame() override {
+    const auto t0 = std::chrono::steady_clock::now();
+    const double homeX = x, homeY = y;
+    for (int i = 0; i < calls; ++i) {
+      const double px = spots[2 * static_cast<size_t>(i) % spots.size()];
+      const double py = spots[(2 * static_cast<size_t>(i) + 1) % spots.size()];
+      if (ask == Ask::PlaceFree) {
+        found += rt::placeFree(*this, px, py) ? 1 : 0;
+      } else {
+        x = px;
+        y = py;
+        found += rt::world().stepToward(*this, px + 40, py + 25, 3) ? 1 : 0;
+      }
+    }
+    x = homeX;
+    y = homeY;
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+};
+RT_REGISTER(BenchProber)
+
+// A field of solid blocks a quarter full (every other cell of a 64 px lattice, on average), so the field grows
+// with the count and a query meets a few blocks wherever it lands.
+void queryBench(benchmark::State& state, BenchProber::Ask ask) {
+  const int n = static_cast<int>(state.range(0));
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_BenchQueries", {}, {}});
+  rt::World world(rooms, {}, 1);
+  world.start(0);
+  const int side = static_cast<int>(std::ceil(std::sqrt(2.0 * n)));
+  for (int i = 0; i < n; ++i) {
+    const int cell = static_cast<int>(world.random().whole(0, side * side - 1));
+    rt::create<BenchSolid>(64.0 * (cell % side), 64.0 * (cell / side));
+  }
+  auto* prober = rt::create<BenchProber>(-100, -100);
+  prober->ask = ask;
+  prober->calls = 256;
+  for (int i = 0; i < 512; ++i) prober->spots.push_back(world.random().real(64.0 * side));
+  const std::vector<rt::InputEvent> none;
+  for (auto _ : state) {
+    prober->seconds = 0;
+    world.step(none);
+    state.SetIterationTime(prober->seconds);
+  }
+  benchmark::DoNotOptimize(prober->found);
+  // The time of one call: the iteration's time is that of all the frame's calls.
+  state.counters["per_call"] =
+      benchmark::Counter(prober->calls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_PlaceFree(benchmark::State& state) { queryBench(state, BenchProber::Ask::PlaceFree); }
+BENCHMARK(BM_PlaceFree)->Arg(100)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StepToward(benchmark::State& state) { queryBench(state, BenchProber::Ask::StepToward); }
+BENCHMARK(BM_StepToward)->Arg(100)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Steps toward Zudoz every frame, turning around the walls; once near him it starts again from where it was
+// made, so the chasers keep crossing the room instead of gathering round him. Chasers are solid: they keep
+// out of each other's way as enemies do.
+class BenchChaser : public rt::Instance {
+  RT_OBJECT(BenchChaser, rt::Instance)
+ public:
+  BenchChaser() {
+    sprite = benchBox("bench_world_mover", 16);
+    solid = true;
+  }
+  void onFrame() override {
+    const Zudoz* z = rt::first<Zudoz>();
+    if (!z) return;
+    if (rt::pointDistance(x, y, z->x, z->y) < 48) {
+      x = xStart;
+      y = yStart;
+    }
+    rt::world().stepToward(*this, z->x, z->y, 2);
+  }
+};
+RT_REGISTER(BenchChaser)
+
+// A slot whose player left off in the desert climb.
+const char* const kClimbSlot =
+    "[STATS]\nused=1\nplayThrough=1\ncurHearts=5\nmyStoredHearts=2\nmyDeaths=1\nmySoullevel=2\nmaxStamina=120\n"
+    "[LOC]\nmyRoom=3\nmySoulx=860\nmySouly=820\nmySoulfirex=860\nmySoulfirey=820\n";
+
+// The game in the desert climb, continued from slot 1, as the runner's --slot 1 --room r_Desert_Climb does.
+struct DesertClimb {
+  fs::path saves;
+  std::unique_ptr<rt::Store> store;
+  rt::NullAudio audio;
+  rt::NullVideo nullVideo;
+  std::unique_ptr<rt::SdlVideo> screen;
+  std::unique_ptr<rt::World> world;
+  std::uint64_t frames = 0;
+
+  explicit DesertClimb(bool drawn) {
+    // The slot folder in memory where there is one, so the per-frame save sync costs no disk flush.
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    saves = base / ("zudoz-bench-" + std::to_string(getpid()));
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    std::ofstream(saves / "savegame1.ini") << kClimbSlot;
+    store = std::make_unique<rt::Store>(saves);
+    if (drawn) screen = rt::SdlVideo::offscreen();
+    rt::Video* video = screen ? static_cast<rt::Video*>(screen.get()) : &nullVideo;
+    world = app::startGame(rt::Services{video, &audio, store.get()}, 1);
+    step({{rt::InputEvent::Kind::KeyDown, rt::Key::Num1}});
+    step({{rt::InputEvent::Kind::KeyUp, rt::Key::Num1}});
+    for (int i = 0; i < 100 && world->roomIndex() == app::kFirstRoom; ++i) step({});
+    if (world->roomName() != "r_Desert_Climb") world->gotoRoom("r_Desert_Climb");
+    for (int i = 0; i < 100 && !ready(); ++i) step({});
+  }
+  ~DesertClimb() {
+    world.reset();
+    fs::remove_all(saves);
+  }
+  bool ready() const { return world->roomName() == "r_Desert_Climb" && rt::first<Zudoz>() != nullptr; }
+  void step(const std::vector<rt::InputEvent>& events) {
+    world->step(events);
+    ++frames;
+  }
+  // Zudoz walks: each of the four keys in turn for a second, so he keeps meeting walls and sliding along them.
+  void walkingFrame() {
+    static const rt::Key keys[] = {rt::Key::Right, rt::Key::Down, rt::Key::Left, rt::Key::Up};
+    std::vector<rt::InputEvent> events;
+    if (frames % 30 == 0) {
+      const size_t k = (frames / 30) % 4;
+      events.push_back({rt::InputEvent::Kind::KeyUp, keys[(k + 3) % 4]});
+      events.push_back({rt::InputEvent::Kind::KeyDown, keys[k]});
+    }
+    step(events);
+  }
+  void addChasers(int n) {
+    for (int made = 0, tries = 0; made < n && tries < 100 * n; ++tries) {
+      const double cx = world->random().real(1280), cy = world->random().real(1152);
+      auto* c = rt::create<BenchChaser>(cx, cy);  // its start: where it begins again
+      if (rt::placeFree(*c, cx, cy))
+        ++made;
+      else
+        c->destroy();
+    }
+  }
+};
+
+void BM_DesertClimbChasers(benchmark::State& state) {
+  DesertClimb game(false);
+  if (!game.ready()) {
+    state.SkipWithError("the desert climb did not start");
+    return;
+  }
+  game.addChasers(static_cast<int>(state.range(0)));
+  for (auto _ : state) game.walkingFrame();
+  if (rt::count<BenchChaser>() != state.range(0)) state.SkipWithError("the chasers did not stay in the room");
+}
+BENCHMARK(BM_DesertClimbChasers)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The room's whole frame with Zudoz walking: logic only (null video), and drawn into the offscreen target.
+void BM_DesertClimbFrame(benchmark::State& state) {
+  DesertClimb game(state.range(0) != 0);
+  if (!game.ready()) {
+    state.SkipWithError("the desert climb did not start");
+    return;
+  }
+  for (auto _ : state) game.walkingFrame();
+  state.SetLabel(state.range(0) ? "drawn" : "logic");
+}
+BENCHMARK(BM_DesertClimbFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,3 +1,0 @@
-#include "player/Stopper_Parent.h"
-
-RT_REGISTER(Stopper_Parent)

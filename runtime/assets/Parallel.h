@@ -1,0 +1,12 @@
+#pragma once
+// Work spread over the machine's cores.
+#include <cstddef>
+#include <functional>
+
+namespace rt {
+
+// Runs job(0) .. job(count - 1), each once, on as many threads as the machine has cores (the calling thread
+// among them), handing the jobs out in their order; returns when every job is done.
+void onAllCores(std::size_t count, const std::function<void(std::size_t)>& job);
+
+}  // namespace rt

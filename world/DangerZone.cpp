@@ -1,3 +1,0 @@
-#include "world/DangerZone.h"
-
-RT_REGISTER(DangerZone)

@@ -1,0 +1,3 @@
+#include "world/hazards/DangerZone.h"
+
+RT_REGISTER(DangerZone)
