@@ -35,6 +35,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 unset DISPLAY
 mkdir -p "$WINEPREFIX"
 stop_wine() { wineserver -k 2>/dev/null && wineserver -w || true; }
+stop_wine # one an earlier run of this build left
 wineserver -p >/dev/null 2>&1
 trap stop_wine EXIT
 wine wineboot >/dev/null 2>&1
