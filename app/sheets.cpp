@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    std::fprintf(stderr, "zudoz-sheets: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+    std::fprintf(stderr, "zudoz-sheets: cannot make %s: %s\n", folder.string().c_str(), error.message().c_str());
     return 1;
   }
   const std::vector<const rt::Sprite*> sprites = rt::Sprites::all();

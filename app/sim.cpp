@@ -17,6 +17,8 @@
 #include "rooms/Rooms.h"
 #include "runtime/assets/Image.h"
 #include "runtime/audio/NullAudio.h"
+#include "runtime/os/Stdout.h"
+#include "runtime/os/TempFolder.h"
 #include "runtime/store/Store.h"
 #include "runtime/video/RecordingVideo.h"
 #include "runtime/video/SdlVideo.h"
@@ -45,10 +47,7 @@ nlohmann::ordered_json describe(const rt::Instance& inst) {
 // returns, after a whole run and after an error alike.
 class OwnSaves {
  public:
-  OwnSaves() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zudoz-sim-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
+  OwnSaves() : path_(rt::makeTempFolder("zudoz-sim-").string()) {}
   ~OwnSaves() {
     std::error_code ec;
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
@@ -65,6 +64,7 @@ class OwnSaves {
 }  // namespace
 
 int main(int argc, char** argv) {
+  rt::useBinaryStdout();  // JSON lines end in "\n" on every platform
   app::SimOptions opt;
   if (std::string err = app::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc), opt); !err.empty())
     return fail(err + "\n" + app::simUsage());

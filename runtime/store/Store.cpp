@@ -12,10 +12,11 @@
 namespace rt {
 namespace {
 
-// Slot names come from outside the program; none may reach beyond the folder.
+// Slot names come from outside the program; none may reach beyond the folder, on any platform (on Windows a
+// colon names a drive or a stream of the file).
 bool isPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+         name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void Store::open(std::string_view fileName) {
     removeLeftoverTemporaries(path);
     const FileRead read = readFile(path, kMaxFileBytes);
     if (read.status == FileRead::Status::Unreadable && reportedUnreadable_.emplace(fileName).second)
-      std::fprintf(stderr, "store: cannot read %s: %s; it is left as it is\n", path.c_str(), read.why.c_str());
+      std::fprintf(stderr, "store: cannot read %s: %s; it is left as it is\n", path.string().c_str(), read.why.c_str());
     auto file = std::make_unique<File>(read);
     it = files_.byName.emplace(std::string(fileName), file.get()).first;
     file.release();
@@ -100,7 +101,7 @@ void Store::endFrame() {
     } else if (!reportedFailure_) {
       // The memory copy stays: the game goes on with it and the next change tries the disk again.
       reportedFailure_ = true;
-      std::fprintf(stderr, "store: cannot write %s: %s\n", (folder_ / name).c_str(), error.c_str());
+      std::fprintf(stderr, "store: cannot write %s: %s\n", (folder_ / name).string().c_str(), error.c_str());
     }
   }
 }

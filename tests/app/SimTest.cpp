@@ -1,6 +1,5 @@
 // The headless runner: its command line, its input scripts, and the real executable end to end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "app/SimOptions.h"
+#include "tests/support/Environment.h"
 #include "tests/support/RunSim.h"
 
 namespace {
@@ -108,6 +108,7 @@ TEST(Sim, RunsRoomZeroAndPrintsAJsonLineForEveryFrame) {
   ASSERT_EQ(r.exitCode, 0);
   ASSERT_EQ(r.lines.size(), 100u);
   for (size_t i = 0; i < r.lines.size(); ++i) {
+    EXPECT_EQ(r.lines[i].find('\r'), std::string::npos) << "a line ends in \"\\n\" alone, on every platform";
     const auto j = nlohmann::json::parse(r.lines[i]);
     EXPECT_EQ(j["frame"], i + 1);
     EXPECT_EQ(j["roomIndex"], 0);
@@ -132,9 +133,10 @@ TEST(Sim, ARunWithoutASlotFolderLeavesNothingBehind) {
   const std::string quit = "--input " + (tmp / "quit.txt").string();
   const std::filesystem::path runs = tmp / "runs";
   std::filesystem::create_directories(runs);
-  const char* before = std::getenv("TMPDIR");
+  const char* const variable = testing_support::kTempFolderVariable;
+  const char* before = std::getenv(variable);
   const std::string restore = before ? before : "";
-  setenv("TMPDIR", runs.c_str(), 1);
+  testing_support::setEnv(variable, runs.string().c_str());
   const struct {
     std::string args;
     int exitCode;
@@ -152,9 +154,9 @@ TEST(Sim, ARunWithoutASlotFolderLeavesNothingBehind) {
     std::filesystem::create_directories(runs);
   }
   if (before)
-    setenv("TMPDIR", restore.c_str(), 1);
+    testing_support::setEnv(variable, restore.c_str());
   else
-    unsetenv("TMPDIR");
+    testing_support::unsetEnv(variable);
   std::filesystem::remove_all(tmp);
 }
 

@@ -4,9 +4,9 @@
 // slot copy) or as a checkpoint fire does (from the file), over a slot folder of the test's own and silent
 // audio that still tracks what plays.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,6 +24,7 @@
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
 #include "tests/shell/GameFixture.h"
+#include "tests/support/FileIdentity.h"
 #include "world/walls/Walls.h"
 
 namespace testing_support {
@@ -109,10 +110,7 @@ class PlayerFixture : public ::testing::Test {
     return iniEntries(s.str());
   }
   // Changes whenever the store replaces the file (it writes a new file and renames it over the old one).
-  ino_t slotInode() const {
-    struct stat st {};
-    return ::stat((folder_ / "savegame1.ini").c_str(), &st) == 0 ? st.st_ino : 0;
-  }
+  std::uint64_t slotInode() const { return testing_support::fileIdentity(folder_ / "savegame1.ini"); }
 
   bool playingNumber(int number) const { return audio_.isPlaying(*rt::Sounds::byNumber(number)); }
 

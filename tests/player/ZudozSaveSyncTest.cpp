@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZudozSaveSync, TheFileIsWrittenOnlyInFramesThatChangeIt) {
   Zudoz& z = enter(testing_support::kNewSlot);
   step();  // the first sync adds the hands
-  const ino_t settled = slotInode();
+  const std::uint64_t settled = slotInode();
   ASSERT_NE(settled, 0u);
   keyDown({rt::Key::D});
   steps(10);
@@ -120,7 +120,7 @@ TEST_F(ZudozSaveSync, TheFileIsWrittenOnlyInFramesThatChangeIt) {
   EXPECT_EQ(slotInode(), settled) << "walking changes nothing that is saved";
   z.curHearts = 4;
   step();
-  const ino_t afterHeart = slotInode();
+  const std::uint64_t afterHeart = slotInode();
   EXPECT_NE(afterHeart, settled);
   step();
   EXPECT_EQ(slotInode(), afterHeart);

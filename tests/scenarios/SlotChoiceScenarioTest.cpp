@@ -1,7 +1,6 @@
 // The slot menu through the real zudoz-sim binary: choosing a slot with --slot, going on to a room, and
 // leaving the game from the menu by a scripted key or by closing the window.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>

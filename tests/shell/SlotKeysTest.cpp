@@ -55,10 +55,15 @@ std::vector<std::string> sources() {
   return found;
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(s) + "\"" when it inlines it.
 std::vector<std::string> sectionStrings() {
   std::vector<std::string> quoted;
-  for (std::string_view s : {shell::section::stats, shell::section::loc, shell::section::oath, shell::section::boss})
-    quoted.push_back("\"" + std::string(s) + "\"");
+  for (std::string_view s : {shell::section::stats, shell::section::loc, shell::section::oath, shell::section::boss}) {
+    std::string q = "\"";
+    q += s;
+    q += '"';
+    quoted.push_back(std::move(q));
+  }
   return quoted;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Runs the real zudoz-sim binary with arguments and collects its exit code and output lines.
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,15 +20,29 @@ struct SimResult {
 
 inline SimResult runSim(const std::string& args) {
   SimResult r;
-  const std::string cmd = std::string(ZUDOZ_SIM_PATH) + " " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
+#ifdef _WIN32
+  // cmd.exe runs the command; a path that names no drive is on the current one.
+  const std::string sim = std::filesystem::path(ZUDOZ_SIM_PATH).make_preferred().string();
+  const char* const noErrors = " 2>NUL";
+  const char* const bytes = "rb";  // the output as the runner wrote it, line ends untranslated
+#else
+  const std::string sim = ZUDOZ_SIM_PATH;
+  const char* const noErrors = " 2>/dev/null";
+  const char* const bytes = "r";
+#endif
+  const std::string cmd = sim + " " + args + noErrors;
+  FILE* p = popen(cmd.c_str(), bytes);
   if (!p) return r;
   std::string out;
   std::array<char, 4096> buf{};
   size_t n;
   while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
   const int status = pclose(p);
+#ifdef _WIN32
+  r.exitCode = status;  // the command's own exit code
+#else
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) r.lines.push_back(line);
   return r;

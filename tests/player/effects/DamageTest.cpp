@@ -21,6 +21,7 @@
 #include "runtime/video/RecordingVideo.h"
 #include "runtime/video/SdlVideo.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/Environment.h"
 
 namespace {
 
@@ -347,7 +348,7 @@ class OnScreen : public PlayerFixture {
   static constexpr int kClimbRoom = 3;
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    testing_support::setEnv("SDL_VIDEODRIVER", "dummy", false);
     PlayerFixture::SetUp();
     screen_ = rt::SdlVideo::offscreen();
     ASSERT_NE(screen_, nullptr);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "runtime/assets/Painter.h"
@@ -50,7 +51,7 @@ TEST_F(CanvasTest, AFilledCircleIsSolidInsideClearOutsideAndSoftAtItsEdge) {
   EXPECT_EQ(px(28, 28), 0u);  // just beyond the rim on the diagonal
   EXPECT_GT(partlyCovered(), 20);
   // Edge pixels carry their share of coverage, so the total is the true area.
-  EXPECT_NEAR(area(), M_PI * 100, M_PI * 100 * 0.01);
+  EXPECT_NEAR(area(), std::numbers::pi * 100, std::numbers::pi * 100 * 0.01);
   // A partly covered pixel keeps the fill's colour; only its alpha is partial.
   for (Argb p : image.pixels) {
     if (rt::alphaOf(p) > 0) {
@@ -115,11 +116,11 @@ TEST_F(CanvasTest, StrokesAndThickLinesCoverABand) {
   EXPECT_EQ(px(32, 20), kRed);  // on the circle
   EXPECT_EQ(px(20, 8), kRed);
   EXPECT_EQ(px(36, 20), 0u);  // beyond its width
-  EXPECT_NEAR(area(), 2 * M_PI * 12 * 3, 2 * M_PI * 12 * 3 * 0.02);
+  EXPECT_NEAR(area(), 2 * std::numbers::pi * 12 * 3, 2 * std::numbers::pi * 12 * 3 * 0.02);
 
   std::fill(image.pixels.begin(), image.pixels.end(), 0u);
   canvas.fill(rt::Path::line({8, 20}, {32, 20}, 4), kBlue);
-  EXPECT_NEAR(area(), 24 * 4 + M_PI * 4, 1.0);  // the band and its two round caps
+  EXPECT_NEAR(area(), 24 * 4 + std::numbers::pi * 4, 1.0);  // the band and its two round caps
   EXPECT_EQ(px(20, 19), kBlue);
   EXPECT_EQ(px(20, 23), 0u);
 
@@ -135,13 +136,13 @@ TEST_F(CanvasTest, RoundRectanglesAndEllipsesLeaveTheirCornersOpen) {
   EXPECT_EQ(px(20, 15), kRed);
   EXPECT_EQ(px(5, 5), 0u);
   EXPECT_EQ(px(20, 5), kRed);
-  EXPECT_NEAR(area(), 30 * 20 - (4 - M_PI) * 36, 2);
+  EXPECT_NEAR(area(), 30 * 20 - (4 - std::numbers::pi) * 36, 2);
 
   std::fill(image.pixels.begin(), image.pixels.end(), 0u);
   canvas.fill(rt::Path::ellipse(20, 20, 15, 5), kRed);
   EXPECT_EQ(px(33, 20), kRed);
   EXPECT_EQ(px(20, 27), 0u);
-  EXPECT_NEAR(area(), M_PI * 75, M_PI * 75 * 0.01);
+  EXPECT_NEAR(area(), std::numbers::pi * 75, std::numbers::pi * 75 * 0.01);
 }
 
 TEST_F(CanvasTest, RotatingAShapeTurnsItCounterClockwiseOnScreen) {
@@ -161,7 +162,7 @@ TEST_F(CanvasTest, WrappingBringsWhatLeavesOneEdgeInAtTheOther) {
   EXPECT_EQ(px(1, 20), kRed);
   EXPECT_EQ(px(38, 20), kRed);
   EXPECT_GT(area(), clipped + 20);
-  EXPECT_NEAR(area(), M_PI * 25, M_PI * 25 * 0.02);
+  EXPECT_NEAR(area(), std::numbers::pi * 25, std::numbers::pi * 25 * 0.02);
 }
 
 TEST_F(CanvasTest, TheOutlineRingsTheDrawingBehindIt) {

@@ -9,6 +9,7 @@
 
 #include "runtime/assets/Png.h"
 #include "runtime/assets/SpriteSheet.h"
+#include "runtime/os/TempFolder.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ TEST(SpriteSheet, LaysTheSubImagesOutLeftToRightWithoutPadding) {
 class SheetFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zudoz-sheet-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = rt::makeTempFolder("zudoz-sheet-");
+    ASSERT_FALSE(folder_.empty());
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
   std::filesystem::path folder_;

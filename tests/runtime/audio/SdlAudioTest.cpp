@@ -6,6 +6,7 @@
 
 #include "runtime/audio/NullAudio.h"
 #include "runtime/audio/SdlAudio.h"
+#include "tests/support/Environment.h"
 
 namespace rt {
 namespace {
@@ -15,13 +16,13 @@ class AudioDriver {
  public:
   explicit AudioDriver(const char* name) {
     if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
-    setenv("SDL_AUDIODRIVER", name, 1);
+    testing_support::setEnv("SDL_AUDIODRIVER", name);
   }
   ~AudioDriver() {
     if (old_)
-      setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+      testing_support::setEnv("SDL_AUDIODRIVER", old_->c_str());
     else
-      unsetenv("SDL_AUDIODRIVER");
+      testing_support::unsetEnv("SDL_AUDIODRIVER");
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/input/SdlInput.h"
+#include "tests/support/Environment.h"
 
 namespace rt {
 namespace {
@@ -104,7 +105,7 @@ Events collectFrom(SdlInput& input) {
 class SdlInputTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    testing_support::setEnv("SDL_VIDEODRIVER", "dummy", false);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }

@@ -1,14 +1,14 @@
 // The slot file store: reading forgiving files, writing values that read back exactly, writing only changed
 // files, failing writes that keep the old file, files that cannot be read, links, two copies of the game on one
 // folder, and names that must not leave the folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -26,8 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/os/TempFolder.h"
 #include "runtime/store/IniFile.h"
 #include "runtime/store/Store.h"
+#include "tests/support/FileIdentity.h"
+#include "tests/support/HeldFile.h"
 
 namespace fs = std::filesystem;
 
@@ -46,9 +49,9 @@ class StoreTest : public ::testing::Test {
   }
 
   static fs::path makeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "zudoz-store-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
+    fs::path root = rt::makeTempFolder("zudoz-store-");
+    if (root.empty()) throw std::runtime_error("cannot make a temporary folder");
+    return root;
   }
 
   void putFile(const std::string& name, const std::string& text) const {
@@ -59,10 +62,10 @@ class StoreTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   // An atomic rewrite always makes a new inode, so an unchanged inode proves that nothing was written.
-  ino_t inode(const std::string& name) const {
-    struct stat st {};
-    EXPECT_EQ(stat((folder_ / name).c_str(), &st), 0);
-    return st.st_ino;
+  std::uint64_t inode(const std::string& name) const {
+    const std::uint64_t id = testing_support::fileIdentity(folder_ / name);
+    EXPECT_NE(id, 0u) << name;
+    return id;
   }
   // Sorted.
   std::vector<std::string> entries(const fs::path& dir) const {
@@ -289,7 +292,7 @@ TEST_F(StoreTest, NonFiniteWritesAreIgnored) {
   store.open(kSlot);
   store.writeReal("STATS", "curHearts", 5);
   store.endFrame();
-  const ino_t before = inode(kSlot);
+  const std::uint64_t before = inode(kSlot);
   for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
     store.writeReal("STATS", "curHearts", bad);
     store.writeReal("STATS", "fresh", bad);
@@ -398,7 +401,7 @@ class StoreWriteCount : public StoreTest {
   bool rewritten() const { return inode(kSlot) != written_; }
 
   rt::Store store_{folder_};
-  ino_t written_ = 0;
+  std::uint64_t written_ = 0;
 };
 
 TEST_F(StoreWriteCount, IdleFrameWritesNothing) {
@@ -438,7 +441,7 @@ TEST_F(StoreWriteCount, AChangeWritesTheFileOnce) {
   store_.endFrame();
   EXPECT_TRUE(rewritten());
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=sword\n");
-  const ino_t once = inode(kSlot);
+  const std::uint64_t once = inode(kSlot);
   store_.endFrame();
   EXPECT_EQ(inode(kSlot), once);
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
@@ -507,8 +510,16 @@ TEST_P(StoreBadFileName, OpensNothingAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Names, StoreBadFileName,
                          ::testing::Values("", ".", "..", "../escape.ini", "sub/escape.ini", "sub\\escape.ini",
                                            "{root}/escape.ini", "{root}/slots/escape.ini", "./escape.ini",
-                                           std::string("escape.ini\0x", 12)));
+                                           "C:escape.ini", std::string("escape.ini\0x", 12)));
 
+constexpr std::size_t kSmallDisk = 4096;  // room for the captured error line, not for `kLongText`
+const std::string kLongText(2 * kSmallDisk, 'x');
+
+#ifdef _WIN32
+// Why a test of something only POSIX has skips on Windows.
+constexpr const char* kNoFileSizeLimit = "a full disk is made with a file size limit, which Windows lacks";
+constexpr const char* kNoLinks = "the C++ library of the Windows build (MinGW's) makes and follows no symbolic links";
+#else
 // Writes that would make a file larger than this fail as on a full disk.
 void limitFileSize(rlim_t bytes) {
   std::signal(SIGXFSZ, SIG_IGN);
@@ -517,14 +528,14 @@ void limitFileSize(rlim_t bytes) {
   limit.rlim_cur = bytes;
   setrlimit(RLIMIT_FSIZE, &limit);
 }
-constexpr rlim_t kSmallDisk = 4096;  // room for the captured error line, not for `kLongText`
-const std::string kLongText(2 * kSmallDisk, 'x');
+#endif
 
 // Ways a write fails even for root.
 struct Failure {
   const char* name;
   bool oldFileStays;  // the target is still a file that holds its old text
   // Sets the failure up beside `folder`, which holds the old file; returns the folder the store is given.
+  // None where the platform cannot make the failure.
   std::function<fs::path(const fs::path& root, const fs::path& folder)> prepare;
   std::function<void()> undo;
 };
@@ -536,24 +547,31 @@ const Failure kFailures[] = {
        return root / "blocker" / "slots";
      },
      [] {}},
+#ifdef _WIN32
+    {"DiskFull", true, nullptr, nullptr},
+#else
     {"DiskFull", true,
      [](const fs::path&, const fs::path& folder) {
        limitFileSize(kSmallDisk);
        return folder;
      },
      [] { limitFileSize(RLIM_INFINITY); }},
+#endif
 };
 
 class StoreFailedWrite : public StoreTest, public ::testing::WithParamInterface<Failure> {
  protected:
   void TearDown() override {
-    GetParam().undo();
+    if (GetParam().undo) GetParam().undo();
     StoreTest::TearDown();
   }
 };
 
 TEST_P(StoreFailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
   const Failure& failure = GetParam();
+#ifdef _WIN32
+  if (!failure.prepare) GTEST_SKIP() << kNoFileSizeLimit;
+#endif
   const std::string old = "[STATS]\ncurHearts=5\n";
   putFile(kSlot, old);
   const fs::path folder = failure.prepare(root_, folder_);
@@ -588,6 +606,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, StoreFailedWrite, ::testing::ValuesIn(kFailures),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoFileSizeLimit;
+#else
   putFile(kSlot, "[STATS]\ncurHearts=5\n");
   rt::Store store(folder_);
   store.open(kSlot);
@@ -604,13 +625,19 @@ TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {
   store.writeReal("STATS", "curHearts", 6);
   store.endFrame();
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=" + kLongText + "\n");
+#endif
 }
 
-// Ends the test process when a step blocks, instead of waiting for the runner's time-out.
+// Ends the test process when a step blocks, instead of waiting for the runner's time-out. On Windows no case
+// that could block runs (FIFOs and devices behind links are POSIX's), and the runner's time-out stands.
 class Deadline {
  public:
+#ifdef _WIN32
+  explicit Deadline(unsigned) {}
+#else
   explicit Deadline(unsigned seconds) { alarm(seconds); }
   ~Deadline() { alarm(0); }
+#endif
   Deadline(const Deadline&) = delete;
   Deadline& operator=(const Deadline&) = delete;
 };
@@ -634,17 +661,25 @@ std::string slotFileOfSize(std::size_t bytes) {
   return text + "\n";
 }
 
-// Things in a slot file's place that the store must not read, each made by `make` at the slot's path.
+// Things in a slot file's place that the store must not read, each made by `make` at the slot's path (none
+// where the platform cannot make it, and `skipped` says why).
 struct UnreadableCase {
   const char* name;
   std::function<void(const fs::path& slot)> make;
+  const char* skipped = nullptr;
 };
 
 const UnreadableCase kUnreadables[] = {
     {"Folder", [](const fs::path& slot) { fs::create_directories(slot / "inside"); }},
+#ifdef _WIN32
+    {"Fifo", nullptr, "Windows has no FIFOs"},
+    {"LinkToAnEndlessDevice", nullptr, kNoLinks},
+    {"LinkToItself", nullptr, kNoLinks},
+#else
     {"Fifo", [](const fs::path& slot) { ASSERT_EQ(mkfifo(slot.c_str(), 0644), 0); }},
     {"LinkToAnEndlessDevice", [](const fs::path& slot) { fs::create_symlink("/dev/zero", slot); }},
     {"LinkToItself", [](const fs::path& slot) { fs::create_symlink(slot.filename(), slot); }},
+#endif
     {"LargerThanAnySlotFile",
      [](const fs::path& slot) { std::ofstream(slot, std::ios::binary) << slotFileOfSize(2 << 20); }},
     {"OneByteTooLarge",
@@ -656,6 +691,9 @@ const UnreadableCase kUnreadables[] = {
 class StoreUnreadableFile : public StoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(StoreUnreadableFile, IsRefusedAtOnceSaidOnceAndNeverWrittenOver) {
+#ifdef _WIN32
+  if (!GetParam().make) GTEST_SKIP() << GetParam().skipped;
+#endif
   const fs::path slot = folder_ / kSlot;
   GetParam().make(slot);
   const std::string before = snapshot(slot);
@@ -716,6 +754,9 @@ TEST_F(StoreTest, AFileOfTheLargestSizeIsReadAndNoLargerOneIsWritten) {
 // Root reads every file, so the user who may not read the slot file is played by a child process as nobody,
 // in a folder nobody owns: a write there could replace the file.
 TEST_F(StoreTest, AFileTheUserMayNotReadIsLeftAlone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the user is played by a child process forked as nobody, and Windows has neither";
+#else
   const std::string old = "[STATS]\ncurHearts=5\n";
   putFile(kSlot, old);
   fs::permissions(folder_ / kSlot, fs::perms::none);
@@ -743,6 +784,7 @@ TEST_F(StoreTest, AFileTheUserMayNotReadIsLeftAlone) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken for a missing file; 3: could not become nobody";
   EXPECT_EQ(fileText(kSlot), old);
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
+#endif
 }
 
 // Links to the slot file, each made by `make`, which returns the file the link leads to.
@@ -779,6 +821,9 @@ const LinkCase kLinks[] = {
 class StoreLinkedFile : public StoreTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(StoreLinkedFile, IsWrittenThroughAndStaysALink) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoLinks;
+#endif
   const LinkCase& c = GetParam();
   fs::create_directories(root_ / "elsewhere");
   const fs::path slot = folder_ / kSlot;
@@ -822,9 +867,8 @@ TEST_F(StoreTest, LeftoversOfKilledWritesGoAndRunningWritesStay) {
   leave("savegame2.ini.4242-8.tmp", true);  // another slot's
   leave(kSlot + ".bak", true);              // the player's own
   leave(kSlot + ".mine.tmp", true);         // not a name a write gives
-  const int held = open((folder_ / (kSlot + ".4244-1.tmp")).c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const testing_support::HeldFile held(folder_ / (kSlot + ".4244-1.tmp"));
+  ASSERT_TRUE(held.held());
 
   rt::Store store(folder_);
   store.open(kSlot);
@@ -834,12 +878,14 @@ TEST_F(StoreTest, LeftoversOfKilledWritesGoAndRunningWritesStay) {
                                       kSlot + ".mine.tmp", "savegame2.ini.4242-8.tmp"}));
   store.open("savegame2.ini");
   EXPECT_FALSE(fs::exists(folder_ / "savegame2.ini.4242-8.tmp"));
-  close(held);
 }
 
 // Two copies of the game write one slot in a loop while a third process reads it: every snapshot it reads is
 // a whole file, as one of the writers wrote it.
 TEST_F(StoreTest, TwoCopiesWritingOneSlotNeverPublishABrokenFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the two copies are forked processes, and Windows has no fork";
+#else
   constexpr int kWrites = 1000;
   const std::string padding(16 << 10, 'p');  // long enough that a write takes more than one step
   std::fflush(nullptr);
@@ -892,6 +938,7 @@ TEST_F(StoreTest, TwoCopiesWritingOneSlotNeverPublishABrokenFile) {
   EXPECT_EQ(broken, 0) << broken << " of " << snapshots << " snapshots broken, e.g. \"" << example << "\"";
   EXPECT_GT(snapshots, 0);
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot}) << "a temporary file stayed";
+#endif
 }
 
 }  // namespace

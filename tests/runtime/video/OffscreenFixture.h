@@ -10,6 +10,7 @@
 
 #include "runtime/assets/Sprite.h"
 #include "runtime/video/SdlVideo.h"
+#include "tests/support/Environment.h"
 
 namespace video_test {
 
@@ -78,7 +79,7 @@ inline Box litBox(const rt::Image& image) {
 class OffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    testing_support::setEnv("SDL_VIDEODRIVER", "dummy", false);
     video_ = rt::SdlVideo::offscreen();
     ASSERT_NE(video_, nullptr);
   }

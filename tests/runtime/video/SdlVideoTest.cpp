@@ -8,6 +8,7 @@
 #include "runtime/assets/Png.h"
 #include "runtime/video/SdlVideo.h"
 #include "tests/runtime/video/OffscreenFixture.h"
+#include "tests/support/Environment.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -390,7 +391,7 @@ TEST(Png, KeepsStraightAlphaAndReportsFailures) {
 class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    testing_support::setEnv("SDL_VIDEODRIVER", "dummy", false);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   }
   void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
