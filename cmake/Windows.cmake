@@ -13,10 +13,12 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll zlib1.dll)
   list(APPEND runtime_dlls ${path})
 endforeach()
 
-# Debian's fonts-dejavu-core, whole, and its licence.
+# Debian's fonts-dejavu-core, whole, the serif italic of fonts-dejavu-extra (the letter's), and their licence
+# (the two packages share it).
 set(font_dir /usr/share/fonts/truetype/dejavu)
 set(fonts ${font_dir}/DejaVuSans.ttf ${font_dir}/DejaVuSans-Bold.ttf ${font_dir}/DejaVuSansMono.ttf
-          ${font_dir}/DejaVuSansMono-Bold.ttf ${font_dir}/DejaVuSerif.ttf ${font_dir}/DejaVuSerif-Bold.ttf)
+          ${font_dir}/DejaVuSansMono-Bold.ttf ${font_dir}/DejaVuSerif.ttf ${font_dir}/DejaVuSerif-Bold.ttf
+          ${font_dir}/DejaVuSerif-Italic.ttf)
 set(font_licence /usr/share/doc/fonts-dejavu-core/copyright)
 
 add_custom_target(windows-runtime ALL

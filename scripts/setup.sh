@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix libz-mingw-w64-dev \
-  nlohmann-json3-dev googletest fonts-dejavu-core wine wine64 xvfb
+  nlohmann-json3-dev googletest fonts-dejavu-core fonts-dejavu-extra wine wine64 xvfb
 
 # The libraries, keyed by the files that say how they are built: a change to either builds them afresh.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zudoz-windows
