@@ -248,12 +248,13 @@ void World::runInput() {
     forEach([&](Instance& i) {
       if (under(i)) i.onTapReleased();
     });
-  // The pointer leaves an instance it was held over; a pointer that is up is over nothing.
+  // The pointer leaves an instance it was held over, also when it is let go away from it in the same frame; a
+  // pointer that is up is over nothing.
   const bool pointerThere = input_.pointerDown() || input_.pointerReleased();
   forEach([&](Instance& i) {
     if (!pointerThere && !i.pointerInside_) return;
     const bool inside = pointerThere && under(i);
-    const bool left = i.pointerInside_ && !inside && input_.pointerDown();
+    const bool left = i.pointerInside_ && !inside;
     i.pointerInside_ = inside && input_.pointerDown();
     if (left) i.onPointerLeft();
   });
@@ -365,6 +366,11 @@ void World::runView() {
     view_.x = target->x - View::width / 2;
     view_.y = target->y - View::height / 2;
   }
+  // A room at least as large as the view keeps the view inside it, axis by axis.
+  if (room_ && room_->layout.width >= View::width)
+    view_.x = std::clamp(view_.x, 0.0, room_->layout.width - View::width);
+  if (room_ && room_->layout.height >= View::height)
+    view_.y = std::clamp(view_.y, 0.0, room_->layout.height - View::height);
   const double vl = view_.x, vt = view_.y, vr = view_.x + View::width, vb = view_.y + View::height;
   forEach([&](Instance& i) {
     const Mask m = maskOf(i);
