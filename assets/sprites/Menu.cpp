@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/Palette.h"
+#include "assets/sprites/Shapes.h"
 #include "assets/sprites/Tiles.h"
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
@@ -29,34 +30,12 @@ rt::Coverage edgeOf(const rt::Coverage& m, int dx, int dy, int depth) {
   return e;
 }
 
-// A flame standing on `base`, its tip `height` above and bent sideways by `lean`.
-rt::Path flame(rt::Point base, float height, float width, float lean) {
-  constexpr int kSteps = 32;
-  std::vector<rt::Point> pts;
-  for (int i = 0; i < kSteps; ++i) {
-    const float t = 2 * kPi * static_cast<float>(i) / kSteps;
-    const float up = (1 + std::cos(t)) / 2;  // 1 at the tip, 0 at the base
-    pts.push_back(
-        {base.x + width * std::sin(t) * std::pow(std::sin(t / 2), 1.5f) + lean * up * up, base.y - height * up});
-  }
-  return rt::Path::polygon(std::move(pts));
-}
-
-// Points along an elliptical arc, from one angle to another (screen angles, clockwise from the right).
-std::vector<rt::Point> arc(rt::Point c, float rx, float ry, float fromDegrees, float toDegrees) {
-  constexpr int kSteps = 24;
-  std::vector<rt::Point> pts;
-  for (int i = 0; i <= kSteps; ++i) {
-    const float a = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / kSteps) * kPi / 180;
-    pts.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
-  }
-  return pts;
-}
+constexpr int kArcSteps = 24;
 
 // A band between two concentric ellipses along an arc: a stroke of a letter.
 rt::Path arcBand(rt::Point c, float rx, float ry, float thickX, float thickY, float fromDegrees, float toDegrees) {
-  std::vector<rt::Point> pts = arc(c, rx, ry, fromDegrees, toDegrees);
-  const std::vector<rt::Point> inner = arc(c, rx - thickX, ry - thickY, fromDegrees, toDegrees);
+  std::vector<rt::Point> pts = shapes::arc(c, rx, ry, fromDegrees, toDegrees, kArcSteps);
+  const std::vector<rt::Point> inner = shapes::arc(c, rx - thickX, ry - thickY, fromDegrees, toDegrees, kArcSteps);
   pts.insert(pts.end(), inner.rbegin(), inner.rend());
   return rt::Path::polygon(std::move(pts));
 }
@@ -112,9 +91,10 @@ void paintSlot(rt::Image& image, int frame) {
   canvas.shade(dish, {lit ? pal::kFlameYellow : pal::kStoneGlint, pal::kOutline, 0.5f, 1, 0.6f});
 
   if (lit) {
-    canvas.fill(flame({36, 52}, 21, 9, -1.5f), pal::kEmber);
-    canvas.fill(flame({36, 52}, 17, 7, -1), rt::Paint::linear({0, 52}, pal::kTorchOrange, {0, 34}, pal::kFlameYellow));
-    canvas.fill(flame({36, 51}, 10, 4, -0.5f),
+    canvas.fill(shapes::flame({36, 52}, 21, 9, -1.5f), pal::kEmber);
+    canvas.fill(shapes::flame({36, 52}, 17, 7, -1),
+                rt::Paint::linear({0, 52}, pal::kTorchOrange, {0, 34}, pal::kFlameYellow));
+    canvas.fill(shapes::flame({36, 51}, 10, 4, -0.5f),
                 rt::Paint::linear({0, 51}, pal::kFlameYellow, {0, 42}, pal::kFlameWhite));
     // Flame light on the stone around the window.
     rt::Path stone = plinth;
@@ -351,8 +331,8 @@ void paintSound(rt::Image& image, int frame) {
     const rt::Point centre{40, 29};
     rt::Path waves;
     for (float r : {24.0f, 31.0f}) {
-      waves.add(rt::Path::polyline(arc(centre, r, r, -35, 35), 2.4f));
-      waves.add(rt::Path::polyline(arc(centre, r, r, 145, 215), 2.4f));
+      waves.add(rt::Path::polyline(shapes::arc(centre, r, r, -35, 35, kArcSteps), 2.4f));
+      waves.add(rt::Path::polyline(shapes::arc(centre, r, r, 145, 215, kArcSteps), 2.4f));
     }
     canvas.fill(waves, rt::Paint::radial(centre, 32, pal::kFlameWhite, pal::kFlameYellow));
   }
