@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "assets/Palette.h"
+#include "assets/sprites/Emblems.h"
 #include "assets/sprites/Shapes.h"
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
@@ -52,64 +53,16 @@ void paintItemslot(rt::Image& image, int) {
   canvas.dropShadow(2, 2, 2, rt::withAlpha(pal::kOutline, 0.4f));
 }
 
-// ---- The oath signs: each element's emblem on a round stone medal ----
+// ---- The oath signs: each element's emblem on a round stone medal (Emblems.h) ----
 
 constexpr int kOath = 28;
 constexpr float kC = kOath / 2.0f;
 
-void emblemFire(rt::Canvas& canvas) {
-  canvas.fill(shapes::flame({kC, 21}, 15, 6.5f, 1.5f),
-              rt::Paint::linear({0, 21}, pal::kEmber, {0, 6}, pal::kTorchOrange));
-  canvas.fill(shapes::flame({kC, 21}, 9, 3.6f, 0.8f),
-              rt::Paint::linear({0, 21}, pal::kFlameYellow, {0, 12}, pal::kFlameWhite));
-}
-
-void emblemWater(rt::Canvas& canvas) {
-  const rt::Path drop =
-      rt::Path::circle(kC, 16.5f, 5.5f).add(rt::Path::polygon({{kC, 5}, {kC + 5.2f, 14.8f}, {kC - 5.2f, 14.8f}}));
-  const rt::Coverage m = canvas.mask(drop);
-  canvas.fill(m, rt::Paint::linear({0, 5}, pal::kSlime, {0, 22}, pal::kClothBlue));
-  canvas.shade(m, {pal::kHighlight, pal::kShadow, 0.3f});
-  canvas.highlight(m, {kC - 2.2f, 15}, 2.2f, 0.9f);
-}
-
-void emblemSaltEarth(rt::Canvas& canvas) {
-  const rt::Coverage mound = canvas.mask(rt::Path::ellipse(kC, 21, 9, 3.5f));
-  canvas.fill(mound, rt::Paint::linear({0, 18}, pal::kEarth, {0, 24}, pal::kEarthDark));
-  const float top = 7, side = 5.5f, mid = 12, bottom = 19.5f;
-  canvas.fill(rt::Path::polygon({{kC, top}, {kC + side, top + 2.8f}, {kC, mid}, {kC - side, top + 2.8f}}),
-              pal::kHighlight);
-  canvas.fill(rt::Path::polygon({{kC - side, top + 2.8f}, {kC, mid}, {kC, bottom}, {kC - side, bottom - 3}}),
-              pal::kClothWhite);
-  canvas.fill(rt::Path::polygon({{kC, mid}, {kC + side, top + 2.8f}, {kC + side, bottom - 3}, {kC, bottom}}),
-              pal::kBoneShade);
-}
-
-void emblemBoltAir(rt::Canvas& canvas) {
-  for (const float y : {9.5f, 19.0f})
-    canvas.fill(rt::Path::polyline(shapes::arc({y < 12 ? 9.0f : 19.0f, y}, 4.5f, 2.5f, 200, 400), 1.3f),
-                rt::withAlpha(pal::kStoneGlint, 0.9f));
-  canvas.fill(rt::Path::polygon({{16.5f, 4}, {8.5f, 15}, {13, 15}, {10.5f, 24}, {19.5f, 11.5f}, {15, 11.5f}}),
-              rt::Paint::linear({0, 4}, pal::kFlameWhite, {0, 24}, pal::kFlameYellow));
-}
-
-void emblemLife(rt::Canvas& canvas) {
-  canvas.fill(rt::Path::polyline({{kC, 22}, {kC, 15}, {kC + 0.8f, 10}}, 1.6f), pal::kGrassDark);
-  const rt::Coverage left = canvas.mask(rt::Path::ellipse(kC - 4.5f, 13, 5, 2.6f).rotated(30, {kC - 4.5f, 13}));
-  const rt::Coverage right = canvas.mask(rt::Path::ellipse(kC + 4.5f, 10, 5, 2.6f).rotated(-35, {kC + 4.5f, 10}));
-  for (const rt::Coverage* leaf : {&left, &right}) {
-    canvas.fill(*leaf, rt::Paint::linear({0, 6}, pal::kMossLight, {0, 16}, pal::kGrassGreen));
-    canvas.shade(*leaf, {pal::kHighlight, pal::kShadow, 0.35f});
-  }
-  canvas.fill(rt::Path::ellipse(kC, 22.5f, 5, 1.6f), pal::kEarthDark);
-}
-
 void paintOath(rt::Image& image, int oath) {
   rt::Canvas canvas(image);
   shapes::medal(canvas, {kC, kC}, 12.5f);
-  using Emblem = void (*)(rt::Canvas&);
-  constexpr Emblem kEmblems[] = {emblemFire, emblemWater, emblemSaltEarth, emblemBoltAir, emblemLife};
-  kEmblems[oath](canvas);
+  // The oaths are numbered as the elements are.
+  emblems::paint(canvas, static_cast<emblems::Emblem>(oath), {kC, kC});
   canvas.outline(1, pal::kOutline);
 }
 

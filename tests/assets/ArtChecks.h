@@ -9,6 +9,12 @@
 
 namespace art_test {
 
+constexpr int kScreenWidth = 800, kScreenHeight = 480;
+// The smallest area a finger can be trusted to hit on the 800 x 480 screen.
+constexpr double kFinger = 48;
+
+inline const rt::Sprite& sprite(const char* name) { return rt::Sprites::get(name); }
+
 inline rt::Image paint(const rt::Sprite& s, int frame) {
   rt::Image image(s.width, s.height);
   s.paint(image, frame);
@@ -54,6 +60,20 @@ inline Extent extent(const rt::Sprite& s, const rt::Image& image, int minAlpha =
       }
   if (x1 <= x0) return {};
   return {x0 - s.xOrigin, y0 - s.yOrigin, x1 - s.xOrigin, y1 - s.yOrigin};
+}
+
+// The mean luminance over a rectangle of an image given relative to the sprite's origin, transparency counted as
+// what lies under it: black.
+inline double meanLuminance(const rt::Sprite& s, const rt::Image& image, const Extent& area) {
+  double sum = 0;
+  int n = 0;
+  for (int y = static_cast<int>(area.top + s.yOrigin); y < static_cast<int>(area.bottom + s.yOrigin); ++y)
+    for (int x = static_cast<int>(area.left + s.xOrigin); x < static_cast<int>(area.right + s.xOrigin); ++x) {
+      const rt::Argb p = image.at(x, y);
+      sum += luminance(p) * rt::alphaOf(p) / 255.0;
+      ++n;
+    }
+  return n ? sum / n : 0;
 }
 
 // The sprite's collision box relative to its origin.

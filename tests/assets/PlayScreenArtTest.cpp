@@ -11,13 +11,11 @@ namespace {
 
 using art_test::Extent;
 using art_test::extent;
+using art_test::kFinger;
+using art_test::kScreenHeight;
+using art_test::kScreenWidth;
 using art_test::paint;
-
-constexpr int kScreenWidth = 800, kScreenHeight = 480;
-// The smallest area a finger can be trusted to hit on the 800 x 480 screen.
-constexpr double kFinger = 48;
-
-const rt::Sprite& sprite(const char* name) { return rt::Sprites::get(name); }
+using art_test::sprite;
 
 // ---- The death screen ----
 
