@@ -14,7 +14,7 @@ namespace {
 
 using testing_support::PlayerFixture;
 
-class DeathScreen : public PlayerFixture {
+class TheDeathScreen : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
@@ -30,7 +30,7 @@ class DeathScreen : public PlayerFixture {
   rt::RecordingVideo video;
 };
 
-TEST_F(DeathScreen, ThePictureFadesInThenOutWhileTheCoverStays) {
+TEST_F(TheDeathScreen, ThePictureFadesInThenOutWhileTheCoverStays) {
   DeadScreen& s = screen();
   std::vector<double> alpha;
   for (int frame = 1; frame <= 70; ++frame) {
@@ -46,7 +46,7 @@ TEST_F(DeathScreen, ThePictureFadesInThenOutWhileTheCoverStays) {
   EXPECT_EQ(s.myStep, 1);
 }
 
-TEST_F(DeathScreen, EndsByItselfAfterItsHundredAndFortyFirstFrame) {
+TEST_F(TheDeathScreen, EndsByItselfAfterItsHundredAndFortyFirstFrame) {
   DeadScreen& s = screen();
   const rt::Handle h = s.handle();
   for (int frame = 1; frame <= 140; ++frame) step();
@@ -55,7 +55,7 @@ TEST_F(DeathScreen, EndsByItselfAfterItsHundredAndFortyFirstFrame) {
   EXPECT_EQ(world_->get(h), nullptr);
 }
 
-TEST_F(DeathScreen, CoversTheViewAndShowsThePictureInTheLanguage) {
+TEST_F(TheDeathScreen, CoversTheViewAndShowsThePictureInTheLanguage) {
   for (double language : {0.0, 1.0}) {
     SCOPED_TRACE(language);
     screen(language);
@@ -83,7 +83,7 @@ TEST_F(DeathScreen, CoversTheViewAndShowsThePictureInTheLanguage) {
 }
 
 // Drawn over the whole room, the cover hides everything but the HUD.
-TEST_F(DeathScreen, ComesAfterEveryOtherDrawOfTheRoom) {
+TEST_F(TheDeathScreen, ComesAfterEveryOtherDrawOfTheRoom) {
   screen();
   video.clear();
   step();
@@ -102,7 +102,7 @@ TEST_F(DeathScreen, ComesAfterEveryOtherDrawOfTheRoom) {
 
 // His first dead frame makes one screen where he lies; it stays the only one, and the room change of the
 // death sequence ends it.
-TEST_F(DeathScreen, HisDeathMakesOneWhereHeLies) {
+TEST_F(TheDeathScreen, HisDeathMakesOneWhereHeLies) {
   Zudoz& z = enter(testing_support::kNewSlot);
   step();
   z.curHearts = 0;
