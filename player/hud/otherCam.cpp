@@ -177,12 +177,9 @@ void otherCam::onFrame() {
 
 void otherCam::onDraw() {
   const Looks& l = looks();
-  if (!darkRoom_) {
-    rt::drawSprite(l.light, 0, x, y);
-    return;
-  }
   rt::drawSprite(l.light, 0, x, y);
-  rt::drawSprite(l.light, 0, x, y);
+  if (!darkRoom_) return;
+  rt::drawSprite(l.light, 0, x, y);  // the halls' light is doubled
   const Zudoz* z = rt::first<Zudoz>();
   if (z && z->equipOne == shell::item::zippo) return;
   rt::drawSprite(l.light, 1, x, y);

@@ -13,7 +13,10 @@ constexpr double kFromViewLeft = 80, kFromViewTop = 408;
 constexpr double kDepth = -100;
 }  // namespace
 
-Steering::Steering() { sprite = rt::sprite("spr_Steering"); }
+Steering::Steering() {
+  sprite = rt::sprite("spr_Steering");
+  depth = kDepth;
+}
 
 void Steering::onCreate() {
   if (rt::count<SteeringButton>() == 0) rt::create<SteeringButton>(x, y);
@@ -36,11 +39,6 @@ void Steering::onTapPressed() {
   const player::RoomPoint pressed = player::pointerInRoom();
   x = pressed.x;
   y = pressed.y;
-}
-
-void Steering::onDraw() {
-  depth = kDepth;
-  drawSelf();
 }
 
 namespace player {

@@ -13,7 +13,6 @@ class Steering : public rt::Instance {
   void onFrame() override;
   void onEndFrame() override;
   void onTapPressed() override;
-  void onDraw() override;
 
  private:
   void pinToView();
