@@ -107,7 +107,9 @@ std::string parseInputScript(const std::string& text, InputScript& out) {
       out[frame].push_back({.kind = rt::InputEvent::Kind::Quit});
       continue;
     }
-    if (action != "down" && action != "up") return where + "expected down or up, not \"" + action + "\"";
+    const bool moves = what == "tap" && action == "move";
+    if (action != "down" && action != "up" && !moves)
+      return where + "expected down, up (or a tap's move), not \"" + action + "\"";
     if (what == "key") {
       std::string name;
       words >> name;
@@ -119,7 +121,9 @@ std::string parseInputScript(const std::string& text, InputScript& out) {
       std::string xs, ys;
       words >> xs >> ys;
       if (!parseCoord(xs, e.x) || !parseCoord(ys, e.y)) return where + "a tap needs X Y";
-      e.kind = action == "down" ? rt::InputEvent::Kind::PointerDown : rt::InputEvent::Kind::PointerUp;
+      e.kind = moves              ? rt::InputEvent::Kind::PointerMove
+               : action == "down" ? rt::InputEvent::Kind::PointerDown
+                                  : rt::InputEvent::Kind::PointerUp;
     } else {
       return where + "expected key, tap or quit, not \"" + what + "\"";
     }

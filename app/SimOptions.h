@@ -33,7 +33,7 @@ struct SimOptions {
   std::string inputFile;
 };
 
-// Input events by frame (frames counted from 1): lines "FRAME key down|up NAME", "FRAME tap down|up X Y" and
+// Input events by frame (frames counted from 1): lines "FRAME key down|up NAME", "FRAME tap down|up|move X Y" and
 // "FRAME quit" (the window is closed).
 using InputScript = std::map<std::uint64_t, std::vector<rt::InputEvent>>;
 

@@ -1,5 +1,8 @@
 #include "player/Zudoz.h"
 
+#include "player/hud/otherCam.h"
+#include "player/touch/BagButton.h"
+#include "player/touch/Steering.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
@@ -135,14 +138,15 @@ void Zudoz::onCreate() {
   staminaRegen = maxStamina / 100 * 0.625;
   curAttackPower = maxAttackPower + weaponAdd;
   bowloaderAdd = 0.15 + myCleverness / 50 + maxAttackPower / 100;
-  // WAITS FOR otherCam: the follow camera, made here, opens the view and the view follows it; until then Zudoz
-  // opens the view on the re-entry point himself and the view follows him.
-  // WAITS FOR BagButton: made here.
-  // WAITS FOR Steering: made here.
-  rt::World& world = rt::world();
-  world.view().x = mySoulx - rt::View::width / 2;
-  world.view().y = mySouly - rt::View::height / 2;
-  world.view().follow = handle();
+  // The first Zudoz of a room opens the view on the re-entry point and makes the follow camera there.
+  if (rt::count<otherCam>() == 0) {
+    rt::View& view = rt::world().view();
+    view.x = mySoulx - rt::View::width / 2;
+    view.y = mySouly - rt::View::height / 2;
+    rt::create<otherCam>(mySoulx, mySouly);
+  }
+  rt::create<BagButton>(x, y);
+  rt::create<Steering>(x, y);
 }
 
 void Zudoz::loadRecord() {

@@ -63,6 +63,7 @@ class Zudoz : public rt::Instance {
   void onKeyHeld(rt::Key key) override;     // movement keys (ZudozMovement.cpp), the lighter's stream on Ctrl
   void onKeyPressed(rt::Key key) override;  // the two hands and the rest attempt (ZudozHands.cpp)
   void onKeyReleased(rt::Key key) override;
+  void onTapReleased() override;  // the bag (ZudozHands.cpp)
   void onFrame() override;
   void onEndFrame() override;
   void onDraw() override;

@@ -7,6 +7,8 @@
 
 #include "player/Zudoz.h"
 #include "player/effects/Blood.h"
+#include "player/hud/Camera.h"
+#include "player/hud/DeadScreen.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Draw.h"
@@ -115,7 +117,7 @@ void Zudoz::onEndFrame() {
     if (rt::realEq(rebound, 0) && (hitTimer < 1 || hitTimer > 20))
       if (const int facing = player::facingOf(direction)) faceDirection = facing;
     syncSlotFile();
-    // WAITS FOR Camera: the slide request to the next screen cell.
+    if (Camera* camera = rt::first<Camera>()) camera->requestSlide(x, y);
     if (speed < kRegenMoving && rt::realEq(keyboardmove, 0) && curStamina < maxStamina)
       curStamina += iceHits > 0 ? staminaRegen / 2 : staminaRegen;
     if (hitTimer > 0 && curStamina < maxStamina) curStamina += staminaRegen / 8;
@@ -195,7 +197,7 @@ void Zudoz::runDeath() {
     sprite = looks().dead;
     frameIndex = static_cast<double>(rt::world().random().whole(0, 4));
     frameSpeed = 0;
-    // WAITS FOR DeadScreen: the death screen is made here.
+    rt::create<DeadScreen>(x, y);
   }
   if (deadCounter > 0) deadCounter -= 1;
   if (deadCounter <= 0) respawn();

@@ -1,14 +1,17 @@
 // The two hands: Space uses the right one, Ctrl the left. An empty hand is a paw that pushes, talks and knocks
 // back through a one-frame Action; the right hand swings the sword, the left throws the lighter's flames.
-// WAITS FOR BagButton: a tap on him opens and closes the bag as the bag button does.
+// Backspace near danger shows that he cannot rest there, and a tap on him opens or closes the bag.
 #include "player/ZudozHands.h"
 
 #include "player/checkpoint/PayHeart.h"
 #include "player/hitboxes/Action.h"
 #include "player/hitboxes/Sword.h"
+#include "player/hud/CantRest.h"
+#include "player/touch/BagButton.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/SlotKeys.h"
+#include "world/hazards/DangerZone.h"
 
 namespace {
 
@@ -36,7 +39,10 @@ void swing(Zudoz& z) {
 }  // namespace
 
 void Zudoz::onKeyPressed(rt::Key key) {
-  // WAITS FOR CantRest: Backspace near a DangerZone shows the notice.
+  if (key == rt::Key::Backspace && world::dangerNear(x, y)) {
+    const rt::View& view = rt::world().view();
+    rt::create<CantRest>(view.x + rt::View::width / 2, view.y + rt::View::height / 2);
+  }
   if (!rt::realEq(dead, 0) || player::attackGated()) return;
   if (key == rt::Key::Space) {
     if (curStamina > kPawNeedsRight && equipTwo == shell::item::nothing) paw(*this);
@@ -47,3 +53,5 @@ void Zudoz::onKeyPressed(rt::Key key) {
     player::useLighter(*this, player::LighterUse::Press);
   }
 }
+
+void Zudoz::onTapReleased() { player::toggleBag(); }

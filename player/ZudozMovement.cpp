@@ -4,6 +4,8 @@
 
 #include "player/Zudoz.h"
 #include "player/ZudozHands.h"
+#include "player/touch/Steering.h"
+#include "player/touch/SteeringButton.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "world/walls/Wall_Parent.h"
@@ -120,9 +122,15 @@ void Zudoz::onFrame() {
       speed = kKnockBackSpeed;
   }
   if (rt::realEq(rebound, 0)) reboundy = 0;
-  // WAITS FOR SteeringButton: touch steering reads the knob; until then it reads as free, as it does whenever no
-  // finger holds it.
-  steer(Knob{});
+  const SteeringButton* knob = rt::first<SteeringButton>();
+  const Steering* base = rt::first<Steering>();
+  if (knob && base)
+    steer(Knob{.held = rt::realEq(knob->active, 1),
+               .baseX = base->x,
+               .baseY = base->y,
+               .x = knob->x,
+               .y = knob->y,
+               .minOff = knob->minOff});
 }
 
 void Zudoz::steer(const Knob& knob) {

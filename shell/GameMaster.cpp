@@ -16,7 +16,6 @@ RT_REGISTER(GameMaster)
 
 namespace {
 constexpr double kQuitFrames = 3;
-constexpr double kDangerRadius = 30;
 }  // namespace
 
 void GameMaster::describe(rt::TypeBuilder<GameMaster>& t) {
@@ -47,8 +46,7 @@ void GameMaster::onEndFrame() {
 // A return already under way stands as it is: its quit save is the one kept.
 bool GameMaster::mayLeavePlay() const {
   const Zudoz* zudoz = rt::first<Zudoz>();
-  return !rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 &&
-         !rt::inCircle<DangerZone>(zudoz->x, zudoz->y, kDangerRadius, rt::Shape::Bounds);
+  return !rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 && !world::dangerNear(zudoz->x, zudoz->y);
 }
 
 void GameMaster::onKeyReleased(rt::Key key) {
@@ -111,6 +109,11 @@ namespace shell {
 bool soundOn() {
   const GameMaster* master = rt::first<GameMaster>();
   return master && rt::realEq(master->sound, 1);
+}
+
+double language() {
+  const GameMaster* master = rt::first<GameMaster>();
+  return master ? master->language : 0;
 }
 
 }  // namespace shell

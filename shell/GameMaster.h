@@ -44,5 +44,7 @@ namespace shell {
 // Whether the sound setting is on: every sound of play asks this first (shell/PlaySound.h). Without a controller
 // it is off.
 bool soundOn();
+// The language setting as texts::Bilingual takes it: 1 German, anything else English. Without a controller, 0.
+double language();
 
 }  // namespace shell

@@ -14,6 +14,12 @@ void paintDangerZone(rt::Image& image, int) {
   canvas.stroke(rt::Path::circle(16, 16, 13.5f), 2, rt::withAlpha(pal::kBlood, 0.6f));
 }
 
+// The screen cell the Camera tracks: a thin frame round the 800 x 480 cell, which is its box.
+void paintCamera(rt::Image& image, int) {
+  rt::Canvas canvas(image);
+  canvas.stroke(rt::Path::rect(1, 1, 798, 478), 2, rt::withAlpha(pal::kStoneGlint, 0.6f));
+}
+
 const struct RegisterMarkers {
   RegisterMarkers() {
     rt::Sprite s;
@@ -23,6 +29,7 @@ const struct RegisterMarkers {
     s.boxRight = s.boxBottom = 32;
     s.paint = paintDangerZone;
     rt::Sprites::add(std::move(s));
+    rt::Sprites::add(rt::wholeSprite("spr_Camera", 800, 480, 400, 240, 1, paintCamera));
   }
 } registerMarkers;
 

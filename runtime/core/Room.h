@@ -31,6 +31,7 @@ struct TileGrid {
 struct RoomLayout {
   std::vector<TileGrid> floors;
   std::vector<PlacedInstance> instances;
+  double width = 0, height = 0;  // the room's size in px; 0 where the layout gives none
 };
 
 struct RoomDef {

@@ -153,6 +153,9 @@ std::string parseRoomFile(const std::string& source, const std::string& file, Ro
   if (map.is_discarded() || !map.is_object()) return file + ": not a Tiled JSON map";
   out = RoomLayout{};
   try {
+    const double tileWidth = number(map, "tilewidth", 32), tileHeight = number(map, "tileheight", 32);
+    out.width = static_cast<double>(whole(map, "width", 0, 0, kLargestCount, file)) * tileWidth;
+    out.height = static_cast<double>(whole(map, "height", 0, 0, kLargestCount, file)) * tileHeight;
     const std::vector<Tileset> tilesets = readTilesets(map, file);
     auto layers = map.find("layers");
     if (layers == map.end() || !layers->is_array()) return file + ": no layers";

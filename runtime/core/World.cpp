@@ -249,13 +249,13 @@ void World::runInput() {
     forEach(handlerBit(Handler::TapReleased), [&](Instance& i) {
       if (pointerOver(i)) i.onTapReleased();
     });
-  // The pointer leaves an instance it was held over; a pointer that is up is over nothing. Only types that
-  // handle it keep count of where the pointer was.
+  // The pointer leaves an instance it was held over, also when it is let go away from it in the same frame; a
+  // pointer that is up is over nothing. Only types that handle it keep count of where the pointer was.
   const bool pointerThere = input_.pointerDown() || input_.pointerReleased();
   forEach(handlerBit(Handler::PointerLeft), [&](Instance& i) {
     if (!pointerThere && !i.pointerInside_) return;
     const bool inside = pointerThere && pointerOver(i);
-    const bool left = i.pointerInside_ && !inside && input_.pointerDown();
+    const bool left = i.pointerInside_ && !inside;
     i.pointerInside_ = inside && input_.pointerDown();
     if (left) i.onPointerLeft();
   });
@@ -363,6 +363,11 @@ void World::runView() {
     view_.x = target->x - View::width / 2;
     view_.y = target->y - View::height / 2;
   }
+  // A room at least as large as the view keeps the view inside it, axis by axis.
+  if (room_ && room_->layout.width >= View::width)
+    view_.x = std::clamp(view_.x, 0.0, room_->layout.width - View::width);
+  if (room_ && room_->layout.height >= View::height)
+    view_.y = std::clamp(view_.y, 0.0, room_->layout.height - View::height);
   // Only types that handle the view's events keep count of where they stood.
   forEach(kViewHandlers, [&](Instance& i) {
     const int state = viewStateOf(i);

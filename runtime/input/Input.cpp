@@ -146,7 +146,11 @@ bool InputState::anyReleased() const {
   return false;
 }
 
-void InputState::addKeyArea(const KeyArea& area) { areas_.push_back(area); }
+std::uint64_t InputState::addKeyArea(KeyArea area) {
+  area.id = ++lastAreaId_;
+  areas_.push_back(area);
+  return area.id;
+}
 void InputState::removeKeyAreasOf(std::uint64_t owner) {
   std::erase_if(areas_, [owner](const KeyArea& a) { return a.owner == owner; });
 }

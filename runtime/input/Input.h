@@ -52,7 +52,8 @@ struct InputEvent {
 struct KeyArea {
   double left = 0, top = 0, right = 0, bottom = 0;  // screen space, right/bottom exclusive
   Key key = Key::Space;
-  std::uint64_t owner = 0;  // instance id; the area ends with its owner
+  std::uint64_t owner = 0;  // instance id; the area ends with its owner (0: with the world)
+  std::uint64_t id = 0;     // given by addKeyArea
 };
 
 // Key and pointer states of the current frame.
@@ -69,7 +70,7 @@ class InputState {
   bool anyReleased() const;
 
   // Key areas: what the pointer holds this frame, as key states of their own.
-  void addKeyArea(const KeyArea& area);
+  std::uint64_t addKeyArea(KeyArea area);  // returns the id it gives the area, from 1 on
   void removeKeyAreasOf(std::uint64_t owner);
   void clearKeyAreas();
   const std::vector<KeyArea>& keyAreas() const { return areas_; }
@@ -98,6 +99,7 @@ class InputState {
   bool quitRequested_ = false;
   double px_ = -1e9, py_ = -1e9;
   std::vector<KeyArea> areas_;
+  std::uint64_t lastAreaId_ = 0;
 };
 
 // Where a frame's raw events come from: the SDL window, or a script in tests and the runner.

@@ -78,15 +78,20 @@ TEST(SimOptions, RejectsWhatItCannotRun) {
 TEST(SimOptions, InputScriptsGiveEventsByFrame) {
   app::InputScript s;
   ASSERT_EQ(
-      app::parseInputScript("# walk right\n1 key down D\n\n4 key up D\r\n4 tap down 750.5 440\n6 tap up 750 440\n", s),
+      app::parseInputScript(
+          "# walk right\n1 key down D\n\n4 key up D\r\n4 tap down 750.5 440\n5 tap move 700 420\n6 tap up 750 440\n",
+          s),
       "");
-  ASSERT_EQ(s.size(), 3u);
+  ASSERT_EQ(s.size(), 4u);
   ASSERT_EQ(s[4].size(), 2u);
   EXPECT_EQ(s[1][0].kind, rt::InputEvent::Kind::KeyDown);
   EXPECT_EQ(s[1][0].key, rt::Key::D);
   EXPECT_EQ(s[4][0].kind, rt::InputEvent::Kind::KeyUp);
   EXPECT_EQ(s[4][1].kind, rt::InputEvent::Kind::PointerDown);
   EXPECT_EQ(s[4][1].x, 750.5);
+  EXPECT_EQ(s[5][0].kind, rt::InputEvent::Kind::PointerMove);
+  EXPECT_EQ(s[5][0].x, 700);
+  EXPECT_EQ(s[5][0].y, 420);
   EXPECT_EQ(s[6][0].kind, rt::InputEvent::Kind::PointerUp);
 
   app::InputScript closing;
@@ -95,7 +100,7 @@ TEST(SimOptions, InputScriptsGiveEventsByFrame) {
   EXPECT_EQ(closing[3][1].kind, rt::InputEvent::Kind::Quit) << "after the frame's other events, as written";
 
   for (const char* bad : {"0 key down D", "x key down D", "1 key press D", "1 key down Q", "1 tap down 5",
-                          "1 hop down D", "1 key down D extra", "1 quit now", "quit"}) {
+                          "1 key move D", "1 tap move 5", "1 hop down D", "1 key down D extra", "1 quit now", "quit"}) {
     app::InputScript t;
     const std::string err = app::parseInputScript(bad, t);
     EXPECT_NE(err.find("input line 1"), std::string::npos) << bad;

@@ -296,7 +296,14 @@ class ChannelBars : public Channels {
     Channels::SetUp();
     video_ = &video;
   }
-  std::vector<rt::RectDraw> rects() const { return video.draws<rt::RectDraw>(); }
+  // The rectangles drawn under him: the bars, not the HUD's stamina bar at the top of the screen.
+  std::vector<rt::RectDraw> rects() const {
+    const double feet = rt::first<Zudoz>()->y - rt::world().view().y;
+    std::vector<rt::RectDraw> under;
+    for (const rt::RectDraw& r : video.draws<rt::RectDraw>())
+      if (r.y1 > feet) under.push_back(r);
+    return under;
+  }
   rt::RecordingVideo video;
 };
 

@@ -173,13 +173,14 @@ TEST_F(ZudozRecord, StartsWhereHeIsMadeWithEveryTimerAtRest) {
   EXPECT_EQ(world_->view().y, 60);
 }
 
-TEST_F(ZudozRecord, TheViewFollowsHimUntilTheCameraDoes) {
+// The follow camera he makes takes his place 5 px above him in every frame, and the view follows it.
+TEST_F(ZudozRecord, TheViewFollowsTheFollowCameraOnHim) {
   Zudoz& z = enter(testing_support::kNewSlot);
   z.x = 1000;
   z.y = 700;
   step();
   EXPECT_DOUBLE_EQ(world_->view().x, z.x - 400);
-  EXPECT_DOUBLE_EQ(world_->view().y, z.y - 240);
+  EXPECT_DOUBLE_EQ(world_->view().y, z.y - 5 - 240);
 }
 
 TEST_F(ZudozRecord, ValuesThatAreNoNumbersComeInAsTheDefaults) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "rooms/Rooms.h"
 #include "tests/support/RunSim.h"
 
 namespace {
@@ -68,6 +70,7 @@ TEST_F(RoomStartScenario, EscapeFromAPlayRoomShowsTheMenuAndANewGameFromThereIts
 }
 
 TEST_F(RoomStartScenario, ASlotWhoseReEntryPointIsFarAwayContinuesAndPlays) {
+  const rt::RoomLayout& climb = rooms::table().byName("r_Desert_Climb")->layout;
   struct Case {
     const char* x;
     const char* y;
@@ -86,7 +89,11 @@ TEST_F(RoomStartScenario, ASlotWhoseReEntryPointIsFarAwayContinuesAndPlays) {
     // Far out there is nothing in his way: he walked right, then up (a pixel no longer counts at 1e308).
     EXPECT_NEAR(z["x"].get<double>(), std::stod(c.x), std::abs(std::stod(c.x)) * 1e-9 + 200) << c.x << ", " << c.y;
     EXPECT_NEAR(z["y"].get<double>(), std::stod(c.y), std::abs(std::stod(c.y)) * 1e-9 + 200) << c.x << ", " << c.y;
-    EXPECT_EQ(last["view"]["x"], z["x"].get<double>() - 400) << "the view follows him";
+    // The view follows him (its camera stands 5 px above him) as far as the room goes: out there it stays at the
+    // room's edge nearest him.
+    const double viewX = last["view"]["x"], viewY = last["view"]["y"];
+    EXPECT_DOUBLE_EQ(viewX, std::clamp(z["x"].get<double>() - 400, 0.0, climb.width - 800)) << c.x;
+    EXPECT_DOUBLE_EQ(viewY, std::clamp(z["y"].get<double>() - 5 - 240, 0.0, climb.height - 480)) << c.y;
   }
 }
 

@@ -281,8 +281,9 @@ TEST_F(SlotMenu, ASlotKeyOutsideTheMenuDoesNothing) {
   EXPECT_EQ(world_->roomIndex(), 2);
   EXPECT_EQ(rt::first<GameMaster>()->myPlaythrough, 9);
   EXPECT_EQ(fileText("savegame1.ini"), before);
-  // Nor does it draw anything there; it only leaves its text state behind.
-  EXPECT_TRUE(texts().empty());
+  // Nor does it draw anything there; it only leaves its text state behind. The only texts are the first
+  // room's labels of the hand slots.
+  for (const rt::TextDraw& t : texts()) EXPECT_EQ(t.font, "font_Status") << t.text;
 }
 
 TEST_F(SlotMenu, TheLiveSlotCopyFollowsItsFileInPlay) {

@@ -12,3 +12,10 @@ class DangerZone : public rt::Instance {
     visible = false;
   }
 };
+
+namespace world {
+
+// Whether a DangerZone's box lies within 30 px of (x, y): there the player can neither rest nor leave play.
+bool dangerNear(double x, double y);
+
+}  // namespace world

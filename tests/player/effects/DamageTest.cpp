@@ -21,7 +21,7 @@
 #include "runtime/video/RecordingVideo.h"
 #include "runtime/video/SdlVideo.h"
 #include "tests/player/PlayerFixture.h"
-#include "tests/support/Environment.h"
+#include "tests/player/ScreenFixture.h"
 
 namespace {
 
@@ -343,38 +343,14 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamageFlight,
 
 // --- On screen ---
 
-class OnScreen : public PlayerFixture {
+class OnScreen : public testing_support::ScreenFixture {
  protected:
-  static constexpr int kClimbRoom = 3;
-
-  void SetUp() override {
-    testing_support::setEnv("SDL_VIDEODRIVER", "dummy", false);
-    PlayerFixture::SetUp();
-    screen_ = rt::SdlVideo::offscreen();
-    ASSERT_NE(screen_, nullptr);
-    video_ = screen_.get();
-    const rt::RoomDef* climb = rooms::table().byName("r_Desert_Climb");
-    ASSERT_NE(climb, nullptr);
-    rooms_.add(rt::RoomDef{kClimbRoom, "r_Desert_Climb", climb->layout, rooms::desertClimb});
-  }
-
   Zudoz& open() {
     return enter("[STATS]\nused=1\nplayThrough=1\ncurHearts=3\n[LOC]\nmyRoom=3\nmySoulx=860\nmySouly=820\n",
                  kClimbRoom);
   }
-
-  // The last frame, also kept for review as shots/<name>.png in the build folder.
-  rt::Image shot(const char* name) {
-    const rt::Image image = screen_->capture();
-    const std::filesystem::path folder = std::filesystem::path(ZUDOZ_SIM_PATH).parent_path() / "shots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(rt::writePng(image, (folder / (std::string(name) + ".png")).string()));
-    return image;
-  }
   double screenX(double x) const { return x - rt::world().view().x; }
   double screenY(double y) const { return y - rt::world().view().y; }
-
-  std::unique_ptr<rt::SdlVideo> screen_;
 };
 
 // The outermost pixels of a colour within a search box, each with where along its edge it lies.

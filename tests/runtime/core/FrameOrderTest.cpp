@@ -130,6 +130,23 @@ TEST_F(FrameOrder, TapsFollowThePointerOverMasks) {
   EXPECT_NE(std::find(trace().begin(), trace().end(), "globalReleased a"), trace().end());
 }
 
+// A pointer dragged off an instance and let go in the same frame has left it, though it was never released
+// over it: a knob held by that finger must learn that it is free.
+TEST_F(FrameOrder, APointerLetGoAwayFromAnInstanceLeavesIt) {
+  start();
+  make("a", 100, 100);
+  step({tap(100, 100, true)});
+  trace().clear();
+  step({rt::InputEvent{rt::InputEvent::Kind::PointerMove, rt::Key::Any, 200, 100}, tap(200, 100, false)});
+  EXPECT_NE(std::find(trace().begin(), trace().end(), "pointerLeft a"), trace().end());
+  EXPECT_EQ(std::find(trace().begin(), trace().end(), "tapReleased a"), trace().end());
+  trace().clear();
+  step({tap(100, 100, true)});
+  step({tap(100, 100, false)});  // let go over it: released, not left
+  EXPECT_NE(std::find(trace().begin(), trace().end(), "tapReleased a"), trace().end());
+  EXPECT_EQ(std::find(trace().begin(), trace().end(), "pointerLeft a"), trace().end());
+}
+
 TEST_F(FrameOrder, KeyAreasActAsKeysAfterTheTaps) {
   rt::World& w = start();
   TestTracer* a = make("a", 100, 100);

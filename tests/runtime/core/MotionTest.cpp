@@ -94,6 +94,36 @@ TEST_F(Motion, TheViewFollowsAnInstanceAfterTheEndHandlers) {
   EXPECT_EQ(w.view().x, 600);  // stays where it was
 }
 
+// A room of 1280 x 1152 holds the view within its edges; one no larger than the view on an axis, or of no
+// known size, lets it follow freely there.
+TEST_F(Motion, TheViewStaysInsideARoomAsLargeAsItself) {
+  struct Case {
+    double roomWidth, roomHeight, x, y;
+    double viewX, viewY;
+  };
+  const Case cases[] = {
+      {1280, 1152, 100, 100, 0, 0},       {1280, 1152, 640, 576, 240, 336}, {1280, 1152, 1270, 1150, 480, 672},
+      {800, 480, 1000, 700, 0, 0},        {700, 1152, 1000, 700, 600, 460}, {0, 0, -500, -300, -900, -540},
+      {1280, 300, 1270, -100, 480, -340},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.roomWidth) + " x " + std::to_string(c.roomHeight));
+    rt::RoomTable rooms;
+    rt::RoomDef room{0, "r_Test", {}, {}};
+    room.layout.width = c.roomWidth;
+    room.layout.height = c.roomHeight;
+    rooms.add(std::move(room));
+    world_.reset();
+    rt::World& w = start(std::move(rooms));
+    TestMover* m = rt::create<TestMover>(c.x, c.y);
+    m->frameSpeed = 0;
+    w.view().follow = m->handle();
+    step();
+    EXPECT_EQ(w.view().x, c.viewX);
+    EXPECT_EQ(w.view().y, c.viewY);
+  }
+}
+
 TEST_F(Motion, ViewEventsFireWhenTheBoxReachesTheEdgeAndWhenItIsWhollyOutside) {
   rt::World& w = start();
   TestMover* m = rt::create<TestMover>(400, 240);

@@ -36,6 +36,8 @@ const char* kMap = R"({
 TEST(RoomFiles, ReadFloorsInstancesAndTheirSetUp) {
   rt::RoomLayout layout;
   ASSERT_EQ(rt::parseRoomFile(kMap, "rooms/r_Test.tmj", layout), "");
+  EXPECT_EQ(layout.width, 96) << "3 tiles of 32 px";
+  EXPECT_EQ(layout.height, 64);
   ASSERT_EQ(layout.floors.size(), 1u);
   const rt::TileGrid& g = layout.floors[0];
   EXPECT_EQ(g.sprite, "test_roomfile_tiles");

@@ -1,0 +1,28 @@
+#pragma once
+// Forms several sprite files paint with: arcs to build curves from, the flame, scaling, a mask with a hole cut
+// out, and the round stone medal that badges and signs are set on.
+#include <vector>
+
+#include "runtime/assets/Painter.h"
+
+namespace shapes {
+
+// Points along an elliptical arc about `c`, from one angle to another in either direction (screen angles:
+// 0 to the right, 90 down), in `steps` pieces (0: one piece per 12 degrees, at least four).
+std::vector<rt::Point> arc(rt::Point c, float rx, float ry, float fromDegrees, float toDegrees, int steps = 0);
+
+// A flame standing on `base`, its tip `height` above and bent sideways by `lean`; `width` is half its width
+// where it is widest, low in its body.
+rt::Path flame(rt::Point base, float height, float width, float lean);
+
+// `p` grown by `factor` about `about`.
+rt::Path scaled(const rt::Path& p, float factor, rt::Point about);
+
+// What `m` covers outside `hole`.
+rt::Coverage without(const rt::Coverage& m, const rt::Coverage& hole);
+
+// A disc of dark stone with a bronze rim, `r` across to the rim's outer edge, lit from the top-left; returns
+// the disc's mask.
+rt::Coverage medal(rt::Canvas& canvas, rt::Point c, float r);
+
+}  // namespace shapes
