@@ -1,10 +1,13 @@
-// The icons of what a hand can hold, as the HUD's hand slots and the bag's slots show them.
+// What a hand can hold: the icons the HUD's hand slots and the bag's slots show, and the lighter and the sword
+// as they lie on the floor to be found.
 //
 // | sprite          | size    | origin   | sub-images                                         | collision box |
 // |-----------------|---------|----------|----------------------------------------------------|---------------|
 // | spr_LeftPaw     | 44 x 44 | (22, 22) | 0 Zudoz's bare left forepaw, soles up: the empty hand | whole image   |
 // | spr_Lighter     | 36 x 44 | (18, 22) | 0 the lighter, lid open, a small flame on its wick  | whole image   |
 // | spr_WoodSword_I | 44 x 44 | (22, 22) | 0 the wooden sword, point up to the right           | whole image   |
+// | spr_PU_Zippo    | 28 x 34 | (14, 17) | 0 the lighter found on the floor, its shadow under it | (3, 3) - (25, 31) |
+// | spr_Sword1      | 40 x 40 | (20, 20) | 0 the wooden sword found on the floor                | (3, 3) - (37, 37) |
 //
 // The paw is drawn mirrored for the right hand, so it leans: mirrored it is plainly the other paw. In the bag
 // the paw is drawn at 0.8.
@@ -21,6 +24,7 @@ namespace {
 
 const rt::Light kSoftLight{pal::kHighlight, pal::kShadow, 0.4f, 0, 0.6f};
 const rt::Light kMetalLight{pal::kHighlight, pal::kShadow, 0.5f, 2, 0.5f};
+using shapes::Place;
 
 // ---- The bare paw: held up, its soles to us: four toe pads and the big pad below them ----
 
@@ -61,44 +65,39 @@ void paintLeftPaw(rt::Image& image, int) {
   canvas.outline(1, pal::kOutline);
 }
 
-// ---- The lighter: a flip-top of brushed metal, lid open, a flame on the wick ----
+// ---- The lighter: a flip-top of brushed metal, lid open, a flame on the wick (drawn on a 32 x 40 grid) ----
 
-void paintLighter(rt::Image& image, int) {
-  rt::Canvas canvas(image);
-  // Drawn on a 32 x 40 grid, then grown to fill the icon.
-  const auto placed = [](const rt::Path& p) { return shapes::scaled(p.moved(2, 2), 1.15f, {18, 22}); };
-  const rt::Paint brushed = rt::Paint::pattern([](float x, float y) {
-    const float band = 0.5f + 0.5f * std::sin((x - 6) * 0.45f);
+void lighter(rt::Canvas& canvas, const Place& at) {
+  const rt::Paint brushed = rt::Paint::pattern([at](float x, float y) {
+    const float band = 0.5f + 0.5f * std::sin((x - at.at.x + at(10)) * 0.45f / at.scale);
     const float grain = 0.12f * (rt::noise(x * 4, y * 0.3f, 3, 0x21B0) - 0.5f);
     return rt::ramp({pal::kStoneDark, pal::kStoneLight, pal::kStoneGlint}, std::clamp(band * 0.8f + grain, 0.0f, 1.0f));
   });
   // The lid swung open to the right on its hinge.
-  const rt::Coverage lid = canvas.mask(placed(rt::Path::roundRect(20, 8, 9, 12, 2).rotated(-20, {21, 20})));
+  const rt::Coverage lid = canvas.mask(at(rt::Path::roundRect(20, 8, 9, 12, 2).rotated(-20, {21, 20})));
   canvas.fill(lid, brushed);
   canvas.shade(lid, kMetalLight);
-  const rt::Coverage body = canvas.mask(placed(rt::Path::roundRect(6, 19, 19, 19, 3)));
+  const rt::Coverage body = canvas.mask(at(rt::Path::roundRect(6, 19, 19, 19, 3)));
   canvas.fill(body, brushed);
   canvas.shade(body, kMetalLight);
-  canvas.fill(placed(rt::Path::rect(6, 21.5f, 19, 1.2f)), rt::withAlpha(pal::kStoneDeep, 0.7f));  // the lid's seam
+  canvas.fill(at(rt::Path::rect(6, 21.5f, 19, 1.2f)), rt::withAlpha(pal::kStoneDeep, 0.7f));  // the lid's seam
   // The chimney, its holes, and the flame above it.
-  const rt::Coverage chimney = canvas.mask(placed(rt::Path::rect(9, 12, 10, 8)));
-  canvas.fill(chimney, rt::Paint::linear({9, 0}, pal::kStoneGlint, {19, 0}, pal::kStone));
-  for (float x : {11.0f, 14.0f, 17.0f}) canvas.fill(placed(rt::Path::circle(x, 15, 0.9f)), pal::kStoneDeep);
-  canvas.fill(placed(shapes::flame({14, 13}, 12, 4, -1)),
-              rt::Paint::linear({0, 13}, pal::kEmber, {0, 1}, pal::kTorchOrange));
-  canvas.fill(placed(shapes::flame({14, 13}, 7, 2.2f, -0.5f)),
-              rt::Paint::linear({0, 13}, pal::kFlameWhite, {0, 6}, pal::kFlameYellow));
-  canvas.highlight(body, {12, 27}, 3.5f, 0.6f);
-  canvas.outline(1, pal::kOutline);
+  const rt::Coverage chimney = canvas.mask(at(rt::Path::rect(9, 12, 10, 8)));
+  canvas.fill(chimney, rt::Paint::linear(at({9, 0}), pal::kStoneGlint, at({19, 0}), pal::kStone));
+  for (float x : {11.0f, 14.0f, 17.0f}) canvas.fill(at(rt::Path::circle(x, 15, 0.9f)), pal::kStoneDeep);
+  canvas.fill(at(shapes::flame({14, 13}, 12, 4, -1)),
+              rt::Paint::linear(at({0, 13}), pal::kEmber, at({0, 1}), pal::kTorchOrange));
+  canvas.fill(at(shapes::flame({14, 13}, 7, 2.2f, -0.5f)),
+              rt::Paint::linear(at({0, 13}), pal::kFlameWhite, at({0, 6}), pal::kFlameYellow));
+  canvas.highlight(body, at({10.5f, 25}), at(3), 0.6f);
 }
 
-// ---- The wooden sword: pale ash, a dark guard, a grip wound in leather ----
+// ---- The wooden sword: pale ash, a dark guard, a grip wound in leather (drawn on a 44 x 44 grid) ----
 
-void paintWoodSword(rt::Image& image, int) {
-  rt::Canvas canvas(image);
+void woodSword(rt::Canvas& canvas, const Place& at) {
   const rt::Point hilt{13, 31};  // where the guard crosses the blade
   constexpr float kAngle = 45;   // up to the right
-  const auto placed = [&](const rt::Path& p) { return p.rotated(kAngle, hilt); };
+  const auto placed = [&](const rt::Path& p) { return at(p.rotated(kAngle, hilt)); };
   const rt::Coverage blade = canvas.mask(placed(rt::Path::polygon({{hilt.x, hilt.y - 3},
                                                                    {hilt.x + 24, hilt.y - 3},
                                                                    {hilt.x + 30, hilt.y},
@@ -117,20 +116,50 @@ void paintWoodSword(rt::Image& image, int) {
     canvas.fill(placed(rt::Path::line({hilt.x + d, hilt.y - 2}, {hilt.x + d + 1.2f, hilt.y + 2}, 0.7f)),
                 rt::mix(pal::kLeather, pal::kOutline, 0.4f));
   const rt::Coverage guard = canvas.mask(placed(rt::Path::roundRect(hilt.x - 1.5f, hilt.y - 7, 3.5f, 14, 1.5f)));
-  canvas.fill(guard, rt::Paint::linear({0, hilt.y - 7}, pal::kSandstoneDark, {0, hilt.y + 7}, pal::kSandstoneDeep));
+  canvas.fill(guard,
+              rt::Paint::linear(at({0, hilt.y - 7}), pal::kSandstoneDark, at({0, hilt.y + 7}), pal::kSandstoneDeep));
   canvas.shade(guard, kSoftLight);
-  const rt::Point pommel{hilt.x - 11.5f * 0.7071f, hilt.y + 11.5f * 0.7071f};
-  const rt::Coverage knob = canvas.mask(rt::Path::circle(pommel.x, pommel.y, 2.6f));
+  const rt::Point pommel = at({hilt.x - 11.5f * 0.7071f, hilt.y + 11.5f * 0.7071f});
+  const rt::Coverage knob = canvas.mask(rt::Path::circle(pommel.x, pommel.y, at(2.6f)));
   canvas.fill(knob, pal::kSandstoneDark);
-  canvas.highlight(knob, {pommel.x - 0.8f, pommel.y - 0.8f}, 1.4f, 0.6f);
+  canvas.highlight(knob, {pommel.x - 0.8f, pommel.y - 0.8f}, at(1.4f), 0.6f);
+}
+
+// The icons float in their slots; the pickups lie on the floor under a soft shadow.
+struct Item {
+  const char* name;
+  int width, height;
+  void (*paint)(rt::Canvas&, const Place&);
+  Place place;
+  bool onTheFloor;
+  float shadowWidth;  // half the shadow's width
+};
+const Item kItems[] = {
+    {"spr_Lighter", 36, 44, lighter, {{16, 20}, {18, 22}, 1.15f}, false, 0},
+    {"spr_WoodSword_I", 44, 44, woodSword, {{22, 22}, {22, 22}, 1}, false, 0},
+    {"spr_PU_Zippo", 28, 34, lighter, {{16, 20}, {14, 16}, 0.8f}, true, 8},
+    {"spr_Sword1", 40, 40, woodSword, {{22, 22}, {20, 19}, 0.85f}, true, 14},
+};
+
+void paintItem(rt::Image& image, const Item& item) {
+  rt::Canvas canvas(image);
+  item.paint(canvas, item.place);
   canvas.outline(1, pal::kOutline);
+  if (item.onTheFloor)
+    canvas.softShadow(rt::Path::ellipse(item.width / 2.0f + 1, item.height - 3.5f, item.shadowWidth, 2), 1.2f,
+                      rt::withAlpha(pal::kShadow, 0.4f), rt::Canvas::Layer::Behind);
 }
 
 const struct RegisterItemIcons {
   RegisterItemIcons() {
     rt::Sprites::add(rt::wholeSprite("spr_LeftPaw", 44, 44, 22, 22, 1, paintLeftPaw));
-    rt::Sprites::add(rt::wholeSprite("spr_Lighter", 36, 44, 18, 22, 1, paintLighter));
-    rt::Sprites::add(rt::wholeSprite("spr_WoodSword_I", 44, 44, 22, 22, 1, paintWoodSword));
+    for (const Item& item : kItems) {
+      rt::Sprite s = rt::wholeSprite(item.name, item.width, item.height, item.width / 2.0, item.height / 2.0, 1,
+                                     [&item](rt::Image& image, int) { paintItem(image, item); });
+      if (item.onTheFloor)  // the item itself, where Zudoz's touch takes it
+        s.boxLeft = 3, s.boxTop = 3, s.boxRight = item.width - 3, s.boxBottom = item.height - 3;
+      rt::Sprites::add(std::move(s));
+    }
   }
 } registerItemIcons;
 

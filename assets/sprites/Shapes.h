@@ -1,6 +1,6 @@
 #pragma once
-// Forms several sprite files paint with: arcs to build curves from, the flame, scaling, a mask with a hole cut
-// out, and the round stone medal that badges and signs are set on.
+// Forms several sprite files paint with: arcs to build curves from, the flame, scaling and placing, a mask with
+// a hole cut out, and the round stone medal that badges and signs are set on.
 #include <vector>
 
 #include "runtime/assets/Painter.h"
@@ -17,6 +17,16 @@ rt::Path flame(rt::Point base, float height, float width, float lean);
 
 // `p` grown by `factor` about `about`.
 rt::Path scaled(const rt::Path& p, float factor, rt::Point about);
+
+// Where a picture drawn on a grid of its own goes: the grid's point `from` lands on `at`, and the picture is
+// grown by `scale` about it. Paths, points and lengths all go through it.
+struct Place {
+  rt::Point from, at;
+  float scale = 1;
+  rt::Point operator()(rt::Point p) const { return {at.x + (p.x - from.x) * scale, at.y + (p.y - from.y) * scale}; }
+  rt::Path operator()(const rt::Path& p) const { return scaled(p.moved(at.x - from.x, at.y - from.y), scale, at); }
+  float operator()(float length) const { return length * scale; }
+};
 
 // What `m` covers outside `hole`.
 rt::Coverage without(const rt::Coverage& m, const rt::Coverage& hole);
