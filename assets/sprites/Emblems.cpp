@@ -49,14 +49,14 @@ void saltEarth(rt::Canvas& canvas, const Place& at) {
 
 void boltAir(rt::Canvas& canvas, const Place& at) {
   for (const float y : {9.5f, 19.0f})
-    canvas.fill(at(rt::Path::polyline(shapes::arc({y < 12 ? 9.0f : 19.0f, y}, 4.5f, 2.5f, 200, 400), 1.3f)),
+    canvas.fill(at(shapes::stroke(shapes::arc({y < 12 ? 9.0f : 19.0f, y}, 4.5f, 2.5f, 200, 400), 1.3f)),
                 rt::withAlpha(pal::kStoneGlint, 0.9f));
   canvas.fill(at(rt::Path::polygon({{16.5f, 4}, {8.5f, 15}, {13, 15}, {10.5f, 24}, {19.5f, 11.5f}, {15, 11.5f}})),
               rt::Paint::linear(at({0, 4}), pal::kFlameWhite, at({0, 24}), pal::kFlameYellow));
 }
 
 void life(rt::Canvas& canvas, const Place& at) {
-  canvas.fill(at(rt::Path::polyline({{kGrid, 22}, {kGrid, 15}, {kGrid + 0.8f, 10}}, 1.6f)), pal::kGrassDark);
+  canvas.fill(at(shapes::stroke({{kGrid, 22}, {kGrid, 15}, {kGrid + 0.8f, 10}}, 1.6f)), pal::kGrassDark);
   const rt::Coverage left =
       canvas.mask(at(rt::Path::ellipse(kGrid - 4.5f, 13, 5, 2.6f).rotated(30, {kGrid - 4.5f, 13})));
   const rt::Coverage right =
@@ -112,7 +112,7 @@ void cleverness(rt::Canvas& canvas, const Place& at) {
   canvas.fill(iris, rt::Paint::linear(at({0, 10}), pal::kSlime, at({0, 18}), pal::kSlimeDark));
   canvas.fill(at(rt::Path::circle(kGrid, 14, 2)), pal::kOutline);
   canvas.fill(at(rt::Path::circle(kGrid - 1.4f, 12.6f, 1)), pal::kHighlight);
-  canvas.fill(at(rt::Path::polyline(shapes::arc({kGrid, 21}, 11.5f, 11.5f, 213, 327, 10), 1.4f)), pal::kOutline);
+  canvas.fill(at(shapes::stroke(shapes::arc({kGrid, 21}, 11.5f, 11.5f, 213, 327, 10), 1.4f)), pal::kOutline);
 }
 
 // A paw print running, wind streaking off behind it.

@@ -145,7 +145,7 @@ void paintHalo(rt::Canvas& canvas, float c, float r, float t, bool behind) {
   const float rx = r * 0.75f, ry = 2.4f, y = c - r * 0.95f - 3;
   // The ring, then its bright spot going round it; the back half is drawn before the heart, the front after.
   const std::vector<rt::Point> half = shapes::arc({c, y}, rx, ry, behind ? 180 : 0, behind ? 360 : 180, 16);
-  canvas.fill(rt::Path::polyline(half, 1.4f), rt::withAlpha(pal::kFlameYellow, behind ? 0.55f : 0.9f));
+  canvas.fill(shapes::stroke(half, 1.4f), rt::withAlpha(pal::kFlameYellow, behind ? 0.55f : 0.9f));
   const float a = 2 * kPi * t;
   const bool spotBehind = std::sin(a) < 0;
   if (spotBehind == behind) {

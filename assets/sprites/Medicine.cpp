@@ -7,6 +7,7 @@
 //
 // Its origin is its middle, so it turns about itself.
 #include "assets/Palette.h"
+#include "assets/sprites/Shapes.h"
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
 
@@ -38,7 +39,7 @@ void paintMedicine(rt::Image& image, int) {
   canvas.fill(seal, rt::Paint::linear({0, 3}, rt::mix(pal::kClothRed, pal::kTorchOrange, 0.2f), {0, 9}, pal::kBlood));
   canvas.shade(seal, {pal::kHighlight, pal::kShadow, 0.4f});
   canvas.fill(rt::Path::roundRect(kX - 4.2f, 11.5f, 8.4f, 2, 1), pal::kLeather);
-  canvas.fill(rt::Path::polyline({{kX + 3.5f, 12.5f}, {kX + 6.5f, 15}, {kX + 5.5f, 18.5f}}, 1.2f), pal::kLeather);
+  canvas.fill(shapes::stroke({{kX + 3.5f, 12.5f}, {kX + 6.5f, 15}, {kX + 5.5f, 18.5f}}, 1.2f), pal::kLeather);
   canvas.highlight(glass, {kX - 5, 21}, 2.6f, 0.9f);
   canvas.outline(1, pal::kOutline);
   // Glints in the air about it: it is precious.

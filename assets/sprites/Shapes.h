@@ -11,6 +11,14 @@ namespace shapes {
 // 0 to the right, 90 down), in `steps` pieces (0: one piece per 12 degrees, at least four).
 std::vector<rt::Point> arc(rt::Point c, float rx, float ry, float fromDegrees, float toDegrees, int steps = 0);
 
+// A line through `points`, `width` wide, round at its ends, as one outline per run between sharp corners: the
+// same look as rt::Path::polyline for smooth lines (letters, curves) with far fewer edges to fill, as that one
+// puts a disc at every point.
+rt::Path stroke(const std::vector<rt::Point>& points, float width);
+
+// A band of `width` along every contour of `shape`, as stroke() draws it: rt::Path::outlined for far less.
+rt::Path outlined(const rt::Path& shape, float width);
+
 // A flame standing on `base`, its tip `height` above and bent sideways by `lean`; `width` is half its width
 // where it is widest, low in its body.
 rt::Path flame(rt::Point base, float height, float width, float lean);

@@ -86,9 +86,9 @@ void paintDead(rt::Image& image, int) {
   rt::Canvas canvas(image);
   // Gnarled posts of dead wood, a crooked beam and rags hanging from it.
   for (const auto& [foot, top, lean] : {std::tuple{12.0f, 12.0f, -2.0f}, std::tuple{60.0f, 16.0f, 3.0f}})
-    fillShaded(canvas, rt::Path::polyline({{foot, 50}, {foot + lean * 0.4f, 32}, {foot + lean, top}}, 3.6f),
+    fillShaded(canvas, shapes::stroke({{foot, 50}, {foot + lean * 0.4f, 32}, {foot + lean, top}}, 3.6f),
                grain(top, 50, 0x5D1));
-  fillShaded(canvas, rt::Path::polyline({{7, 15}, {36, 11}, {66, 17}}, 3.2f), grain(10, 18, 0x5D2));
+  fillShaded(canvas, shapes::stroke({{7, 15}, {36, 11}, {66, 17}}, 3.2f), grain(10, 18, 0x5D2));
   for (const auto& [x, length] : {std::pair{22.0f, 15.0f}, std::pair{33.0f, 10.0f}, std::pair{45.0f, 17.0f}}) {
     std::vector<rt::Point> rag{{x - 4.5f, 12.5f}, {x + 4.5f, 13}};
     for (int k = 0; k < 3; ++k)
@@ -116,7 +116,7 @@ void paintDisplayMark(rt::Image& image, int) {
   rt::Canvas canvas(image);
   const rt::Path diamond = rt::Path::roundRect(12, 12, 56, 56, 9).rotated(45, {40, 40});
   canvas.fill(diamond, rt::withAlpha(pal::kFlameYellow, 0.1f));
-  canvas.stroke(diamond, 1.5f, rt::withAlpha(pal::kFlameYellow, 0.6f));
+  canvas.fill(shapes::outlined(diamond, 1.5f), rt::withAlpha(pal::kFlameYellow, 0.6f));
 }
 
 const struct RegisterShop {

@@ -98,20 +98,10 @@ TEST(Shop, TheMedicineTurnsAboutItsMiddleOnTheDiamond) {
 // A tint multiplies the colours: light grey takes it whole and keeps its light and shade.
 TEST(Shop, TheStandsArePaintedLightAndGreyForTheirTints) {
   for (const char* name : {"spr_BuyMenu_Blue", "spr_BuyMenu_Dead"}) {
-    const rt::Image image = paint(sprite(name), 0);
-    int body = 0, grey = 0;
-    double light = 0;
-    for (rt::Argb p : image.pixels) {
-      if (rt::alphaOf(p) < 250 || art_test::luminance(p) < 0.05) continue;  // the outline and the shadow
-      ++body;
-      light += art_test::luminance(p);
-      const int hi = std::max({rt::redOf(p), rt::greenOf(p), rt::blueOf(p)});
-      const int lo = std::min({rt::redOf(p), rt::greenOf(p), rt::blueOf(p)});
-      grey += hi - lo <= 40;
-    }
-    ASSERT_GT(body, 800) << name;
-    EXPECT_GT(light / body, 0.4) << name << " is light";
-    EXPECT_GT(static_cast<double>(grey) / body, 0.9) << name << " has no colour of its own";
+    const art_test::Tone tone = art_test::toneOf(paint(sprite(name), 0));
+    ASSERT_GT(tone.pixels, 800) << name;
+    EXPECT_GT(tone.lightness, 0.4) << name << " is light";
+    EXPECT_GT(tone.greyShare, 0.9) << name << " has no colour of its own";
   }
 }
 
