@@ -9,9 +9,12 @@
 // reaches past the view's far edges. The picture is drawn at the view's centre: the words in crimson embers,
 // a cracked heart under them, and a line in bone white below.
 #include <algorithm>
+#include <cmath>
 
 #include "assets/Palette.h"
+#include "assets/sprites/Hearts.h"
 #include "assets/sprites/Lettering.h"
+#include "assets/sprites/Shapes.h"
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
 
@@ -46,14 +49,6 @@ lettering::Type titleType(const char* title) {
   return type;
 }
 
-// A heart with a crack through it, point down, centred on (cx, cy).
-rt::Path heart(float cx, float cy, float r) {
-  rt::Path h = rt::Path::circle(cx - r * 0.52f, cy - r * 0.25f, r * 0.58f);
-  h.add(rt::Path::circle(cx + r * 0.52f, cy - r * 0.25f, r * 0.58f));
-  h.add(rt::Path::polygon({{cx - r * 1.08f, cy - r * 0.1f}, {cx + r * 1.08f, cy - r * 0.1f}, {cx, cy + r}}));
-  return h;
-}
-
 void paintRule(rt::Canvas& canvas, float y, float from, float to) {
   const float dir = to > from ? 1.0f : -1.0f;
   canvas.fill(rt::Path::polygon({{from, y - 1.2f}, {to, y}, {from, y + 1.2f}}),
@@ -64,11 +59,21 @@ void paintRule(rt::Canvas& canvas, float y, float from, float to) {
 void paintYouDie(rt::Image& image, int language) {
   rt::Canvas canvas(image);
   const Words& words = kWords[language];
-  // A low glow of embers behind the words.
-  canvas.softShadow(rt::Path::ellipse(kMid, 86, 250, 44), 18, rt::withAlpha(pal::kBlood, 0.55f));
+  // A low glow of embers behind the words, fading out over the ellipse's outer half.
+  const rt::Argb glow = pal::kBlood & 0x00FFFFFF;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - kMid) / 270, dy = (static_cast<float>(y) + 0.5f - 86) / 66;
+      const float fade = 1 - rt::smoothstep(0.45f, 1, std::sqrt(dx * dx + dy * dy));
+      if (fade > 0) image.at(x, y) = glow | static_cast<rt::Argb>(140 * fade + 0.5f) << 24;
+    }
 
+  // The title: its outline first (the letters' strokes grown), then the letters over it.
   const lettering::Type title = titleType(words.title);
   const float titleBottom = kTitleTop + title.capHeight;
+  canvas.softShadow(lettering::line(words.title, kMid, kTitleTop, title, lettering::Align::Centre, 3), 6,
+                    rt::withAlpha(pal::kEmber, 0.55f));
+  canvas.fill(lettering::line(words.title, kMid, kTitleTop, title, lettering::Align::Centre, 2), pal::kOutline);
   const rt::Coverage letters = canvas.mask(lettering::line(words.title, kMid, kTitleTop, title));
   canvas.fill(letters, rt::Paint::pattern([titleBottom](float x, float y) {
                 const float down = std::clamp((y - kTitleTop) / (titleBottom - kTitleTop), 0.0f, 1.0f);
@@ -81,27 +86,23 @@ void paintYouDie(rt::Image& image, int language) {
   canvas.highlight(letters, {kMid - 180, kTitleTop + 4}, 60, 0.25f, pal::kFlameWhite);
 
   // The cracked heart between two fading rules.
-  const rt::Coverage h = canvas.mask(heart(kMid, kHeartY, 11));
-  canvas.fill(h, rt::Paint::linear({kMid, kHeartY - 11}, pal::kClothRed, {kMid, kHeartY + 11}, pal::kBlood));
-  canvas.shade(h, {pal::kHighlight, pal::kShadow, 0.4f});
-  canvas.fill(canvas
-                  .mask(rt::Path::polyline({{kMid + 0.5f, kHeartY - 8},
-                                            {kMid - 2.5f, kHeartY - 2},
-                                            {kMid + 2, kHeartY + 2},
-                                            {kMid - 1, kHeartY + 10}},
-                                           2))
-                  .times(h),
-              pal::kOutline);
-  canvas.highlight(h, {kMid - 6, kHeartY - 6}, 3, 0.7f);
   paintRule(canvas, kHeartY, kMid - 20, kMid - 200);
   paintRule(canvas, kHeartY, kMid + 20, kMid + 200);
+  canvas.fill(hearts::shape(kMid, kHeartY, 12.5f), pal::kOutline);
+  const rt::Coverage h = hearts::paint(canvas, kMid, kHeartY, 11);
+  canvas.fill(canvas
+                  .mask(shapes::stroke({{kMid + 0.5f, kHeartY - 9},
+                                        {kMid - 2.5f, kHeartY - 3},
+                                        {kMid + 2, kHeartY + 1},
+                                        {kMid - 1, kHeartY + 10}},
+                                       2))
+                  .times(h),
+              pal::kOutline);
 
   const lettering::Type small{15, 2.6f, 1.5f};
-  const rt::Coverage line = canvas.mask(lettering::line(words.line, kMid, kLineTop, small));
-  canvas.fill(line, rt::Paint::linear({0, kLineTop}, pal::kBone, {0, kLineTop + 15}, pal::kBoneShade));
-  canvas.outline(2, pal::kOutline);
-  canvas.softShadow(lettering::line(words.title, kMid, kTitleTop, title), 6, rt::withAlpha(pal::kEmber, 0.55f),
-                    rt::Canvas::Layer::Behind);
+  canvas.fill(lettering::line(words.line, kMid, kLineTop, small, lettering::Align::Centre, 1.5f), pal::kOutline);
+  canvas.fill(lettering::line(words.line, kMid, kLineTop, small),
+              rt::Paint::linear({0, kLineTop}, pal::kBone, {0, kLineTop + 15}, pal::kBoneShade));
 }
 
 const struct RegisterDeadScreen {

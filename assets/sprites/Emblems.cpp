@@ -12,14 +12,7 @@ namespace {
 // Each emblem is drawn on a 28 x 28 grid centred on (14, 14) and placed from there.
 constexpr float kGrid = 14;
 
-struct Place {
-  rt::Point at;
-  float scale;
-  rt::Point operator()(rt::Point p) const { return {at.x + (p.x - kGrid) * scale, at.y + (p.y - kGrid) * scale}; }
-  rt::Path operator()(const rt::Path& p) const {
-    return shapes::scaled(p.moved(at.x - kGrid, at.y - kGrid), scale, at);
-  }
-};
+using shapes::Place;
 
 const rt::Light kSoft{pal::kHighlight, pal::kShadow, 0.35f};
 
@@ -36,7 +29,7 @@ void water(rt::Canvas& canvas, const Place& at) {
   const rt::Coverage m = canvas.mask(at(drop));
   canvas.fill(m, rt::Paint::linear(at({0, 5}), pal::kSlime, at({0, 22}), pal::kClothBlue));
   canvas.shade(m, {pal::kHighlight, pal::kShadow, 0.3f});
-  canvas.highlight(m, at({kGrid - 2.2f, 15}), 2.2f * at.scale, 0.9f);
+  canvas.highlight(m, at({kGrid - 2.2f, 15}), at(2.2f), 0.9f);
 }
 
 void saltEarth(rt::Canvas& canvas, const Place& at) {
@@ -56,14 +49,14 @@ void saltEarth(rt::Canvas& canvas, const Place& at) {
 
 void boltAir(rt::Canvas& canvas, const Place& at) {
   for (const float y : {9.5f, 19.0f})
-    canvas.fill(at(rt::Path::polyline(shapes::arc({y < 12 ? 9.0f : 19.0f, y}, 4.5f, 2.5f, 200, 400), 1.3f)),
+    canvas.fill(at(shapes::stroke(shapes::arc({y < 12 ? 9.0f : 19.0f, y}, 4.5f, 2.5f, 200, 400), 1.3f)),
                 rt::withAlpha(pal::kStoneGlint, 0.9f));
   canvas.fill(at(rt::Path::polygon({{16.5f, 4}, {8.5f, 15}, {13, 15}, {10.5f, 24}, {19.5f, 11.5f}, {15, 11.5f}})),
               rt::Paint::linear(at({0, 4}), pal::kFlameWhite, at({0, 24}), pal::kFlameYellow));
 }
 
 void life(rt::Canvas& canvas, const Place& at) {
-  canvas.fill(at(rt::Path::polyline({{kGrid, 22}, {kGrid, 15}, {kGrid + 0.8f, 10}}, 1.6f)), pal::kGrassDark);
+  canvas.fill(at(shapes::stroke({{kGrid, 22}, {kGrid, 15}, {kGrid + 0.8f, 10}}, 1.6f)), pal::kGrassDark);
   const rt::Coverage left =
       canvas.mask(at(rt::Path::ellipse(kGrid - 4.5f, 13, 5, 2.6f).rotated(30, {kGrid - 4.5f, 13})));
   const rt::Coverage right =
@@ -102,7 +95,7 @@ void protection(rt::Canvas& canvas, const Place& at) {
   canvas.shade(rim, kSoft);
   const rt::Coverage boss = canvas.mask(at(rt::Path::circle(kGrid, 12.5f, 2.6f)));
   canvas.fill(boss, pal::kSandstone);
-  canvas.highlight(boss, at({kGrid - 1, 11.5f}), 1.5f * at.scale, 0.8f);
+  canvas.highlight(boss, at({kGrid - 1, 11.5f}), at(1.5f), 0.8f);
 }
 
 // A watchful eye.
@@ -119,7 +112,7 @@ void cleverness(rt::Canvas& canvas, const Place& at) {
   canvas.fill(iris, rt::Paint::linear(at({0, 10}), pal::kSlime, at({0, 18}), pal::kSlimeDark));
   canvas.fill(at(rt::Path::circle(kGrid, 14, 2)), pal::kOutline);
   canvas.fill(at(rt::Path::circle(kGrid - 1.4f, 12.6f, 1)), pal::kHighlight);
-  canvas.fill(at(rt::Path::polyline(shapes::arc({kGrid, 21}, 11.5f, 11.5f, 213, 327, 10), 1.4f)), pal::kOutline);
+  canvas.fill(at(shapes::stroke(shapes::arc({kGrid, 21}, 11.5f, 11.5f, 213, 327, 10), 1.4f)), pal::kOutline);
 }
 
 // A paw print running, wind streaking off behind it.
@@ -141,7 +134,7 @@ void stamina(rt::Canvas& canvas, const Place& at) {
 void paint(rt::Canvas& canvas, Emblem emblem, rt::Point at, float scale) {
   using Painter = void (*)(rt::Canvas&, const Place&);
   constexpr Painter kPainters[] = {fire, water, saltEarth, boltAir, life, attack, protection, cleverness, stamina};
-  kPainters[static_cast<int>(emblem)](canvas, Place{at, scale});
+  kPainters[static_cast<int>(emblem)](canvas, Place{{kGrid, kGrid}, at, scale});
 }
 
 }  // namespace emblems

@@ -11,18 +11,24 @@
 // the fire added onto the hearts, so both are painted to lie on a heart of the same place and size.
 #include "assets/sprites/Hearts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "assets/Palette.h"
+#include "assets/sprites/Lettering.h"
 #include "assets/sprites/Shapes.h"
 #include "runtime/assets/Sprite.h"
+
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+}
 
 namespace hearts {
 
 namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
 // The classic heart curve spans x -1..1 and y -0.745..1.0625; this centres it.
 constexpr float kCurveMiddle = 0.1587f;
 }  // namespace
@@ -93,11 +99,97 @@ void paintHeart1(rt::Image& image, int frame) {
   kLooks[frame](canvas);
 }
 
+// ---- The loose hearts ----
+
+enum class Mark { None, Cord, Number, Halo };
+
+struct LooseHeart {
+  const char* name;
+  int size;
+  float radius, warmth;
+  int frames;  // a loop of this many, or a still heart per sub-image for the numbered one
+  bool beats;
+  Mark mark;
+};
+constexpr LooseHeart kLooseHearts[] = {
+    {"spr_Heart_5", 24, 8, 0.15f, 24, true, Mark::None},   {"spr_Heart_10", 28, 9.5f, 0.55f, 24, true, Mark::None},
+    {"spr_Heart_X", 28, 9.5f, 0.3f, 1, false, Mark::Cord}, {"spr_HeartV", 24, 8.5f, 0, 10, false, Mark::Number},
+    {"spr_HeartLevel", 32, 9, 1, 24, true, Mark::Halo},
+};
+
+// The beat: two quick swells a loop, the second softer.
+float beat(float t) {
+  const float first = std::max(0.0f, std::sin(2 * kPi * t * 2)) * (t < 0.25f);
+  const float second = std::max(0.0f, std::sin(2 * kPi * (t - 0.25f) * 2)) * (t >= 0.25f && t < 0.5f);
+  return 0.09f * first + 0.05f * second;
+}
+
+void paintCord(rt::Canvas& canvas, const rt::Coverage& heart, float c, float r) {
+  const rt::Paint gold = rt::Paint::linear({c - r, c - r}, pal::kFlameYellow, {c + r, c + r}, pal::kRust);
+  const float y = c - r * 0.05f;  // where the cords cross
+  canvas.fill(canvas.mask(rt::Path::line({c - r, y - r}, {c + r, y + r}, 2.2f)).times(heart), gold);
+  canvas.fill(canvas.mask(rt::Path::line({c + r, y - r}, {c - r, y + r}, 2.2f)).times(heart), gold);
+  canvas.fill(rt::Path::circle(c, y, 2.3f), gold);
+}
+
+void paintNumber(rt::Canvas& canvas, float c, int value) {
+  const lettering::Type type{8, 2, 0};
+  const std::string digit = std::to_string(value);
+  // Cut into the heart: its shadow to the lower right, then the cream numeral.
+  canvas.fill(lettering::line(digit, c + 0.8f, c - 4.2f, type), rt::mix(pal::kBlood, pal::kOutline, 0.6f));
+  canvas.fill(lettering::line(digit, c, c - 5, type),
+              rt::Paint::linear({0, c - 5}, pal::kHighlight, {0, c + 4}, pal::kBone));
+}
+
+void paintHalo(rt::Canvas& canvas, float c, float r, float t, bool behind) {
+  const float rx = r * 0.75f, ry = 2.4f, y = c - r * 0.95f - 3;
+  // The ring, then its bright spot going round it; the back half is drawn before the heart, the front after.
+  const std::vector<rt::Point> half = shapes::arc({c, y}, rx, ry, behind ? 180 : 0, behind ? 360 : 180, 16);
+  canvas.fill(shapes::stroke(half, 1.4f), rt::withAlpha(pal::kFlameYellow, behind ? 0.55f : 0.9f));
+  const float a = 2 * kPi * t;
+  const bool spotBehind = std::sin(a) < 0;
+  if (spotBehind == behind) {
+    const rt::Point spot{c + rx * std::cos(a), y + ry * std::sin(a)};
+    canvas.softShadow(rt::Path::circle(spot.x, spot.y, 1.6f), 1.5f, rt::withAlpha(pal::kFlameWhite, 0.9f));
+    canvas.fill(rt::Path::circle(spot.x, spot.y, 1.2f), pal::kFlameWhite);
+  }
+}
+
+void paintLooseHeart(rt::Image& image, const LooseHeart& h, int frame) {
+  rt::Canvas canvas(image);
+  const float c = static_cast<float>(h.size) / 2;
+  const float t = static_cast<float>(frame) / static_cast<float>(h.frames);
+  const float r = h.radius * (h.beats ? 1 + beat(t) : 1);
+  if (h.mark == Mark::Halo) paintHalo(canvas, c, h.radius, t, true);
+  const rt::Coverage heart = hearts::paint(canvas, c, c, r, h.warmth);
+  if (h.beats) {
+    // A shine crossing the heart in the second half of the loop.
+    const float sweep = rt::smoothstep(0.5f, 0.9f, t);
+    const float x = c - 1.6f * r + 3.2f * r * sweep;
+    const rt::Path band = rt::Path::line({x - r, c + r}, {x + r, c - r}, 2.2f);
+    canvas.fill(canvas.mask(band).times(heart), rt::withAlpha(pal::kHighlight, 0.6f * std::sin(kPi * sweep)));
+  }
+  if (h.mark == Mark::Cord) paintCord(canvas, heart, c, r);
+  if (h.mark == Mark::Number) paintNumber(canvas, c, frame);
+  if (h.mark == Mark::Halo) paintHalo(canvas, c, h.radius, t, false);
+  canvas.outline(1, pal::kOutline);
+  canvas.softShadow(rt::Path::ellipse(c + 1, c + h.radius * 1.25f, h.radius * 0.7f, 1.6f), 1,
+                    rt::withAlpha(pal::kShadow, 0.35f), rt::Canvas::Layer::Behind);
+}
+
 const struct RegisterHearts {
   RegisterHearts() {
     rt::Sprite s = rt::wholeSprite("spr_Heart_1", kWidth, kHeight, kX, kY, 3, paintHeart1);
     s.boxLeft = 1, s.boxTop = 3, s.boxRight = 15, s.boxBottom = 18;
     rt::Sprites::add(std::move(s));
+    for (const LooseHeart& h : kLooseHearts) {
+      const float c = static_cast<float>(h.size) / 2;
+      rt::Sprite loose = rt::wholeSprite(h.name, h.size, h.size, c, c, h.frames,
+                                         [&h](rt::Image& image, int frame) { paintLooseHeart(image, h, frame); });
+      loose.boxLeft = std::floor(c - h.radius - 1), loose.boxTop = std::floor(c - h.radius * 0.9f - 1);
+      loose.boxRight = std::ceil(c + h.radius + 1), loose.boxBottom = std::ceil(c + h.radius * 0.9f + 2);
+      rt::Sprites::add(std::move(loose));
+    }
   }
 } registerHearts;
 

@@ -1,5 +1,6 @@
 #include "assets/sprites/Lettering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -12,7 +13,7 @@ namespace {
 
 // Glyphs are drawn on a grid six units high, the capital's top at 0 and the baseline at 6.
 constexpr float kUnits = 6;
-constexpr float kSpaceWidth = 2.6f;
+constexpr float kSpaceWidth = 2;
 constexpr float kGap = 1.3f;  // between two letters, in units, besides the strokes' own width
 
 using Stroke = std::vector<rt::Point>;
@@ -23,7 +24,9 @@ struct Glyph {
 };
 
 Stroke arc(float cx, float cy, float rx, float ry, float fromDegrees, float toDegrees) {
-  return shapes::arc({cx, cy}, rx, ry, fromDegrees, toDegrees);
+  // A piece per 20 degrees: round enough at any size a picture writes in, and few joins to fill.
+  return shapes::arc({cx, cy}, rx, ry, fromDegrees, toDegrees,
+                     std::max(4, static_cast<int>(std::abs(toDegrees - fromDegrees) / 20)));
 }
 
 // A stroke made of pieces drawn one after the other.
@@ -121,7 +124,8 @@ const Glyph* find(char32_t c) {
 float advance(char32_t c, const Type& type) {
   const float unit = type.capHeight / kUnits;
   const Glyph* g = find(c);
-  return g ? g->width * unit + type.weight + kGap * unit + type.tracking : kSpaceWidth * unit + type.tracking;
+  // A space is as wide as a thin letter; it takes the stroke's width too, so grown strokes keep their places.
+  return (g ? g->width * unit + kGap * unit : kSpaceWidth * unit) + type.weight + type.tracking;
 }
 
 }  // namespace
@@ -135,17 +139,19 @@ float width(std::string_view text, const Type& type) {
   return w;
 }
 
-rt::Path line(std::string_view text, float x, float top, const Type& type, Align align) {
+rt::Path line(std::string_view text, float x, float top, const Type& given, Align align, float grow) {
+  // Wider strokes, their room taken from the tracking, so every letter stays where it stood.
+  const Type type{given.capHeight, given.weight + 2 * grow, given.tracking - 2 * grow};
   const float unit = type.capHeight / kUnits;
-  const float w = width(text, type);
-  float pen = align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w;
+  const float w = width(text, given);
+  float pen = (align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w) - grow;
   rt::Path strokes;
   for (char32_t c : decode(text)) {
     if (const Glyph* g = find(c))
       for (const Stroke& s : g->strokes) {
         std::vector<rt::Point> placed;
         for (const rt::Point& p : s) placed.push_back({pen + type.weight / 2 + p.x * unit, top + p.y * unit});
-        strokes.add(rt::Path::polyline(placed, type.weight));
+        strokes.add(shapes::stroke(placed, type.weight));
       }
     pen += advance(c, type);
   }

@@ -17,9 +17,11 @@ struct Type {
   float tracking = 0;    // extra room between letters, in pixels
 };
 
-// The strokes of one line of text (UTF-8: A to Z, Ä, Ö, Ü, 0 to 9 and spaces), the capitals' tops at `top`,
-// aligned on `x`; strokes round at their ends and joins. Letters it does not know are set as spaces.
-rt::Path line(std::string_view text, float x, float top, const Type& type, Align align = Align::Centre);
+// The strokes of one line of text (UTF-8: A to Z, Ä, Ö, Ü, 0 to 9 and spaces), the middles of the capitals'
+// top strokes at `top`, aligned on `x`; strokes round at their ends and joins. Letters it does not know are
+// set as spaces. With `grow`, every stroke is that much wider on each side, the letters where they were: an
+// outline, filled before the letters.
+rt::Path line(std::string_view text, float x, float top, const Type& type, Align align = Align::Centre, float grow = 0);
 // The width the strokes of `text` take.
 float width(std::string_view text, const Type& type);
 

@@ -30,17 +30,21 @@ constexpr float kClear = 60, kDark = 330, kVeilStrength = 0.92f;
 const rt::Argb kLightColour = rt::mix(pal::kHighlight, pal::kFlameYellow, 0.35f);
 const rt::Argb kVeilColour = rt::mix(pal::kOutline, pal::kStoneDeep, 0.4f);
 
-// Fills the image from one quarter's alphas: both looks are round about the centre.
+// Fills the image from one quarter's alphas, as both looks are round about the centre: beyond `reach` the
+// image takes the alpha the look has there, computed once; only the square within `reach` is computed.
 template <class Alpha>  // float(float distance)
 void paintRound(rt::Image& image, rt::Argb colour, float reach, const Alpha& alphaAt) {
   const rt::Argb rgb = colour & 0x00FFFFFF;
-  const rt::Argb beyond = rgb | static_cast<rt::Argb>(std::lround(alphaAt(reach) * 255)) << 24;
-  for (int dy = 0; dy < kCentreY; ++dy)
-    for (int dx = 0; dx < kCentreX; ++dx) {
+  const auto shade = [rgb](float alpha) { return rgb | static_cast<rt::Argb>(alpha * 255 + 0.5f) << 24; };
+  const rt::Argb beyond = shade(alphaAt(reach));
+  if (beyond != 0) std::fill(image.pixels.begin(), image.pixels.end(), beyond);
+  const int square = std::min(static_cast<int>(std::ceil(reach)), std::min(kCentreX, kCentreY));
+  for (int dy = 0; dy < square; ++dy)
+    for (int dx = 0; dx < square; ++dx) {
       const float fx = static_cast<float>(dx) + 0.5f, fy = static_cast<float>(dy) + 0.5f;
       const float d2 = fx * fx + fy * fy;
-      const rt::Argb c =
-          d2 >= reach * reach ? beyond : rgb | static_cast<rt::Argb>(std::lround(alphaAt(std::sqrt(d2)) * 255)) << 24;
+      if (d2 >= reach * reach) break;  // the rest of the row lies beyond
+      const rt::Argb c = shade(alphaAt(std::sqrt(d2)));
       image.at(kCentreX + dx, kCentreY + dy) = c;
       image.at(kCentreX - 1 - dx, kCentreY + dy) = c;
       image.at(kCentreX + dx, kCentreY - 1 - dy) = c;

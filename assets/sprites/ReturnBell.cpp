@@ -40,7 +40,7 @@ void paintBell(rt::Image& image, int) {
         return rt::ramp({pal::kFlameWhite, pal::kFlameYellow, pal::kTorchOrange, pal::kRust}, std::min(t, 1.0f));
       }));
   canvas.shade(bell, kBronzeLight);
-  canvas.fill(rt::Path::polyline(shapes::arc({16, 21.5f}, 8, 1.6f, 0, 180, 10), 0.9f), rt::withAlpha(pal::kRust, 0.8f));
+  canvas.fill(shapes::stroke(shapes::arc({16, 21.5f}, 8, 1.6f, 0, 180, 10), 0.9f), rt::withAlpha(pal::kRust, 0.8f));
   canvas.highlight(bell, {12.5f, 13}, 2.5f, 0.8f);
   canvas.outline(1, pal::kOutline);
   canvas.dropShadow(1, 1, 0, rt::withAlpha(pal::kShadow, 0.45f));
@@ -49,7 +49,7 @@ void paintBell(rt::Image& image, int) {
 // Never drawn in play: only the room editor and the sheets show where the button takes a tap.
 void paintButtonArea(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  canvas.stroke(rt::Path::roundRect(2, 2, 52, 52, 9), 1.5f, rt::withAlpha(pal::kFlameYellow, 0.4f));
+  canvas.fill(shapes::outlined(rt::Path::roundRect(2, 2, 52, 52, 9), 1.5f), rt::withAlpha(pal::kFlameYellow, 0.4f));
 }
 
 const struct RegisterReturnBell {

@@ -87,7 +87,7 @@ void paintStone(rt::Canvas& canvas, bool lit) {
   canvas.fill(rt::Path::roundRect(28, 47.5f, 16, 2.5f, 1.2f), pal::kSandstoneDark);
   canvas.fill(rt::Path::rect(15, 63, 42, 1), rt::withAlpha(pal::kSandstoneDeep, 0.6f));
   canvas.fill(rt::Path::rect(21, 57.5f, 30, 1), rt::withAlpha(pal::kSandstoneDeep, 0.6f));
-  canvas.fill(rt::Path::polyline(shapes::arc({kX, kRimY}, kRim - 0.6f, 4, 160, 290, 12), 1.1f),
+  canvas.fill(shapes::stroke(shapes::arc({kX, kRimY}, kRim - 0.6f, 4, 160, 290, 12), 1.1f),
               rt::withAlpha(pal::kHighlight, 0.8f));
   const rt::Coverage runeMask = canvas.mask(runes());
   if (lit) {
@@ -157,8 +157,8 @@ void paintWisp(rt::Canvas& canvas) {
     const float t = static_cast<float>(i) / 12;
     curl.push_back({kX + 3 * std::sin(t * 2.2f * kPi), kRimY - 2 - 18 * t});
   }
-  canvas.fill(rt::Path::polyline(curl, 2.4f), rt::Paint::linear({0, kRimY - 2}, rt::withAlpha(pal::kStoneGlint, 0.45f),
-                                                                {0, kRimY - 20}, rt::withAlpha(pal::kStoneGlint, 0)));
+  canvas.fill(shapes::stroke(curl, 2.4f), rt::Paint::linear({0, kRimY - 2}, rt::withAlpha(pal::kStoneGlint, 0.45f),
+                                                            {0, kRimY - 20}, rt::withAlpha(pal::kStoneGlint, 0)));
 }
 
 void paintSoulfire(rt::Image& image, int frame) {

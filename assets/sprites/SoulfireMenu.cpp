@@ -47,7 +47,7 @@ void paintBankButton(rt::Image& image, int frame) {
   // The arrow between them, down into the slot or up out of it.
   const float tip = give ? 36 : 27, tail = give ? 27 : 36, wing = give ? -4 : 4;
   canvas.fill(rt::Path::line({kBankC, tail}, {kBankC, tip}, 2.4f), pal::kFlameYellow);
-  canvas.fill(rt::Path::polyline({{kBankC - 4.5f, tip + wing}, {kBankC, tip}, {kBankC + 4.5f, tip + wing}}, 2.4f),
+  canvas.fill(shapes::stroke({{kBankC - 4.5f, tip + wing}, {kBankC, tip}, {kBankC + 4.5f, tip + wing}}, 2.4f),
               pal::kFlameYellow);
   canvas.outline(1, pal::kOutline);
   canvas.dropShadow(1, 2, 1, rt::withAlpha(pal::kOutline, 0.4f));
@@ -65,29 +65,29 @@ void paintLevelUp(rt::Image& image, int frame) {
   canvas.fill(disc, rt::Paint::radial({kToggleC, kToggleC + 3}, 22, rt::mix(pal::kDuskLow, pal::kDuskHigh, 0.4f),
                                       rt::mix(pal::kDuskHigh, pal::kOutline, 0.5f)));
   // Eight rays turning an eighth of a turn per loop: with eight of them, the loop closes.
+  rt::Path rays;
   for (int i = 0; i < 8; ++i) {
     const float a = (static_cast<float>(i) + t) * kPi / 4;
     const rt::Point c{kToggleC, kToggleC + 2};
-    const rt::Path ray = rt::Path::polygon({{c.x + std::cos(a - 0.12f) * 7, c.y + std::sin(a - 0.12f) * 7},
-                                            {c.x + std::cos(a) * 18, c.y + std::sin(a) * 18},
-                                            {c.x + std::cos(a + 0.12f) * 7, c.y + std::sin(a + 0.12f) * 7}});
-    canvas.fill(canvas.mask(ray).times(disc), rt::withAlpha(pal::kFlameYellow, 0.35f));
+    rays.add(rt::Path::polygon({{c.x + std::cos(a - 0.12f) * 7, c.y + std::sin(a - 0.12f) * 7},
+                                {c.x + std::cos(a) * 18, c.y + std::sin(a) * 18},
+                                {c.x + std::cos(a + 0.12f) * 7, c.y + std::sin(a + 0.12f) * 7}}));
   }
+  canvas.fill(canvas.mask(rays).times(disc), rt::withAlpha(pal::kFlameYellow, 0.35f));
   // Chevrons climbing out of the heart, one every third of the loop, fading in and out.
   for (int k = 0; k < 3; ++k) {
     const float phase = std::fmod(t + static_cast<float>(k) / 3, 1.0f);
     const float y = kToggleC - 4 - phase * 13, fade = std::sin(phase * kPi);
-    canvas.fill(
-        canvas.mask(rt::Path::polyline({{kToggleC - 5.5f, y + 4}, {kToggleC, y}, {kToggleC + 5.5f, y + 4}}, 2.2f))
-            .times(disc),
-        rt::withAlpha(pal::kFlameWhite, 0.95f * fade));
+    canvas.fill(canvas.mask(shapes::stroke({{kToggleC - 5.5f, y + 4}, {kToggleC, y}, {kToggleC + 5.5f, y + 4}}, 2.2f))
+                    .times(disc),
+                rt::withAlpha(pal::kFlameWhite, 0.95f * fade));
   }
   // The heart beats twice a loop, the second beat softer.
   const float beat =
       0.08f * std::max(0.0f, std::sin(2 * kPi * t)) + 0.04f * std::max(0.0f, std::sin(2 * kPi * t + kPi));
   hearts::paint(canvas, kToggleC, kToggleC + 5, 8 * (1 + beat), 0.7f);
-  canvas.stroke(rt::Path::circle(kToggleC, kToggleC, 18.5f), 2,
-                rt::Paint::linear({8, 8}, pal::kFlameYellow, {40, 40}, pal::kRust));
+  canvas.fill(shapes::outlined(rt::Path::circle(kToggleC, kToggleC, 18.5f), 2),
+              rt::Paint::linear({8, 8}, pal::kFlameYellow, {40, 40}, pal::kRust));
   canvas.outline(1, pal::kOutline);
 }
 

@@ -2,16 +2,18 @@
 // panels and the slots wear this one sprite by sub-image, and the bell's button and the shop's displays draw
 // the slot under their icons.
 //
-// | sprite          | size    | origin   | sub-images (see below)                           | collision box |
-// |-----------------|---------|----------|--------------------------------------------------|---------------|
-// | spr_StatsSymbol | 56 x 56 | (28, 28) | 0 Character tab, 1 Items tab, 2 slot, 3 in-use mark, 4 Weapons tab | whole
-// image |
+// | sprite          | size    | origin   | sub-images (see below)                      | collision box      |
+// |-----------------|---------|----------|---------------------------------------------|--------------------|
+// | spr_StatsSymbol | 56 x 72 | (28, 36) | 0 Character tab, 1 Items tab, 2 slot, 3 mark, 4 Weapons tab | (0, 1) - (56,
+// 71) |
 //
 // 0 the character sheet's tab: Zudoz's face; 1 the items' tab: a drawstring pouch; 2 the slot: a stitched
 // leather tile round a dark hollow, for an icon; 3 the mark drawn over a slot whose item is in the hand: a
 // gold glow round the hollow's edge, clear in the middle for the icon; 4 the weapons' tab: the sword.
-// Tabs and slots are tapped, so the box is the whole tile. The shop draws the slot turned 45 degrees, as a
-// diamond.
+// Tabs and slots are tapped, so the box is as wide as the tile and 70 px tall, as far as the tabs stand apart.
+// The slot and its mark lie on the point, where the icons are drawn and about which the shop turns the slot
+// by 45 degrees into a diamond; a slot's label is written 38 px above the point, clear of it. A tab's label
+// is written 30 px above its point, so the tabs lie 8 px lower, under their labels.
 #include <algorithm>
 #include <utility>
 
@@ -24,8 +26,9 @@
 
 namespace {
 
-constexpr int kSize = 56;
+constexpr int kSize = 56;  // a tile is painted on a square of its own, then laid into the image
 constexpr float kC = kSize / 2.0f;
+constexpr int kHeight = 72, kSlotTop = (kHeight - kSize) / 2, kTabDrop = 8;
 const rt::Light kLeatherLight{pal::kHighlight, pal::kShadow, 0.4f, 3, 0.4f};
 const rt::Light kSoftLight{pal::kHighlight, pal::kShadow, 0.4f, 0, 0.6f};
 
@@ -90,17 +93,17 @@ void paintPouch(rt::Canvas& canvas) {
   canvas.fill(body, rt::Paint::linear({0, 18}, rt::mix(cloth, pal::kSandLight, 0.3f), {0, 42},
                                       rt::mix(cloth, pal::kShadow, 0.35f)));
   canvas.shade(body, kSoftLight);
-  canvas.fill(rt::Path::polyline({{kC - 6.5f, 21}, {kC, 22.5f}, {kC + 6.5f, 21}}, 1.8f), pal::kClothRed);
+  canvas.fill(shapes::stroke({{kC - 6.5f, 21}, {kC, 22.5f}, {kC + 6.5f, 21}}, 1.8f), pal::kClothRed);
   const rt::Coverage ruffle =
       canvas.mask(rt::Path::polygon({{kC - 7, 19}, {kC - 4, 13}, {kC, 16}, {kC + 4, 13}, {kC + 7, 19}}));
   canvas.fill(ruffle, rt::mix(cloth, pal::kSandLight, 0.2f));
   canvas.shade(ruffle, kSoftLight);
-  canvas.fill(rt::Path::polyline({{kC + 1, 22.5f}, {kC + 4, 27}, {kC + 2.5f, 30}}, 1.4f), pal::kClothRed);
+  canvas.fill(shapes::stroke({{kC + 1, 22.5f}, {kC + 4, 27}, {kC + 2.5f, 30}}, 1.4f), pal::kClothRed);
 }
 
 // The in-use mark: a warm light along the hollow's rim, and glints at its corners.
 void paintInUse(rt::Canvas& canvas) {
-  const rt::Path ring = kHollow.outlined(2.4f);
+  const rt::Path ring = shapes::outlined(kHollow, 2.4f);
   canvas.softShadow(ring, 3, rt::withAlpha(pal::kFlameYellow, 0.75f));
   canvas.fill(ring, rt::Paint::linear({10, 10}, pal::kFlameWhite, {46, 46}, pal::kFlameYellow));
   for (const rt::Point c : {rt::Point{11, 11}, {45, 45}}) {
@@ -109,7 +112,7 @@ void paintInUse(rt::Canvas& canvas) {
   }
 }
 
-void paintStatsSymbol(rt::Image& image, int frame) {
+void paintLook(rt::Image& image, int frame) {
   rt::Canvas canvas(image);
   if (frame == 3) {
     paintInUse(canvas);
@@ -123,9 +126,18 @@ void paintStatsSymbol(rt::Image& image, int frame) {
   canvas.dropShadow(1, 2, 1, rt::withAlpha(pal::kOutline, 0.4f));
 }
 
+void paintStatsSymbol(rt::Image& image, int frame) {
+  rt::Image tile(kSize, kSize);
+  paintLook(tile, frame);
+  const bool tab = frame == 0 || frame == 1 || frame == 4;
+  story::lay(image, tile, 0, kSlotTop + (tab ? kTabDrop : 0));
+}
+
 const struct RegisterStatsSymbol {
   RegisterStatsSymbol() {
-    rt::Sprites::add(rt::wholeSprite("spr_StatsSymbol", kSize, kSize, kC, kC, 5, paintStatsSymbol));
+    rt::Sprite s = rt::wholeSprite("spr_StatsSymbol", kSize, kHeight, kC, kHeight / 2.0, 5, paintStatsSymbol);
+    s.boxTop = 1, s.boxBottom = kHeight - 1;
+    rt::Sprites::add(std::move(s));
   }
 } registerStatsSymbol;
 

@@ -3,7 +3,7 @@
 //
 // | sprite            | size    | origin   | sub-images (see below)                     | collision box |
 // |-------------------|---------|----------|--------------------------------------------|---------------|
-// | spr_StatusSymbols | 44 x 40 | (22, 20) | 0-3 values, 4-5 the fire's badges, 6-10 elements | whole image |
+// | spr_StatusSymbols | 44 x 44 | (22, 24) | 0-3 values, 4-5 the fire's badges, 6-10 elements | whole image |
 //
 // Sub-images: 0 attack (a sword), 1 protection (a shield), 2 cleverness (an eye), 3 stamina (a running paw),
 // 4 the banked hearts (a dark heart in a gold rim), 5 the cost of the next level (a violet star badge),
@@ -26,10 +26,11 @@
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kWidth = 44, kHeight = 40;
-constexpr float kX = 22, kOriginY = 20;
-// A value sign's middle: 7 px above the point, so its foot clears the digits written from 10 px below.
-constexpr float kSignY = kOriginY - 7;
+constexpr int kWidth = 44, kHeight = 44;
+constexpr float kX = 22, kOriginY = 24;
+// A value sign's middle: 9 px above the point, so its foot clears the digits written from 10 px below; the
+// signs are drawn a quarter larger than the HUD's, to read beside their numbers.
+constexpr float kSignY = kOriginY - 9, kSignScale = 1.25f;
 // The middle of the Soulfire's digits: written from 10 px above the point, 14 px tall.
 constexpr float kDigitsY = kOriginY - 3;
 
@@ -69,13 +70,13 @@ void paintStatusSymbol(rt::Image& image, int frame) {
   constexpr Emblem kValues[] = {Emblem::Attack, Emblem::Protection, Emblem::Cleverness, Emblem::Stamina};
   constexpr Emblem kElements[] = {Emblem::Life, Emblem::Fire, Emblem::Water, Emblem::SaltEarth, Emblem::BoltAir};
   if (frame < 4)
-    emblems::paint(canvas, kValues[frame], {kX, kSignY});
+    emblems::paint(canvas, kValues[frame], {kX, kSignY}, kSignScale);
   else if (frame == 4)
     paintBank(canvas);
   else if (frame == 5)
     paintLevelCost(canvas);
   else
-    emblems::paint(canvas, kElements[frame - 6], {kX, kSignY});
+    emblems::paint(canvas, kElements[frame - 6], {kX, kSignY}, kSignScale);
   canvas.outline(1, pal::kOutline);
 }
 

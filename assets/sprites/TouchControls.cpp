@@ -45,7 +45,7 @@ void paintSteering(rt::Image& image, int) {
     const auto at = [&](float along, float across) {
       return rt::Point{kBaseC + c * along - s * across, kBaseC + s * along + c * across};
     };
-    canvas.fill(rt::Path::polyline({at(40, -7), at(47, 0), at(40, 7)}, 3), rt::withAlpha(pal::kBone, 0.7f));
+    canvas.fill(shapes::stroke({at(40, -7), at(47, 0), at(40, 7)}, 3), rt::withAlpha(pal::kBone, 0.7f));
   }
   canvas.outline(1, rt::withAlpha(pal::kOutline, 0.7f));
 }
@@ -61,7 +61,8 @@ void paintSteeringButton(rt::Image& image, int) {
   canvas.fill(dome,
               rt::Paint::radial({kKnobC - 8, kKnobC - 9}, kDome * 1.7f, pal::kSandstoneLight, pal::kSandstoneDeep));
   canvas.shade(dome, kBronzeLight);
-  canvas.stroke(rt::Path::circle(kKnobC, kKnobC, kDome - 3.5f), 1.2f, rt::withAlpha(pal::kSandstoneDeep, 0.6f));
+  canvas.fill(shapes::outlined(rt::Path::circle(kKnobC, kKnobC, kDome - 3.5f), 1.2f),
+              rt::withAlpha(pal::kSandstoneDeep, 0.6f));
   // A paw print pressed into the dome.
   const rt::Argb pressed = rt::withAlpha(rt::mix(pal::kSandstoneDeep, pal::kShadow, 0.3f), 0.75f);
   canvas.fill(rt::Path::ellipse(kKnobC, kKnobC + 4, 7, 5.5f), pressed);
@@ -81,7 +82,7 @@ void paintBagButton(rt::Image& image, int) {
   rt::Canvas canvas(image);
   shapes::medal(canvas, {kBagC, kBagC}, 27);
   // The satchel: its strap, its body, the flap over it and the buckle.
-  canvas.fill(rt::Path::polyline(shapes::arc({kBagC, 28}, 11, 12, 200, 340), 3), pal::kLeather);
+  canvas.fill(shapes::stroke(shapes::arc({kBagC, 28}, 11, 12, 200, 340), 3), pal::kLeather);
   const rt::Coverage body = canvas.mask(rt::Path::roundRect(16, 24, 32, 22, 5));
   const rt::Argb leather = rt::mix(pal::kLeather, pal::kSandstoneDark, 0.35f);
   canvas.fill(body, rt::Paint::linear({0, 24}, leather, {0, 46}, rt::mix(pal::kLeather, pal::kShadow, 0.3f)));
@@ -89,7 +90,7 @@ void paintBagButton(rt::Image& image, int) {
   const rt::Coverage flap = canvas.mask(rt::Path::polygon({{15, 23}, {49, 23}, {47, 34}, {kBagC, 38}, {17, 34}}));
   canvas.fill(flap, rt::Paint::linear({0, 23}, rt::mix(leather, pal::kSandstone, 0.3f), {0, 38}, leather));
   canvas.shade(flap, kBronzeLight);
-  canvas.fill(rt::Path::polyline({{17, 34}, {kBagC, 38}, {47, 34}}, 0.9f), rt::withAlpha(pal::kOutline, 0.6f));
+  canvas.fill(shapes::stroke({{17, 34}, {kBagC, 38}, {47, 34}}, 0.9f), rt::withAlpha(pal::kOutline, 0.6f));
   const rt::Coverage buckle = canvas.mask(rt::Path::roundRect(kBagC - 3, 34, 6, 6, 1.2f));
   canvas.fill(buckle, pal::kFlameYellow);
   canvas.shade(buckle, kBronzeLight);

@@ -76,6 +76,31 @@ inline double meanLuminance(const rt::Sprite& s, const rt::Image& image, const E
   return n ? sum / n : 0;
 }
 
+// How a picture's body looks, its outline and shadows left out (its fully opaque pixels that are not near
+// black): how light it is on average, and the share of its pixels that have next to no colour of their own.
+// What a tint colours faithfully is light and grey.
+struct Tone {
+  int pixels = 0;
+  double lightness = 0, greyShare = 0;
+};
+inline Tone toneOf(const rt::Image& image) {
+  Tone t;
+  int grey = 0;
+  for (rt::Argb p : image.pixels) {
+    if (rt::alphaOf(p) < 250 || luminance(p) < 0.05) continue;
+    ++t.pixels;
+    t.lightness += luminance(p);
+    const int hi = std::max({rt::redOf(p), rt::greenOf(p), rt::blueOf(p)});
+    const int lo = std::min({rt::redOf(p), rt::greenOf(p), rt::blueOf(p)});
+    grey += hi - lo <= 40;
+  }
+  if (t.pixels) {
+    t.lightness /= t.pixels;
+    t.greyShare = static_cast<double>(grey) / t.pixels;
+  }
+  return t;
+}
+
 // The sprite's collision box relative to its origin.
 inline Extent box(const rt::Sprite& s) {
   return {s.boxLeft - s.xOrigin, s.boxTop - s.yOrigin, s.boxRight - s.xOrigin, s.boxBottom - s.yOrigin};

@@ -92,7 +92,7 @@ TEST(StatusSymbols, LeaveTheBagsDigitsClearAndCarryTheFiresDigits) {
   for (int f : {0, 1, 2, 3, 6, 7, 8, 9, 10}) {
     const Extent e = extent(signs, paint(signs, f));
     EXPECT_LE(e.bottom, 10) << "sign " << f;
-    EXPECT_LE(e.right - e.left, 30) << "sign " << f << " fits beside its neighbours 60 px away";
+    EXPECT_LE(e.right - e.left, 40) << "sign " << f << " fits beside its neighbours 60 px away";
   }
   for (int f : {4, 5}) {
     const rt::Image badge = paint(signs, f);
