@@ -209,9 +209,9 @@ void pistol(rt::Canvas& canvas, const Place& at) {
 void rubberHammer(rt::Canvas& canvas, const Place& at) {
   fillLit(canvas, at(rt::Path::line({10, 35}, {27, 18}, 4.5f)), kWood);
   const rt::Point head{29, 15};
-  fillLit(canvas, at(rt::Path::roundRect(head.x - 6, head.y - 12, 12, 24, 5).rotated(-45, head)),
+  fillLit(canvas, at(rt::Path::roundRect(head.x - 6, head.y - 12, 12, 24, 5).rotated(45, head)),
           rt::Paint::linear(at({20, 6}), rt::mix(pal::kClothRed, pal::kTorchOrange, 0.2f), at({38, 26}), pal::kBlood));
-  canvas.fill(at(rt::Path::roundRect(head.x - 6.5f, head.y - 2, 13, 4, 1.5f).rotated(-45, head)), pal::kStoneDark);
+  canvas.fill(at(rt::Path::roundRect(head.x - 6.5f, head.y - 2, 13, 4, 1.5f).rotated(45, head)), pal::kStoneDark);
 }
 
 // A spear lying flat, point to the right: a wooden shaft, a leaf-shaped head of flint bound with leather.
