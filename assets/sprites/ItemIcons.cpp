@@ -13,7 +13,7 @@
 // | spr_CryzstalBomb| 36 x 36 | (14, 27) | 0 a stone bomb studded with salt crystals, fuse lit  | whole image   |
 // | spr_Pistol      | 42 x 32 | (21, 16) | 0 a pistol, barrel to the right                      | whole image   |
 // | spr_RubberHammer| 44 x 44 | (22, 22) | 0 a mallet with a red rubber head                    | whole image   |
-// | spr_SpearW      | 64 x 16 | (20, 8)  | 0 a spear lying flat, point to the right             | whole image   |
+// | spr_SpearW      | 64 x 16 | (19.9, 8)| 0 a spear lying flat, point to the right             | whole image   |
 // | spr_Bow_PU      | 40 x 40 | (20, 26) | 0 a short bow and its string                         | whole image   |
 // | spr_Arrow_PU    | 40 x 40 | (20, 26) | 0 an arrow, laid across the bow                      | whole image   |
 // | spr_MadStaff    | 40 x 40 | (20, 22) | 0 a crooked staff holding a violet orb               | whole image   |
