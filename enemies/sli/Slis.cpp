@@ -4,6 +4,8 @@
 #include "player/effects/Flame_small.h"
 #include "player/effects/Slime.h"
 #include "player/hitboxes/Sword.h"
+#include "player/pickups/Hearts.h"
+#include "player/pickups/StaminaPickups.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
@@ -48,14 +50,17 @@ constexpr double kWaterTouchShare = 2.21;  // the water power's weight in the co
 constexpr double kInFront = 5, kBehind = 4;
 constexpr const char* kHitSound = "snd_HitSli";
 
-// What a dying Sli leaves: three splats, and perhaps stamina and hearts.
+// What a dying Sli leaves: three splats, then the items of its row, each by its chance.
 constexpr Spread kNone{}, kSlimeUp{-40, -40}, kStaminaSpread{-10, 10}, kHeartSpread{-15, 15};
 constexpr Drop kSplats[] = {
     {&Slime_medium::typeInfo}, {&Slime_medium::typeInfo, 1, kNone, kSlimeUp}, {&Slime_medium::typeInfo}};
-// WAITS FOR Heart_1: the Slis' stamina and heart drops.
-constexpr enemies::Drops kSliDrops{kSplats};
-constexpr enemies::Drops kStrongSliDrops{kSplats};
-constexpr enemies::Drops kColdSliDrops{kSplats};
+constexpr Drop kSliDrops[] = {{&StaminaKnull::typeInfo, 2, kStaminaSpread, kStaminaSpread},
+                              {&Heart_1::typeInfo, 2, kHeartSpread}};
+constexpr Drop kStrongSliDrops[] = {{&StaminaKnull::typeInfo, 2, kStaminaSpread, kStaminaSpread},
+                                    {&Heart_5::typeInfo, 2, kHeartSpread}};
+constexpr Drop kColdSliDrops[] = {{&StaminaKnull_Big::typeInfo, 2, kStaminaSpread, kStaminaSpread},
+                                  {&Heart_5::typeInfo, 2, kHeartSpread},
+                                  {&Heart_1::typeInfo, 2, kHeartSpread}};
 
 // The table.
 constexpr SliRow kSli{
@@ -138,7 +143,9 @@ void SliFamily::onEndFrame() {
 void SliFamily::onDraw() { drawByFacing(); }
 
 void SliFamily::onDestroy() {
-  if (!row_.killGuard || killed()) drop(row_.drops);
+  if (row_.killGuard && !killed()) return;
+  drop(kSplats);
+  drop(row_.drops);
 }
 
 void SliFamily::touch(Zudoz& z) {

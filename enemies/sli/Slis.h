@@ -18,7 +18,7 @@ struct SliRow {
   bool waterTouch = false;          // the touch takes the water value
   bool waterWeakensFlames = false;  // flames do their damage less the water power, healing once that is negative
   bool killGuard = true;            // drops only when killed
-  enemies::Drops drops;
+  enemies::Drops drops;             // what it leaves after its three splats
 };
 
 class SliFamily : public EnemyParent {
