@@ -78,9 +78,10 @@ void EnemyParent::hop(const enemies::Movement& m) {
   if (moveTimer <= 1) moveTimer = moveTimerMax;
 }
 
-void EnemyParent::closeIn() {
+void EnemyParent::closeIn(const enemies::Movement& m) {
   const Zudoz* z = rt::first<Zudoz>();
-  if (z && near(*z, kCloseInReach) && on(seeingZudoz)) rt::world().stepToward(*this, z->x, z->y, curSpeed / 2);
+  if (m.closeIn && z && near(*z, kCloseInReach) && on(seeingZudoz))
+    rt::world().stepToward(*this, z->x, z->y, curSpeed / 2);
 }
 
 void EnemyParent::dash(const enemies::Movement& m) {

@@ -46,7 +46,7 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   void turnTimer();
   void sightAndChase(const enemies::Movement& m);
   void hop(const enemies::Movement& m);
-  void closeIn();
+  void closeIn(const enemies::Movement& m);
   void dash(const enemies::Movement& m);
   void dashTimerDown();
   void reboundJump(const enemies::Movement& m);

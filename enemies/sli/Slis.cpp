@@ -125,7 +125,7 @@ void SliFamily::onFrame() {
   turnTimer();
   sightAndChase(m);
   hop(m);
-  closeIn();
+  closeIn(m);
   dash(m);
   dashTimerDown();
   reboundJump(m);

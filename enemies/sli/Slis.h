@@ -32,8 +32,6 @@ class SliFamily : public EnemyParent {
   void onDraw() override;
   void onDestroy() override;
 
-  const SliRow& row() const { return row_; }
-
  protected:
   explicit SliFamily(const SliRow& row) : row_(row) {}
 

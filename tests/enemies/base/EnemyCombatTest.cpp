@@ -12,6 +12,7 @@
 #include "player/effects/Flame_small.h"
 #include "player/effects/Slime.h"
 #include "player/effects/StillEffects.h"
+#include "player/hitboxes/Action.h"
 #include "player/hitboxes/Sword.h"
 #include "player/shots/Shots.h"
 #include "runtime/core/Draw.h"
@@ -74,6 +75,7 @@ TEST_P(Touch, TakesByTheMinimumRuleAndStartsHisInvulnerability) {
     EXPECT_EQ(z.hitTimer, 0) << "a touch of exactly 0 leaves him open";
   }
   EXPECT_EQ(e.rebound, 1) << "pushed back whether it hurt or not";
+  EXPECT_EQ(z.reboundy, 3) << "his knock-back marked as an enemy's";
 
   // Still touching while he is invulnerable: nothing more taken, and the push back asked again.
   const double hearts = z.curHearts;
@@ -99,6 +101,67 @@ INSTANTIATE_TEST_SUITE_P(EnemyCombat, Touch,
                                            TouchCase{
                                                "BlueSli_waterZero", "BlueSli", "myEarthAdd=7.5\n", 0, 0, 0, {}, 0.0}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The four minimum rules of a touch over the value d it is tested on; what passes takes 7 here.
+struct MinimumCase {
+  enemies::TouchMinimum rule;
+  double d, taken;
+};
+
+class MinimumRule : public ::testing::TestWithParam<MinimumCase> {};
+
+TEST_P(MinimumRule, ReplacesASmallValue) {
+  const MinimumCase& c = GetParam();
+  EXPECT_EQ(EnemyParent::touchValue(c.rule, c.d, c.d > 0.1 ? 7 : c.d), c.taken);
+}
+
+using enemies::TouchMinimum;
+INSTANTIATE_TEST_SUITE_P(
+    EnemyCombat, MinimumRule,
+    ::testing::Values(MinimumCase{TouchMinimum::OneBelowTenth, 0.11, 7},
+                      MinimumCase{TouchMinimum::OneBelowTenth, 0.1, 1}, MinimumCase{TouchMinimum::OneBelowTenth, -2, 1},
+                      MinimumCase{TouchMinimum::TenthFloor, 0.11, 7}, MinimumCase{TouchMinimum::TenthFloor, 0.1, 0.1},
+                      MinimumCase{TouchMinimum::TenthFloor, -2, 0.1}, MinimumCase{TouchMinimum::OneFloor, 1, 1},
+                      MinimumCase{TouchMinimum::OneFloor, 0.5, 1}, MinimumCase{TouchMinimum::OneFloor, 1.5, 7},
+                      MinimumCase{TouchMinimum::None, 0, 0}, MinimumCase{TouchMinimum::None, -2, -2},
+                      MinimumCase{TouchMinimum::None, 0.05, 0.05}));
+
+// --- The paw ---
+
+TEST_F(EnemyCombat, ThePawAsksAWalkingEnemyToJumpBackAndAStandingOneNothing) {
+  for (const double canMove : {1.0, 0.0}) {
+    Zudoz& z = field();
+    EnemyParent& e = makeNamed("Sli", z.x + 200, z.y);
+    e.canMove = canMove;
+    make<Action>(e.x, e.y - 6);
+    step();
+    EXPECT_EQ(e.rebound, canMove) << "canMove " << canMove;
+  }
+}
+
+// --- A burning enemy ---
+
+TEST_F(EnemyCombat, ABurningEnemyShrugsOffFireShotsAndFlamesButNotIce) {
+  Zudoz& z = field();
+  EnemyParent& e = makeNamed("Sli", z.x + 200, z.y);
+  e.isBurning = 1;
+  e.canMove = 1;
+  e.moveTimer = e.moveTimerMax;
+  e.curHealth = 100;
+  make<Fireball_Shot>(e.x - 4, e.y - 6).myPower = 5;
+  Flame_small& flame = make<Flame_small>(e.x, e.y - 6);
+  flame.zudozMade = 1;
+  const rt::Handle flameHandle = flame.handle();
+  step();
+  EXPECT_EQ(e.curHealth, 100);
+  EXPECT_EQ(e.rebound, 0) << "not even pushed";
+  EXPECT_EQ(rt::count<Fireball_Shot>(), 0) << "the shot is spent all the same";
+  EXPECT_NE(rt::get<Flame_small>(flameHandle), nullptr) << "the flame goes on burning";
+  e.canMove = 0;
+  make<IceArrow_Shot>(e.x - 4, e.y - 6).myPower = 5;
+  step();
+  EXPECT_EQ(e.curHealth, 100 - 5 - e.firePower);
+}
 
 // --- Status loads ---
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/sli/Slis.h"
+#include "runtime/core/Mask.h"
 #include "runtime/core/Reals.h"
 #include "tests/enemies/EnemyFixture.h"
 
@@ -153,6 +154,33 @@ TEST_F(EnemyMovement, ASliBlockedOnTheWayDownSideStepsTowardHisSideOnlyPastTheMa
     EXPECT_EQ(sli.myDirection, expected) << "Zudoz " << off << " px to the right";
   }
 }
+
+// --- The close-in step ---
+
+struct CloseInCase {
+  double gap;  // px from his box to the Sli's position
+  double step;
+};
+
+class CloseIn : public EnemyMovement, public ::testing::WithParamInterface<CloseInCase> {};
+
+TEST_P(CloseIn, TakesAHalfSpeedStepTowardHimWithinEighteenPixels) {
+  const CloseInCase& c = GetParam();
+  Zudoz& z = field();
+  const double right = rt::boundsOf(rt::maskOf(z)).right;
+  Sli& sli = make<Sli>(right + c.gap, z.y);
+  sli.canMove = 0;
+  sli.canDash = 0;
+  const double x = sli.x;
+  step();
+  ASSERT_EQ(sli.seeingZudoz, 1);
+  EXPECT_DOUBLE_EQ(x - sli.x, c.step);
+  EXPECT_EQ(sli.y, z.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyMovement, CloseIn,
+                         ::testing::Values(CloseInCase{10, (3.5 + 4) / 2}, CloseInCase{18, (3.5 + 4) / 2},
+                                           CloseInCase{19, 0}, CloseInCase{40, 0}));
 
 // --- The dash ---
 
