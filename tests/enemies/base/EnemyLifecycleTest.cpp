@@ -147,12 +147,12 @@ TEST_F(EnemyLifecycle, AnEnemyOutlivingZudozRoamsOnAndReadsNothingOfHis) {
   HardSli& hard = make<HardSli>(z.x - 30, z.y + 10);
   steps(5);
   z.destroy();
-  const double appear = sli.appear;
+  const double appear = sli.appear, x = sli.x, y = sli.y;
   sli.rebound = 1;
   make<Fireball_Shot>(hard.x, hard.y - 6).myPower = 1;
   for (int frame = 0; frame < 200; ++frame) step();
   EXPECT_EQ(sli.appear, appear) << "no fade without him";
-  EXPECT_TRUE(sli.x != z.x + 30 || sli.y != z.y) << "still hopping about";
+  EXPECT_TRUE(sli.x != x || sli.y != y) << "still hopping about";
 }
 
 }  // namespace
