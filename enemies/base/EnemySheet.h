@@ -105,6 +105,15 @@ struct SwordRule {
   StaminaCost stamina = StaminaCost::Own;
 };
 
+// A member's row of the combat table: the touch's minimum rule and blood, the sword's rule and the cool-down a
+// player's flame starts (the formulas of touch and flame are the family's own).
+struct Combat {
+  TouchMinimum touch = TouchMinimum::None;
+  TouchBlood blood = TouchBlood::Small;
+  SwordRule sword{};
+  double flameCoolDown = 0;
+};
+
 // A range of uniform reals added to a coordinate; from == to is a fixed offset and draws nothing.
 struct Spread {
   double from = 0, to = 0;

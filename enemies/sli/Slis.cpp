@@ -43,9 +43,10 @@ constexpr enemies::Movement sliMoves(double maxSpeed, double sightRadius, double
 }
 
 // The touch, the sword and the flames: as every Sli has them.
-constexpr auto kTouchRule = enemies::TouchMinimum::OneBelowTenth;
-constexpr enemies::SwordRule kSwordRule{.minimum = 0.25, .coolDown = 10, .coolDownAtMinimum = 10};
-constexpr double kFlameCoolDown = 4;
+constexpr enemies::Combat kSliCombat{.touch = enemies::TouchMinimum::OneBelowTenth,
+                                     .blood = enemies::TouchBlood::Small,
+                                     .sword = {.minimum = 0.25, .coolDown = 10, .coolDownAtMinimum = 10},
+                                     .flameCoolDown = 4};
 constexpr double kWaterTouchShare = 2.21;  // the water power's weight in the cold Slis' touch
 constexpr double kInFront = 5, kBehind = 4;
 constexpr const char* kHitSound = "snd_HitSli";
@@ -63,22 +64,28 @@ constexpr Drop kColdSliDrops[] = {{&StaminaKnull_Big::typeInfo, 2, kStaminaSprea
                                   {&Heart_1::typeInfo, 2, kHeartSpread}};
 
 // The table.
-constexpr SliRow kSli{
-    .sprite = "spr_Sli", .stats = {{3}, {3}, {0.5}, 13}, .movement = sliMoves(3.5, 100, 75, 3, 20), .drops = kSliDrops};
+constexpr SliRow kSli{.sprite = "spr_Sli",
+                      .stats = {{3}, {3}, {0.5}, 13},
+                      .movement = sliMoves(3.5, 100, 75, 3, 20),
+                      .combat = kSliCombat,
+                      .drops = kSliDrops};
 constexpr SliRow kRedSli{.sprite = "spr_RedSli",
                          .stats = {{7}, {3.5}, {2.5}, 13},
                          .firePower = {1, -1},
                          .movement = sliMoves(4.5, 130, 75, 3, 20),
+                         .combat = kSliCombat,
                          .drops = kStrongSliDrops};
 constexpr SliRow kHardSli{.sprite = "spr_HardSli",
                           .stats = {{16}, {8.5}, {3.5}, 13},
                           .movement = sliMoves(5.5, 180, 55, 4, 25),
+                          .combat = kSliCombat,
                           .drops = kStrongSliDrops};
 constexpr SliRow kBlueSli{.sprite = "spr_BlueSli",
                           .stats = {{11}, {8.5}, {6.5}, 13},
                           .waterPower = {4},
                           .isCold = 1,
                           .movement = sliMoves(4.5, 180, 75, 3, 20),
+                          .combat = kSliCombat,
                           .waterTouch = true,
                           .waterWeakensFlames = true,
                           .killGuard = false,
@@ -88,6 +95,7 @@ constexpr SliRow kPureSli{.sprite = "spr_PureSli",
                           .waterPower = {5.6},
                           .isCold = 1,
                           .movement = sliMoves(6.39, 200, 25, 12, 15),
+                          .combat = kSliCombat,
                           .waterTouch = true,
                           .killGuard = false,
                           .drops = kColdSliDrops};
@@ -155,7 +163,7 @@ void SliFamily::touch(Zudoz& z) {
     // The cold Slis test the plain value and take the one their water chills.
     const double taken =
         row_.waterTouch ? curPower + waterPower * kWaterTouchShare - z.myEarthAddiction - protectionOf(z) : d;
-    hurt(z, touchValue(kTouchRule, d, taken), enemies::TouchBlood::Small);
+    hurt(z, touchValue(row_.combat.touch, d, taken), row_.combat.blood);
   }
   rebound = 1;
 }
@@ -166,12 +174,12 @@ void SliFamily::struck(Sword& sword) {
   if (!rt::realEq(getHit, 0)) return;
   static const rt::Sound& hit = rt::Sounds::get(kHitSound);
   shell::playSound(hit);
-  swordHit(sword.curAttackPower, kSwordRule);
+  swordHit(sword.curAttackPower, row_.combat.sword);
 }
 
 void SliFamily::burnt(Flame_small& flame) {
   const Zudoz* z = rt::first<Zudoz>();
   if (!z) return;
   const double water = row_.waterWeakensFlames ? waterPower : 0;
-  flameHit(flame, 0.2 - water + z->myFireAddiction / 5 + z->myCleverness / 14.3, kFlameCoolDown);
+  flameHit(flame, 0.2 - water + z->myFireAddiction / 5 + z->myCleverness / 14.3, row_.combat.flameCoolDown);
 }

@@ -15,6 +15,7 @@ struct SliRow {
   enemies::Scaled firePower{}, waterPower{};
   double isCold = 0;
   enemies::Movement movement;
+  enemies::Combat combat;
   bool waterTouch = false;          // the touch takes the water value
   bool waterWeakensFlames = false;  // flames do their damage less the water power, healing once that is negative
   bool killGuard = true;            // drops only when killed
