@@ -248,6 +248,17 @@ INSTANTIATE_TEST_SUITE_P(EnemyCombat, Swing,
                                                      0.25}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(EnemyCombat, ASwingIsSilentWithTheSoundOff) {
+  Zudoz& z = field();
+  master().sound = 0;
+  EnemyParent& e = makeNamed("Sli", z.x + 30, z.y + 10);
+  e.canHurtOnTouch = 0;
+  rt::create<Sword>(z.x, z.y);
+  step();
+  EXPECT_EQ(rt::count<Damage>(), 1) << "it landed";
+  EXPECT_FALSE(audio_.isPlaying(rt::Sounds::get("snd_HitSli")));
+}
+
 // --- Flames ---
 
 struct FlameCase {

@@ -53,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(EnemyMovement, HopCycle,
                          ::testing::Values(HopCase{3, 1, 2}, HopCase{4, 1, 3}, HopCase{10, 3, 9}, HopCase{12, 4, 11},
                                            HopCase{20, 7, 19}, HopCase{25, 9, 24}));
 
+TEST_F(EnemyMovement, AHopIntoAWallStaysWhereItIs) {
+  field();
+  Sli& sli = make<Sli>(kZudozX - 300, kZudozY);
+  sli.myDirectionTurnTimer = 1e9;
+  sli.myDirection = 180;
+  wallAt(sli.x - 14 - 32, sli.y - 16);  // its box ends 11 px left of it: the next hop would enter the wall
+  const double x = sli.x;
+  for (int frame = 0; frame < 20; ++frame) step();
+  EXPECT_EQ(sli.x, x);
+}
+
 // --- The turn timer ---
 
 struct TurnCase {
@@ -123,6 +134,17 @@ INSTANTIATE_TEST_SUITE_P(EnemyMovement, ReboundJump,
                                            ReboundCase{"HardSli", false, 36}, ReboundCase{"HardSli", true, 44},
                                            ReboundCase{"PureSli", true, 2 * 10.39 + 25}));
 
+TEST_F(EnemyMovement, AHopAndAReboundInOneFrameHopFirstThenJumpBack) {
+  field();
+  Sli& sli = make<Sli>(kZudozX - 300, kZudozY);
+  sli.myDirection = 180;
+  sli.moveTimer = 2;  // this frame's hop moves
+  sli.rebound = 1;
+  const double x = sli.x;
+  step();
+  EXPECT_DOUBLE_EQ(sli.x, x - 3.5 + 32);
+}
+
 TEST_F(EnemyMovement, ABlockedReboundIsDroppedNotKept) {
   field();
   Sli& sli = make<Sli>(kZudozX - 300, kZudozY);
@@ -185,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(EnemyMovement, CloseIn,
 // --- The dash ---
 
 struct DashCase {
+  const char* member;
+  double length;
   double facing;
   double zudozDx, zudozDy;  // where he stands from the Sli, within half its sight
 };
@@ -197,7 +221,8 @@ TEST_P(Dash, JumpsItsLengthUpLeftAndDownAndUpToItToTheRight) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     enter(testing_support::kNewSlot, kFieldRoom, seed);
     master().myPlaythrough = 1;
-    Sli& sli = make<Sli>(kZudozX - c.zudozDx, kZudozY - c.zudozDy);
+    auto& sli = static_cast<EnemyParent&>(
+        *world_->create(*rt::Types::find(c.member), kZudozX - c.zudozDx, kZudozY - c.zudozDy));
     sli.myDirection = c.facing;
     sli.moveTimer = sli.moveTimerMax;
     const double x = sli.x, y = sli.y;
@@ -208,20 +233,22 @@ TEST_P(Dash, JumpsItsLengthUpLeftAndDownAndUpToItToTheRight) {
   }
   for (const double l : lengths) {
     EXPECT_GE(l, 0);
-    EXPECT_LE(l, 20);
+    EXPECT_LE(l, c.length);
     EXPECT_EQ(l, std::floor(l)) << "whole pixels";
     if (c.facing != 0) {
-      EXPECT_EQ(l, 20);
+      EXPECT_EQ(l, c.length);
     }
   }
   if (c.facing == 0) {
-    EXPECT_LT(*std::min_element(lengths.begin(), lengths.end()), 20) << "right: short of it";
+    EXPECT_LT(*std::min_element(lengths.begin(), lengths.end()), c.length) << "right: short of it";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyMovement, Dash,
-                         ::testing::Values(DashCase{0, 45, -18}, DashCase{90, 0, -60}, DashCase{180, -45, -18},
-                                           DashCase{270, 0, 45}));
+                         ::testing::Values(DashCase{"Sli", 20, 0, 45, -18}, DashCase{"Sli", 20, 90, 0, -60},
+                                           DashCase{"Sli", 20, 180, -45, -18}, DashCase{"Sli", 20, 270, 0, 45},
+                                           DashCase{"HardSli", 25, 180, -60, -18},
+                                           DashCase{"PureSli", 15, 180, -70, -18}));
 
 TEST_F(EnemyMovement, ABlockedDashMovesNothingAndStillRestsForty) {
   field();
