@@ -1,5 +1,6 @@
 #include "player/Zudoz.h"
 
+#include "enemies/base/EnemyParent.h"
 #include "player/hud/otherCam.h"
 #include "player/touch/BagButton.h"
 #include "player/touch/Steering.h"
@@ -121,8 +122,7 @@ void Zudoz::describe(rt::TypeBuilder<Zudoz>& t) {
             bowloaderMax, bowloaderAdd, canJump, canClimb, canSwim, attackTimerMax, attackTimer, itemActivated, o,
             deathPower, deathCounter, deathProtector, poisonImage, madnessValue, madnessMax, mad, madnessCureRate,
             madnessTimer, madnessTimerMax);
-  // WAITS FOR EnemyParent: his collision handler with the enemies.
-  t.collision(&Zudoz::hitWall);
+  t.collision(&Zudoz::hitWall).collision(&Zudoz::touchEnemy);
 }
 
 Zudoz::Zudoz() {

@@ -7,6 +7,7 @@
 #include "runtime/core/Instance.h"
 #include "shell/SlotKeys.h"
 
+class EnemyParent;
 class Wall_Parent;
 
 class Zudoz : public rt::Instance {
@@ -80,6 +81,7 @@ class Zudoz : public rt::Instance {
 
  private:
   void hitWall(Wall_Parent& wall);
+  void touchEnemy(EnemyParent& enemy);  // marks the knock-back as an enemy's
 
   void loadRecord();
   void syncSlotFile();

@@ -1,7 +1,9 @@
 // How Zudoz moves: the movement keys step him at once, touch steering and knock-backs set his speed, the
-// runtime's motion and solid stop do the rest, and a wall he ends up inside counts his stuck frames.
+// runtime's motion and solid stop do the rest, a wall he ends up inside counts his stuck frames, and an enemy he
+// touches marks his knock-back as the enemy's.
 #include <cmath>
 
+#include "enemies/base/EnemyParent.h"
 #include "player/Zudoz.h"
 #include "player/ZudozHands.h"
 #include "player/touch/Steering.h"
@@ -35,6 +37,7 @@ constexpr double kKnockBackSpeed = 10, kKnockBackReach = 10;
 constexpr double kFreeKnobDecay = 0.8643;
 constexpr double kTopTouchSpeed = 6.5;
 constexpr double kStuckLimit = 30;
+constexpr double kEnemyKnockBack = 3;  // reboundy: a knock-back an enemy's touch gave
 
 // The quarter a direction of travel lies in, as the wall rules read it; the axes themselves (within a degree)
 // belong to none.
@@ -116,7 +119,7 @@ void Zudoz::onKeyReleased(rt::Key key) {
 void Zudoz::onFrame() {
   if (rebound > 0) {
     rebound -= 1;
-    if (!rt::realEq(reboundy, 3)) reboundy = 1;
+    if (!rt::realEq(reboundy, kEnemyKnockBack)) reboundy = 1;
     direction = reboundDir;
     if (rt::placeFree(*this, x + kKnockBackReach * rt::dcos(direction), y - kKnockBackReach * rt::dsin(direction)))
       speed = kKnockBackSpeed;
@@ -188,3 +191,5 @@ void Zudoz::hitWall(Wall_Parent&) {
     countStuck = 0;
   }
 }
+
+void Zudoz::touchEnemy(EnemyParent&) { reboundy = kEnemyKnockBack; }

@@ -1,0 +1,145 @@
+// Enemies: a room full of Slis chasing Zudoz, every one seeing him, steering, hopping, dashing and jumping
+// back, at one Sli per 64 x 64 px however many there are; and the danger test of resting and quitting among
+// thousands of markers.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "enemies/sli/Slis.h"
+#include "player/Zudoz.h"
+#include "rooms/RoomScripts.h"
+#include "runtime/audio/NullAudio.h"
+#include "runtime/core/World.h"
+#include "runtime/store/Store.h"
+#include "shell/GameMaster.h"
+#include "shell/SaveG_Button.h"
+#include "world/hazards/DangerZone.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSlot =
+    "[STATS]\nused=1\nplayThrough=1\ncurHearts=3\nmaxAttackPower=1\nmyProtection=1\nmaxStamina=100\n"
+    "myCleverness=1\n[LOC]\nmyRoom=1\nmySoulx=0\nmySouly=0\n";
+
+// Slot 1 chosen in a start room, then an open field where the room's script makes Zudoz at (0, 0).
+struct Field {
+  fs::path saves;
+  rt::RoomTable rooms;
+  rt::NullAudio audio;
+  std::unique_ptr<rt::Store> store;
+  std::unique_ptr<rt::World> world;
+  const std::vector<rt::InputEvent> none;
+
+  Field() {
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    saves = base / ("zudoz-bench-enemies-" + std::to_string(getpid()));
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    std::ofstream(saves / "savegame1.ini") << kSlot;
+    rooms.add(rt::RoomDef{0, "r_BenchStart", {}, [] {
+                            GameMaster* master = rt::create<GameMaster>(0, 0);
+                            master->activeSavegame = 1;
+                            master->myPlaythrough = 1;
+                            rt::create<SaveG_Button1>(0, 0);
+                          }});
+    rooms.add(rt::RoomDef{1, "r_BenchField", {}, rooms::desertClimb});
+    store = std::make_unique<rt::Store>(saves);
+    world = std::make_unique<rt::World>(rooms, rt::Services{nullptr, &audio, store.get()}, 1);
+    world->start(0);
+    world->gotoRoom(1);
+    world->step(none);
+  }
+  ~Field() {
+    world.reset();
+    fs::remove_all(saves);
+  }
+};
+
+// Where the n Slis start: a square about Zudoz at one per 64 x 64 px, none on him.
+std::vector<std::pair<double, double>> starts(int n) {
+  const int side = static_cast<int>(std::ceil(std::sqrt(n + 1.0)));
+  std::vector<std::pair<double, double>> at;
+  for (int k = 0; at.size() < static_cast<size_t>(n); ++k) {
+    const double gx = k % side - side / 2, gy = k / side - side / 2;
+    if (gx != 0 || gy != 0) at.emplace_back(64 * gx, 64 * gy);
+  }
+  return at;
+}
+
+// One frame of n chasing Slis. Every 30 frames, outside the timing, they go back to where they started and
+// Zudoz is healed, so they chase across the room instead of heaping round him.
+void BM_SlisChasing(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Field field;
+  Zudoz* z = rt::first<Zudoz>();
+  if (!z) {
+    state.SkipWithError("no Zudoz in the field");
+    return;
+  }
+  const auto at = starts(n);
+  std::vector<rt::Handle> slis;
+  for (const auto& [x, y] : at) slis.push_back(rt::create<Sli>(x, y)->handle());
+  const auto reset = [&] {
+    for (size_t k = 0; k < slis.size(); ++k) {
+      Sli* s = rt::get<Sli>(slis[k]);
+      s->x = at[k].first;
+      s->y = at[k].second;
+      s->curHealth = s->maxHealth;
+      s->sightRadius = 1e6;  // all of them see him, wherever they are
+    }
+    if (Zudoz* zudoz = rt::first<Zudoz>()) zudoz->curHearts = 1e9;
+  };
+  reset();
+  int frames = 0, chasing = 0;
+  for (auto _ : state) {
+    if (++frames % 30 == 0) {
+      state.PauseTiming();
+      reset();
+      state.ResumeTiming();
+    }
+    field.world->step(field.none);
+  }
+  rt::each<Sli>([&](Sli& s) { chasing += s.seeingZudoz == 1 ? 1 : 0; });
+  if (chasing != n) state.SkipWithError("not every Sli chased him");
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_SlisChasing)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Asks, in its frame as Backspace and Escape do in theirs, whether a DangerZone lies near: beside a pile of
+// markers and far from all, a hundred times each.
+class BenchRestAsker : public rt::Instance {
+  RT_OBJECT(BenchRestAsker, rt::Instance)
+ public:
+  int seen = 0;
+  void onFrame() override {
+    for (int k = 0; k < 100; ++k) {
+      seen += world::dangerNear(520, 500) ? 1 : 0;
+      seen += world::dangerNear(-3000, -3000) ? 1 : 0;
+    }
+  }
+};
+RT_REGISTER(BenchRestAsker)
+
+// A frame of two hundred danger tests among n markers: half of them piled where enemies were made over and
+// over, half strewn over the room.
+void BM_DangerNear(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Field field;
+  for (int k = 0; k < n / 2; ++k) rt::create<DangerZone>(500, 500);
+  for (int k = 0; k < n - n / 2; ++k)
+    rt::create<DangerZone>(field.world->random().real(4000), field.world->random().real(4000));
+  const rt::Handle asker = rt::create<BenchRestAsker>(0, 0)->handle();
+  for (auto _ : state) field.world->step(field.none);
+  if (n > 0 && rt::get<BenchRestAsker>(asker)->seen == 0) state.SkipWithError("the pile was not seen");
+}
+BENCHMARK(BM_DangerNear)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
