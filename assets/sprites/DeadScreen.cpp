@@ -61,9 +61,11 @@ void paintYouDie(rt::Image& image, int language) {
   const Words& words = kWords[language];
   // A low glow of embers behind the words, fading out over the ellipse's outer half.
   const rt::Argb glow = pal::kBlood & 0x00FFFFFF;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f - kMid) / 270, dy = (static_cast<float>(y) + 0.5f - 86) / 66;
+  constexpr float kGlowX = 270, kGlowY = 86, kGlowRy = 66;  // its half width, middle and half height
+  for (int y = static_cast<int>(kGlowY - kGlowRy); y < static_cast<int>(kGlowY + kGlowRy) + 1; ++y)
+    for (int x = static_cast<int>(kMid - kGlowX); x < static_cast<int>(kMid + kGlowX) + 1; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - kMid) / kGlowX;
+      const float dy = (static_cast<float>(y) + 0.5f - kGlowY) / kGlowRy;
       const float fade = 1 - rt::smoothstep(0.45f, 1, std::sqrt(dx * dx + dy * dy));
       if (fade > 0) image.at(x, y) = glow | static_cast<rt::Argb>(140 * fade + 0.5f) << 24;
     }

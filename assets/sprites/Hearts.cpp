@@ -1,14 +1,23 @@
 // The hearts: the HUD's row of carried hearts with its poison and fire marks, and the loose hearts that lie on
 // the floor to be picked up. One heart shape and one crimson paint for all (Hearts.h).
 //
-// | sprite      | size    | origin  | sub-images                                                    | collision box |
-// |-------------|---------|---------|---------------------------------------------------------------|------------------|
-// | spr_Heart_1 | 16 x 18 | (8, 10) | 0 a heart; 1 its poison mark; 2 its fire mark (drawn added)   | (1, 3) - (15, 18)
-// |
+// | sprite         | size    | origin   | sub-images                                            | collision box     |
+// |----------------|---------|----------|-------------------------------------------------------|-------------------|
+// | spr_Heart_1    | 16 x 18 | (8, 10)  | 0 a heart; 1 its poison mark; 2 its fire mark (added) | (1, 3) - (15, 18) |
+// | spr_Heart_5    | 24 x 24 | (12, 12) | 0-23 a bigger heart beating, a shine crossing it      | (3, 3) - (21, 22) |
+// | spr_Heart_10   | 28 x 28 | (14, 14) | 0-23 a big gold-lit heart beating (16: still)         | (3, 4) - (25, 25) |
+// | spr_Heart_X    | 28 x 28 | (14, 14) | 0 a big heart bound crosswise with a gold cord        | (3, 4) - (25, 25) |
+// | spr_HeartV     | 24 x 24 | (12, 12) | 0-9 a heart carrying the number it gives              | (2, 3) - (22, 22) |
+// | spr_HeartLevel | 32 x 32 | (16, 16) | 0-23 a golden heart beating under a halo              | (6, 6) - (26, 27) |
 //
 // spr_Heart_1 is both the HUD's heart, drawn 16 px apart along the top of the screen over the stamina bar, and
 // the Heart_1 pickup. The marks are drawn over the row: the poison at an opacity that grows with the poison,
 // the fire added onto the hearts, so both are painted to lie on a heart of the same place and size.
+//
+// A heart's size and warmth tell its worth: the more it gives, the larger it is and the more gold its light.
+// The loose hearts float a little over the floor, their shadow under them. HeartV shows its value as its
+// sub-image, so sub-image n carries the number n (values from 1 up; past 9 the game's wrap shows n mod 10).
+// Heart_10 stands still on sub-image 16 of its loop, the one with the shine across it.
 #include "assets/sprites/Hearts.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 // | spr_CryzstalBomb| 36 x 36 | (14, 27) | 0 a stone bomb studded with salt crystals, fuse lit  | whole image   |
 // | spr_Pistol      | 42 x 32 | (21, 16) | 0 a pistol, barrel to the right                      | whole image   |
 // | spr_RubberHammer| 44 x 44 | (22, 22) | 0 a mallet with a red rubber head                    | whole image   |
-// | spr_SpearW      | 64 x 16 | (20, 8)  | 0 a spear lying flat, point to the right             | whole image   |
+// | spr_SpearW      | 64 x 16 | (19.9, 8)| 0 a spear lying flat, point to the right             | whole image   |
 // | spr_Bow_PU      | 40 x 40 | (20, 26) | 0 a short bow and its string                         | whole image   |
 // | spr_Arrow_PU    | 40 x 40 | (20, 26) | 0 an arrow, laid across the bow                      | whole image   |
 // | spr_MadStaff    | 40 x 40 | (20, 22) | 0 a crooked staff holding a violet orb               | whole image   |
@@ -209,9 +209,9 @@ void pistol(rt::Canvas& canvas, const Place& at) {
 void rubberHammer(rt::Canvas& canvas, const Place& at) {
   fillLit(canvas, at(rt::Path::line({10, 35}, {27, 18}, 4.5f)), kWood);
   const rt::Point head{29, 15};
-  fillLit(canvas, at(rt::Path::roundRect(head.x - 6, head.y - 12, 12, 24, 5).rotated(-45, head)),
+  fillLit(canvas, at(rt::Path::roundRect(head.x - 6, head.y - 12, 12, 24, 5).rotated(45, head)),
           rt::Paint::linear(at({20, 6}), rt::mix(pal::kClothRed, pal::kTorchOrange, 0.2f), at({38, 26}), pal::kBlood));
-  canvas.fill(at(rt::Path::roundRect(head.x - 6.5f, head.y - 2, 13, 4, 1.5f).rotated(-45, head)), pal::kStoneDark);
+  canvas.fill(at(rt::Path::roundRect(head.x - 6.5f, head.y - 2, 13, 4, 1.5f).rotated(45, head)), pal::kStoneDark);
 }
 
 // A spear lying flat, point to the right: a wooden shaft, a leaf-shaped head of flint bound with leather.

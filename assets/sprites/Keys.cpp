@@ -1,17 +1,15 @@
 // Keys: the small keys that lie about the halls, which the HUD counts with one of them as its icon, and the
 // key to the garden door, which the bag shows once it is found.
 //
-// | sprite             | size    | origin   | sub-images                                                   | collision
-// box      |
-// |--------------------|---------|----------|--------------------------------------------------------------|--------------------|
-// | spr_Keys           | 24 x 24 | (12, 12) | 0 bronze, 1 iron (the HUD's key icon), 2 bone, 3 rusted iron | (3, 3) -
-// (21, 21) | | spr_GardenDoor_Key | 56 x 56 | (28, 28) | 0 a large bronze key green with age, its bow a four-leafed
-// ring | whole image     |
+// | sprite             | size    | origin   | sub-images                                          | collision box     |
+// |--------------------|---------|----------|-----------------------------------------------------|-------------------|
+// | spr_Keys           | 24 x 24 | (12, 12) | 0 bronze, 1 iron (the HUD's icon), 2 bone, 3 rusted | (3, 3) - (21, 21) |
+// | spr_GardenDoor_Key | 56 x 56 | (28, 28) | 0 a large bronze key, green with age                | whole image       |
 //
-// The Key pickup wears spr_Keys and shows one of its four keys at random; the HUD draws sub-image 1 at
-// (24, 90) while a key is carried. Each small key lies on the diagonal, its bow at the upper left. The garden
-// key lies flat, bow to the left; the bag draws it at half its size, turned 45 degrees up to the right, so it
-// is drawn bold.
+// The garden key's bow is a four-leafed ring. The Key pickup wears spr_Keys and shows one of its four keys at random;
+// the HUD draws sub-image 1 at (24, 90) while a key is carried. Each small key lies on the diagonal, its bow at the
+// upper left. The garden key lies flat, bow to the left; the bag draws it at half its size, turned 45 degrees up to the
+// right, so it is drawn bold.
 #include <cmath>
 #include <numbers>
 

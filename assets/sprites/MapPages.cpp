@@ -1,12 +1,12 @@
 // The maps: the eleven pages the bag shows, the map pieces that lie where they are found, and the buttons
 // that open a page.
 //
-// | sprite          | size      | origin     | sub-images                                       | collision box |
-// |-----------------|-----------|------------|--------------------------------------------------|---------------|
-// | spr_MapBig_Site | 340 x 280 | (170, 140) | 0-10 the areas' pages (below)                    | whole image   |
-// | spr_Map_Pickup  | 32 x 28   | (16, 14)   | 0 a rolled map tied with a plain cord              | (3, 3) - (29, 26) |
-// | spr_Map_PU      | 32 x 28   | (16, 14)   | 0 the ribbon and seal that mark a piece's area (tinted) | (3, 3) - (29,
-// 26) | | spr_MapButton   | 48 x 48   | (24, 24)   | 0 a folded map on a medal                          | whole image |
+// | sprite          | size      | origin     | sub-images                                        | collision box     |
+// |-----------------|-----------|------------|---------------------------------------------------|-------------------|
+// | spr_MapBig_Site | 340 x 280 | (170, 140) | 0-10 the areas' pages (below)                     | whole image       |
+// | spr_Map_Pickup  | 32 x 28   | (16, 14)   | 0 a rolled map tied with a plain cord             | (3, 3) - (29, 26) |
+// | spr_Map_PU      | 32 x 28   | (16, 14)   | 0 the ribbon and seal that mark its area (tinted) | (3, 3) - (29, 26) |
+// | spr_MapButton   | 48 x 48   | (24, 24)   | 0 a folded map on a medal                         | whole image       |
 //
 // Pages, by sub-image: 0 the desert and the deepest spot, 1 the primordial soup halls, 2 the cruel courtyard,
 // 3 the old runaway, 4 the ruins of older, 5 the understone path, 6 the old gardenways, 7 the mistwoods,

@@ -1,12 +1,12 @@
 // The shop corner: two stands, which the game tints, and the price displays' own sprites, which it never
 // draws (a display draws the bag's slot as a diamond, the medicine on it and the price under it).
 //
-// | sprite           | size    | origin   | sub-images                                              | collision box |
-// |------------------|---------|----------|---------------------------------------------------------|--------------------|
-// | spr_BuyMenu_Blue | 72 x 72 | (36, 68) | 0 a market stall under a striped awning, jars on its counter | (8, 50) -
-// (64, 70) | | spr_BuyMenu_Dead | 72 x 72 | (36, 68) | 0 a stall of dead wood and rags, a skull on its post        |
-// (8, 50) - (64, 70) | | spr_BuyMedicine  | 80 x 80 | (40, 40) | 0 where the display stands (never drawn) | whole image
-// | | spr_BuyChoco     | 80 x 80 | (40, 40) | 0 where the display stands (never drawn)                  | whole image |
+// | sprite           | size    | origin   | sub-images                                     | collision box      |
+// |------------------|---------|----------|------------------------------------------------|--------------------|
+// | spr_BuyMenu_Blue | 72 x 72 | (36, 68) | 0 a market stall, a striped awning, jars       | (8, 50) - (64, 70) |
+// | spr_BuyMenu_Dead | 72 x 72 | (36, 68) | 0 a stall of dead wood and rags, a skull on it | (8, 50) - (64, 70) |
+// | spr_BuyMedicine  | 80 x 80 | (40, 40) | 0 where the display stands (never drawn)       | whole image        |
+// | spr_BuyChoco     | 80 x 80 | (40, 40) | 0 where the display stands (never drawn)       | whole image        |
 //
 // The stands are tinted when drawn (the one blue, the other a dead olive), so they are painted in light,
 // nearly colourless tones, shaded toward grey rather than toward colour: the tint gives them their colour and

@@ -1,17 +1,20 @@
 // The buttons a lit Soulfire offers Zudoz: the heart bank's two, the level-up toggle, and the four values a
 // level can raise.
 //
-// | sprite           | size    | origin   | sub-images                                              | collision box |
-// |------------------|---------|----------|---------------------------------------------------------|---------------|
-// | spr_PayHeart     | 56 x 56 | (28, 28) | 0 give (PayHeart): a heart sinks into the bank; 1 regain (GetHeart): it
-// rises | whole image | | spr_LevelUp      | 48 x 48 | (24, 24) | 0-23 one turn of its loop: the heart beats, rays
-// turn, chevrons climb | whole image | | spr_PowerLevelUp | 48 x 48 | (24, 24) | 0 Power, 1 Defense, 2 Skill, 3 Speed:
-// each value's emblem on a medal | whole image |
+// | sprite           | size    | origin   | sub-images                                   | collision box |
+// |------------------|---------|----------|----------------------------------------------|---------------|
+// | spr_PayHeart     | 56 x 56 | (28, 28) | 0 give: a heart sinks in; 1 regain: it rises | whole image   |
+// | spr_LevelUp      | 48 x 48 | (24, 24) | 0-23 one turn of its loop                    | whole image   |
+// | spr_PowerLevelUp | 48 x 48 | (24, 24) | 0 Power, 1 Defense, 2 Skill, 3 Speed         | whole image   |
+//
+// The bank's buttons: give (PayHeart) shows a heart and an arrow down into the bank's slot, regain (GetHeart)
+// an arrow up out of it. The toggle: a heart beating on a violet disc, rays turning behind it and chevrons
+// climbing out of it. The choices: each value's emblem on a medal, with a gold plus.
 //
 // All are pressed with a finger (the bank's buttons are held down too), so each box is its whole image. The
 // toggle runs through its 24 pictures at one a frame, from any picture: each follows the one before it and the
-// last leads back to the first. It stands 68 px above the fire's foot, just over the flame's tip. The choices stand 60
-// px apart, the bank's buttons 120 px.
+// last leads back to the first. It stands 68 px above the fire's foot, just over the flame's tip. The choices
+// stand 60 px apart, the bank's buttons 120 px.
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -2,10 +2,9 @@
 // panels and the slots wear this one sprite by sub-image, and the bell's button and the shop's displays draw
 // the slot under their icons.
 //
-// | sprite          | size    | origin   | sub-images (see below)                      | collision box      |
-// |-----------------|---------|----------|---------------------------------------------|--------------------|
-// | spr_StatsSymbol | 56 x 72 | (28, 36) | 0 Character tab, 1 Items tab, 2 slot, 3 mark, 4 Weapons tab | (0, 1) - (56,
-// 71) |
+// | sprite          | size    | origin   | sub-images                                      | collision box     |
+// |-----------------|---------|----------|-------------------------------------------------|-------------------|
+// | spr_StatsSymbol | 56 x 72 | (28, 36) | 0 Character, 1 Items, 2 slot, 3 mark, 4 Weapons | (0, 1) - (56, 71) |
 //
 // 0 the character sheet's tab: Zudoz's face; 1 the items' tab: a drawstring pouch; 2 the slot: a stitched
 // leather tile round a dark hollow, for an icon; 3 the mark drawn over a slot whose item is in the hand: a
