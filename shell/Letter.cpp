@@ -1,5 +1,7 @@
 #include "shell/Letter.h"
 
+#include <cmath>
+
 #include "assets/texts/FamilyLetters.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/core/Draw.h"
@@ -14,7 +16,8 @@ RT_REGISTER(Letter)
 namespace {
 
 constexpr double kLetters = 5;
-constexpr double kFront = -1e8;  // before everything of r_Desert: its cover hides the room
+constexpr double kLastLetter = 2 * (kLetters - 1);  // the counter that shows the last letter
+constexpr double kFront = -1e8;                     // before everything of r_Desert: its cover hides the room
 constexpr double kTextLeft = 160, kTextTop = 64, kTextWidth = 440, kLineSeparation = 30;
 
 // A counter that is odd up to 7, or 9 and more, says the letter was read. Every other value keeps the letter
@@ -102,3 +105,12 @@ void Letter::onDraw() {
       view.x + kTextLeft, view.y + kTextTop, *text,
       {.font = "font_Letter", .color = rt::kBlack, .wrapWidth = kTextWidth, .lineSeparation = kLineSeparation});
 }
+
+namespace shell {
+
+double nextJourneysLetter(double counter) {
+  if (!(counter < kLastLetter)) return counter;
+  return std::floor(counter / 2) * 2 + 2;
+}
+
+}  // namespace shell

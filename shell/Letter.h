@@ -25,3 +25,11 @@ class Letter : public rt::Instance {
   double stored() const;  // the active slot's counter as read at creation
   void dismiss();
 };
+
+namespace shell {
+
+// The letter counter when a new journey begins: the next even value, so that the next arrival in the desert
+// shows the letter of that journey (1 -> 2, 3 -> 4 ...). From the last letter's value (8) on it stays.
+double nextJourneysLetter(double counter);
+
+}  // namespace shell
