@@ -3,7 +3,7 @@
 // Backspace near danger shows that he cannot rest there, and a tap on him opens or closes the bag.
 #include "player/ZudozHands.h"
 
-#include "player/checkpoint/PayHeart.h"
+#include "player/checkpoint/HeartBankButton.h"
 #include "player/hitboxes/Action.h"
 #include "player/hitboxes/Sword.h"
 #include "player/hud/CantRest.h"

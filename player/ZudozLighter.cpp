@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "player/ZudozHands.h"
-#include "player/checkpoint/PayHeart.h"
+#include "player/checkpoint/HeartBankButton.h"
 #include "player/effects/Flame_small.h"
 #include "runtime/core/World.h"
 #include "shell/SlotKeys.h"

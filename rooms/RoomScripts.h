@@ -3,6 +3,7 @@
 namespace rooms {
 
 void mainMenu();
+void desert();
 void desertClimb();
 void end();
 

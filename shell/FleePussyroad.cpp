@@ -1,6 +1,7 @@
 #include "shell/FleePussyroad.h"
 
 #include "player/Zudoz.h"
+#include "player/checkpoint/Soulfire.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
@@ -11,16 +12,7 @@
 RT_REGISTER(FleePussyroad)
 
 namespace {
-
 constexpr double kBelowTheFire = 60;
-
-// The room's first checkpoint fire: the exit needs only its position.
-// WAITS FOR Soulfire: found by name until the type exists, then rt::first<Soulfire>().
-const rt::Instance* firstSoulfire() {
-  const rt::TypeInfo* soulfire = rt::Types::find("Soulfire");
-  return soulfire ? rt::world().first(*soulfire) : nullptr;
-}
-
 }  // namespace
 
 void FleePussyroad::onCreate() { sprite = rt::sprite("spr_FleePussyroad"); }
@@ -31,7 +23,7 @@ void FleePussyroad::touch(Zudoz& zudoz) {
   if (!shell::slotFileName(slot).empty()) {
     const SlotButton* live = shell::liveSlotCopy();
     // Without a checkpoint fire in the room the player comes back where he left.
-    const rt::Instance* fire = firstSoulfire();
+    const Soulfire* fire = rt::first<Soulfire>();
     const double soulx = fire ? fire->x : zudoz.x;
     const double souly = fire ? fire->y + kBelowTheFire : zudoz.y;
     {

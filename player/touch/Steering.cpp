@@ -1,6 +1,6 @@
 #include "player/touch/Steering.h"
 
-#include "player/checkpoint/PayHeart.h"
+#include "player/checkpoint/HeartBankButton.h"
 #include "player/touch/SteeringButton.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"

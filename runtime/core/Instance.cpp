@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/core/Draw.h"
+#include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 
 namespace rt {
@@ -21,6 +22,13 @@ void Instance::onDraw() { drawSelf(); }
 
 void Instance::drawSelf() {
   drawSprite(sprite, frameIndex, x, y, SpriteStyle{xScale, yScale, angle, tint, opacity, blend});
+}
+
+void Instance::addMotion(double amount, double dir) {
+  const double hs = speed * dcos(direction) + amount * dcos(dir);
+  const double vs = -speed * dsin(direction) - amount * dsin(dir);
+  speed = std::hypot(hs, vs);
+  direction = pointDirection(0, 0, hs, vs);
 }
 
 void Instance::destroy() {

@@ -92,6 +92,8 @@ class Instance {
 
   // Draws this instance's sprite as the default drawing does.
   void drawSelf();
+  // Adds a motion of `amount` px a frame along `dir` degrees to its speed and direction, as vectors add.
+  void addMotion(double amount, double dir);
 
   // The handlers (Type.h) that Self or a parent of it overrides, one bit each.
   template <class Self>

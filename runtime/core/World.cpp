@@ -277,12 +277,7 @@ void World::runMotion() {
   for (Instance* inst : order_) {
     if (!inst->alive()) continue;
     Instance& i = *inst;
-    if (i.gravity != 0) {
-      const double hs = i.speed * dcos(i.direction) + i.gravity * dcos(i.gravityDirection);
-      const double vs = -i.speed * dsin(i.direction) - i.gravity * dsin(i.gravityDirection);
-      i.speed = std::hypot(hs, vs);
-      i.direction = pointDirection(0, 0, hs, vs);
-    }
+    if (i.gravity != 0) i.addMotion(i.gravity, i.gravityDirection);
     if (i.speed != 0) {
       i.x += i.speed * dcos(i.direction);
       i.y -= i.speed * dsin(i.direction);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "player/checkpoint/PayHeart.h"
+#include "player/checkpoint/HeartBankButton.h"
 #include "player/effects/Flame_small.h"
 #include "player/hitboxes/Action.h"
 #include "player/hitboxes/Sword.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "player/checkpoint/PayHeart.h"
+#include "player/checkpoint/HeartBankButton.h"
 #include "player/touch/BagButton.h"
 #include "player/touch/Steering.h"
 #include "player/touch/SteeringButton.h"
