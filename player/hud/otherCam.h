@@ -26,6 +26,7 @@ class otherCam : public rt::Instance {
   otherCam();
   void onCreate() override;
   void onFrame() override;
+  void onEndFrame() override;
   void onDraw() override;
   void onDrawOverlay() override;
 
