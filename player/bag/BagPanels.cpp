@@ -144,7 +144,10 @@ void BagPanel::pinToView() {
   y = view.y + row_.fromViewTop;
 }
 
+// It takes its place again as it draws: the view may have moved since its end of frame (the bag's opening
+// lifts it), and the tab is drawn, and found by the next frame's taps, where it belongs.
 void BagPanel::drawTab() {
+  pinToView();
   drawSelf();
   rt::drawText(x, y - kLabelAbove, row_.label.in(shell::language()), kCentred);
 }

@@ -230,6 +230,18 @@ TEST_F(BagPanels, TheViewLiftsWhileTheBagIsOpen) {
   EXPECT_EQ(world_->view().y, z.y - 5 - 240);
 }
 
+// The opening lifts the view after the panels' end of frame: still, from that frame's picture on, the tabs
+// stand at their places on the screen, where the next frame's taps find them.
+TEST_F(BagPanels, TheTabsStandAtTheRightEdgeFromTheFrameTheBagOpens) {
+  enter(testing_support::kNewSlot);
+  step();
+  press(rt::Key::I);
+  const rt::View& view = world_->view();
+  std::vector<Placed> onScreen;
+  rt::each<BagPanel>([&](const BagPanel& p) { onScreen.push_back({p.type().name(), p.x - view.x, p.y - view.y}); });
+  EXPECT_EQ(onScreen, (std::vector<Placed>{{"Stats", 760, 60}, {"Inventory", 760, 130}, {"Items", 760, 200}}));
+}
+
 // The nine values, each 10 px below its sign, read from him at the draw: a whole value without a point, any
 // other with two decimals.
 struct SheetCase {
