@@ -16,7 +16,7 @@
 //
 // A heart's size and warmth tell its worth: the more it gives, the larger it is and the more gold its light.
 // The loose hearts float a little over the floor, their shadow under them. HeartV shows its value as its
-// sub-image, so sub-image n carries the number n (values from 1 up; past 9 the game's wrap shows n mod 10).
+// sub-image, so sub-image n carries the number n (values from 1 up; a larger value shows 9, the last).
 // Heart_10 stands still on sub-image 16 of its loop, the one with the shine across it.
 #include "assets/sprites/Hearts.h"
 

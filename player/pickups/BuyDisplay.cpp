@@ -45,7 +45,11 @@ void BuyDisplay::onDraw() {
   static const rt::Sprite* slot = rt::sprite("spr_StatsSymbol");
   static const rt::Sprite* ware = rt::sprite("spr_Medicine");
   opacity = affordable() ? 1 : 0;
-  rt::drawText(x, y + kPriceBelow, rt::numberText(std::round(price)),
+  if (price != shownPrice_) {
+    shownPrice_ = price;
+    priceText_ = rt::numberText(std::round(price));
+  }
+  rt::drawText(x, y + kPriceBelow, priceText_,
                {.font = "font_Status", .halign = rt::HAlign::Center, .color = rt::kWhite});
   rt::drawSprite(slot, kSlotFrame, x, y, {.angle = kSlotAngle});
   rt::drawSprite(ware, frameIndex, x, y, {.angle = angle + kWareTurn, .opacity = opacity});

@@ -2,6 +2,9 @@
 // The shop's price displays, one family: BuyMedicine and BuyChoco are the rows of BuyDisplay's table. Each shows
 // its ware on the bag's slot diamond with its price in hearts under it, the price fixed when it is made. The ware
 // shows only while Zudoz could afford it and keep 3 hearts; both show the medicine. There is no buying.
+#include <limits>
+#include <string>
+
 #include "runtime/core/Instance.h"
 
 // What one display differs in: its row of the family's table.
@@ -29,6 +32,8 @@ class BuyDisplay : public rt::Instance {
 
  private:
   const BuyDisplayRow& row_;
+  double shownPrice_ = std::numeric_limits<double>::quiet_NaN();  // the price priceText_ writes
+  std::string priceText_;
 };
 
 class BuyMedicine final : public BuyDisplay {

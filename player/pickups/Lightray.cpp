@@ -17,7 +17,7 @@ Lightray::Lightray() {
 }
 
 void Lightray::onDraw() {
+  drawSelf();
   const auto step = rt::world().random().whole(0, static_cast<std::int64_t>(std::size(kFlickerSteps)) - 1);
   opacity += kFlickerSteps[step];
-  drawSelf();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The shaft of light over a one-time item not found yet, made 120 px above it. Drawn added onto the room, it
-// flickers: every drawing moves its opacity by a small random step, fainter on the whole. Nothing touches it,
+// flickers: after every drawing its opacity moves by a small random step, fainter on the whole. Nothing touches it,
 // and it stays in the room after the item is taken.
 #include "runtime/core/Instance.h"
 

@@ -203,4 +203,23 @@ TEST_F(FamilyLetter, AReadLetterStaysReadUntilTheSlotIsErased) {
   EXPECT_EQ(rt::count<Letter>(), 1);
 }
 
+struct JourneyCase {
+  double counter, next;
+};
+
+std::ostream& operator<<(std::ostream& out, const JourneyCase& c) { return out << "counter " << c.counter; }
+
+class NextJourney : public ::testing::TestWithParam<JourneyCase> {};
+
+// A new journey (the medicine found) moves the counter on to the next letter, read or not; the last letter
+// stays the last, and a counter past it is left alone.
+TEST_P(NextJourney, ReadiesTheLetterOfTheNextJourney) {
+  EXPECT_EQ(shell::nextJourneysLetter(GetParam().counter), GetParam().next) << GetParam().counter;
+}
+
+INSTANTIATE_TEST_SUITE_P(FamilyLetter, NextJourney,
+                         ::testing::Values(JourneyCase{0, 2}, JourneyCase{1, 2}, JourneyCase{2, 4}, JourneyCase{3, 4},
+                                           JourneyCase{5, 6}, JourneyCase{6, 8}, JourneyCase{7, 8}, JourneyCase{8, 8},
+                                           JourneyCase{9, 9}, JourneyCase{12, 12}));
+
 }  // namespace
