@@ -163,6 +163,20 @@ TEST_F(BagPanels, TwoTabKeysInOneFrameLeaveOneSlotForEveryChoice) {
   EXPECT_EQ(rt::count<ReturnBell_Button>(), 1);
 }
 
+// The bell's button under the paw rings from the expanded items: a third of his hearts, the way back to his
+// checkpoint's room, the bell resting.
+TEST_F(BagPanels, TheBellRingsFromTheItems) {
+  open("bell=1\n");
+  openBag();
+  press(rt::Key::K);
+  ASSERT_EQ(rt::count<ReturnBell_Button>(), 1);
+  tap(360, 200);
+  EXPECT_GT(master().bellTimer, 0);
+  EXPECT_EQ(world_->roomIndex(), kFireRoom);
+  EXPECT_EQ(zudoz().curHearts, 2);
+  EXPECT_FALSE(player::bagOpen()) << "the bag ended with the room it was opened in";
+}
+
 // Any change of his position closes the bag at the frame's end, the slots and the bell with it.
 TEST_F(BagPanels, TheBagClosesWhenHeStandsAnywhereElse) {
   struct Knock {
