@@ -42,9 +42,7 @@ void Letter::onCreate() {
   frameIndex = 0;
   frameSpeed = 0;
   depth = kFront;
-  const rt::View& view = rt::world().view();
-  x = view.x + rt::View::width / 2;
-  y = view.y + rt::View::height / 2;
+  centreOnView();
   double* counters[] = {&letterRead1, &letterRead2, &letterRead3};
   for (int slot = 1; slot <= shell::kSlotCount; ++slot) {
     shell::SlotFile file(slot);
@@ -79,10 +77,14 @@ void Letter::dismiss() {
   destroy();
 }
 
-void Letter::onFrame() {
+void Letter::centreOnView() {
   const rt::View& view = rt::world().view();
   x = view.x + rt::View::width / 2;
   y = view.y + rt::View::height / 2;
+}
+
+void Letter::onFrame() {
+  centreOnView();
   if (!waiting(stored())) {
     destroy();
     return;
@@ -98,6 +100,7 @@ void Letter::onDraw() {
   for (int i = 0; i < kLetters; ++i)
     if (rt::realEq(loaded, 2 * i)) text = letters[i];
   if (!text) return;
+  centreOnView();  // where the view went after this frame's handlers: the sheet never lags behind it
   const rt::View& view = rt::world().view();
   rt::fillRect(view.x - 2, view.y - 2, view.x + 802, view.y + 482, rt::kBlack);
   drawSelf();

@@ -24,6 +24,7 @@ class Letter : public rt::Instance {
  private:
   double stored() const;  // the active slot's counter as read at creation
   void dismiss();
+  void centreOnView();  // the sheet at the middle of the view
 };
 
 namespace shell {

@@ -32,6 +32,7 @@ namespace testing_support {
 class PlayerFixture : public ::testing::Test {
  protected:
   static constexpr int kStartRoom = 0, kDesertRoom = 2, kFieldRoom = 4, kFireRoom = 5;
+  static constexpr double kFireX = 640, kFireY = 440;  // the fire room's Soulfire, below the slot's checkpoint
 
   void SetUp() override {
     static int serial = 0;
@@ -45,16 +46,10 @@ class PlayerFixture : public ::testing::Test {
                            }});
     rooms_.add(rt::RoomDef{kDesertRoom, "r_TestDesert", {}, rooms::desertClimb});
     rooms_.add(rt::RoomDef{kFieldRoom, "r_TestField", {}, rooms::desertClimb});
-    // WAITS FOR Soulfire: the room where a checkpoint fire makes Zudoz from the file.
-    rooms_.add(rt::RoomDef{kFireRoom, "r_TestFire", {}, [] {
-                             double x = 0, y = 0;
-                             {
-                               shell::SlotFile file(1);
-                               x = file.read(shell::key::mySoulx);
-                               y = file.read(shell::key::mySouly);
-                             }
-                             rt::create<Zudoz>(x, y);
-                           }});
+    // The checkpoint fire makes Zudoz from the file, as r_Desert's does.
+    rt::RoomDef fireRoom{kFireRoom, "r_TestFire", {}, rooms::desert};
+    fireRoom.layout.instances.push_back({"Soulfire", kFireX, kFireY, {}, "the test's fire"});
+    rooms_.add(std::move(fireRoom));
   }
   void TearDown() override {
     world_.reset();

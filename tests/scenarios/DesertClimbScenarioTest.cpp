@@ -11,6 +11,7 @@
 
 #include "tests/shell/GameFixture.h"
 #include "tests/support/RunSim.h"
+#include "tests/support/SimLines.h"
 
 namespace {
 
@@ -47,19 +48,10 @@ class DesertClimbScenario : public ::testing::Test {
     for (const std::string& line : r.lines) lines.push_back(json::parse(line));
     return lines;
   }
-  std::map<std::string, std::string> slot() const {
-    std::ifstream in(saves_ / "savegame1.ini");
-    std::stringstream s;
-    s << in.rdbuf();
-    return testing_support::iniEntries(s.str());
-  }
+  std::map<std::string, std::string> slot() const { return testing_support::fileEntries(saves_ / "savegame1.ini"); }
   static const json& zudozIn(const json& line) { return line["instances"].at(0); }
   // The watched Zudoz of a frame, if the frame has one.
-  static const json* zudozOf(const json& line) {
-    for (const json& i : line["instances"])
-      if (i["type"] == "Zudoz") return &i;
-    return nullptr;
-  }
+  static const json* zudozOf(const json& line) { return testing_support::instanceIn(line, "Zudoz"); }
   static int countIn(const json& line, const std::string& type) {
     int n = 0;
     for (const json& i : line["instances"]) n += i["type"] == type;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/RunSim.h"
+#include "tests/support/SimLines.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ class PlayScreenScenario : public ::testing::Test {
     for (const std::string& line : r.lines) lines.push_back(json::parse(line));
     return lines;
   }
-  static const json* find(const json& line, const std::string& type) {
-    for (const json& i : line["instances"])
-      if (i["type"] == type) return &i;
-    return nullptr;
-  }
+  static const json* find(const json& line, const std::string& type) { return testing_support::instanceIn(line, type); }
 
   fs::path saves_;
 };

@@ -57,7 +57,12 @@ class Quit : public GameFixture {
     start();
     pressAndRelease(rt::Key::Num1);
     EXPECT_EQ(world_->roomIndex(), 2);
+    removeTheFiresPlayer();
     return makeZudoz(kZx, kZy);
+  }
+  // The desert's checkpoint fire makes a player as the room starts; these tests place their own.
+  static void removeTheFiresPlayer() {
+    rt::each<Zudoz>([](Zudoz& z) { z.destroy(); });
   }
   Zudoz& makeZudoz(double x, double y) {
     Zudoz& z = *rt::create<Zudoz>(x, y);
@@ -155,6 +160,7 @@ class QuitRule : public Quit, public ::testing::WithParamInterface<Refusal> {
     writeFile("savegame1.ini", kSlotOne);
     start();
     pressAndRelease(rt::Key::Num1);
+    removeTheFiresPlayer();
     for (int i = 0; i < r.zudozCount; ++i) makeZudoz(kZx + 100 * i, kZy);
     // The marker's box is 32 px wide around its position.
     if (r.dangerGap) rt::create<DangerZone>(kZx + 16 + *r.dangerGap, kZy);
@@ -273,6 +279,7 @@ TEST_F(Quit, WithoutALiveSlotCopyTheQuitSaveHoldsThePlayersKeysOnly) {
   start(2);
   GameMaster& gm = *rt::create<GameMaster>(0, 0);
   gm.activeSavegame = 1;
+  removeTheFiresPlayer();
   makeZudoz(kZx, kZy);
   pressAndRelease(rt::Key::Escape);
   std::map<std::string, std::string> expected = quitSaved();
@@ -286,6 +293,7 @@ TEST_F(Quit, WithoutALiveSlotCopyTheQuitSaveHoldsThePlayersKeysOnly) {
 TEST_F(Quit, WithoutAChosenSlotNothingIsSaved) {
   start(2);
   rt::create<GameMaster>(0, 0);
+  removeTheFiresPlayer();
   makeZudoz(kZx, kZy);
   pressAndRelease(rt::Key::Escape);
   steps(2);

@@ -274,6 +274,7 @@ TEST_F(SlotMenu, ASlotKeyOutsideTheMenuDoesNothing) {
   start();
   pressAndRelease(rt::Key::Num1);
   ASSERT_EQ(world_->roomIndex(), 2);
+  step();  // the player's save sync has written what it writes in every frame
   const std::string before = fileText("savegame1.ini");
   rt::first<GameMaster>()->myPlaythrough = 9;
   pressAndRelease(rt::Key::Num1);

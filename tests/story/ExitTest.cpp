@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/checkpoint/Soulfire.h"
 #include "runtime/core/Reals.h"
 #include "shell/Darkness.h"
 #include "shell/FleePussyroad.h"
@@ -311,14 +312,11 @@ TEST_F(Flee, WritesTheReducedQuitSaveOfTheActiveSlotAndReturnsToTheMenu) {
 }
 
 TEST_F(Flee, TakesTheReentryPointFromTheRoomsFirstCheckpointFire) {
-  // WAITS FOR Soulfire: runs once the type exists.
-  const rt::TypeInfo* soulfire = rt::Types::find("Soulfire");
-  if (!soulfire) GTEST_SKIP() << "the checkpoint fire is not in the game yet";
   play(1);
   rt::create<FleePussyroad>(400, 300);
   Zudoz& z = zudoz(kAwayX, kAwayY);
-  world_->create(*soulfire, 600, 200);
-  world_->create(*soulfire, 900, 200);
+  rt::create<Soulfire>(600, 200);
+  rt::create<Soulfire>(900, 200);
   step();
   z.x = 410;
   z.y = 310;

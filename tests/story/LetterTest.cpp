@@ -98,7 +98,10 @@ TEST_P(LetterText, ShowsTheLetterOfTheLoadedCounter) {
   step();
   ASSERT_EQ(rt::count<Letter>(), 1);
   const std::vector<rt::TextDraw> text = textsIn("font_Letter");
-  const std::vector<rt::RectDraw> cover = video_.draws<rt::RectDraw>();
+  // The black cover over the whole view; the play HUD under it draws bars of its own.
+  std::vector<rt::RectDraw> cover;
+  for (const rt::RectDraw& r : video_.draws<rt::RectDraw>())
+    if (r.color == rt::kBlack && r.x1 <= 0 && r.y1 <= 0 && r.x2 >= 800 && r.y2 >= 480) cover.push_back(r);
   if (GetParam().letter < 0) {
     EXPECT_TRUE(text.empty());
     EXPECT_TRUE(cover.empty());
@@ -114,7 +117,7 @@ TEST_P(LetterText, ShowsTheLetterOfTheLoadedCounter) {
   EXPECT_EQ(text[0].y, 64);
   EXPECT_EQ(text[0].wrapWidth, 440);
   EXPECT_EQ(text[0].lineSeparation, 30);
-  // The black cover over the whole view, and the sheet at its centre.
+  // The cover, and the sheet at the centre of the view.
   ASSERT_FALSE(cover.empty());
   EXPECT_EQ(cover[0].color, rt::kBlack);
   EXPECT_LE(cover[0].x1, 0);
