@@ -51,7 +51,9 @@ TEST_F(Sparks, ALitFireSendsUpShortSparksThatRiseShrinkAndEnd) {
   EXPECT_GT(seen.size(), kFrames / 4 * 0.75);
   EXPECT_LT(seen.size(), kFrames / 4 * 1.25);
   for (const auto& [id, s] : seen)
-    if (s.lastTime <= 1) EXPECT_EQ(s.frames, s.lifeMax) << "seen from the frame it is made to its last";
+    if (s.lastTime <= 1) {
+      EXPECT_EQ(s.frames, s.lifeMax) << "seen from the frame it is made to its last";
+    }
 }
 
 TEST_F(Sparks, APlacedSparkIsALongOneThatSinksAndIsPulledTowardTheFire) {
