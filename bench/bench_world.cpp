@@ -1,6 +1,6 @@
 // The world's queries and the busiest room's frame: placeFree and stepToward among many solids, as a handler
 // makes them in the middle of a frame; chasers that step toward Zudoz every frame among the desert climb's
-// walls; and that room's whole frame with Zudoz walking.
+// walls; and that room's whole frame with Zudoz walking, and with him standing in the open bag.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 
 #include "app/Launch.h"
 #include "player/Zudoz.h"
+#include "player/bag/BagPanels.h"
 #include "runtime/audio/NullAudio.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
@@ -150,13 +151,13 @@ struct DesertClimb {
   std::unique_ptr<rt::World> world;
   std::uint64_t frames = 0;
 
-  explicit DesertClimb(bool drawn) {
+  explicit DesertClimb(bool drawn, const char* slot = kClimbSlot) {
     // The slot folder in memory where there is one, so the per-frame save sync costs no disk flush.
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     saves = base / ("zudoz-bench-" + std::to_string(getpid()));
     fs::remove_all(saves);
     fs::create_directories(saves);
-    std::ofstream(saves / "savegame1.ini") << kClimbSlot;
+    std::ofstream(saves / "savegame1.ini") << slot;
     store = std::make_unique<rt::Store>(saves);
     if (drawn) screen = rt::SdlVideo::offscreen();
     rt::Video* video = screen ? static_cast<rt::Video*>(screen.get()) : &nullVideo;
@@ -222,5 +223,36 @@ void BM_DesertClimbFrame(benchmark::State& state) {
   state.SetLabel(state.range(0) ? "drawn" : "logic");
 }
 BENCHMARK(BM_DesertClimbFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A slot owning every item and weapon, the bell, the medicine, the garden key and the eight map pieces of the
+// bag's hem.
+const char* const kFullBagSlot =
+    "[STATS]\nused=1\nplayThrough=1\ncurHearts=5\nzippo=1\nsword=1\nbell=1\nbomerang=1\nfuel=1\ncbomb=1\n"
+    "pistol=1\nhammer=1\nbow=1\nstaff=1\nspear=1\nmedicine=2\n"
+    "[LOC]\nmyRoom=3\nmySoulx=860\nmySouly=820\nmySoulfirex=860\nmySoulfirey=820\nGardenkey=1\n"
+    "DS=1\nPSH=1\nCC=1\nOR=1\nRO=1\nUSP=1\nOVG=1\nMW=1\n";
+
+// The room's frame with Zudoz standing and the bag open, one tab expanded (J the character sheet with its
+// values and the eight map buttons, K the items with the bell, L the weapons), drawn into the offscreen target.
+void BM_DesertClimbBagOpen(benchmark::State& state) {
+  DesertClimb game(true, kFullBagSlot);
+  if (!game.ready()) {
+    state.SkipWithError("the desert climb did not start");
+    return;
+  }
+  const auto tab = static_cast<rt::Key>(state.range(0));
+  for (const rt::Key key : {rt::Key::I, tab}) {
+    game.step({{rt::InputEvent::Kind::KeyDown, key}});
+    game.step({{rt::InputEvent::Kind::KeyUp, key}});
+  }
+  for (auto _ : state) game.step({});
+  if (rt::count<Stats>() != 1) state.SkipWithError("the bag closed");
+  state.SetLabel(std::string(rt::keyName(tab)));
+}
+BENCHMARK(BM_DesertClimbBagOpen)
+    ->Arg(static_cast<int>(rt::Key::J))
+    ->Arg(static_cast<int>(rt::Key::K))
+    ->Arg(static_cast<int>(rt::Key::L))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,11 +3,11 @@
 // Backspace near danger shows that he cannot rest there, and a tap on him opens or closes the bag.
 #include "player/ZudozHands.h"
 
+#include "player/bag/Bag.h"
 #include "player/checkpoint/HeartBankButton.h"
 #include "player/hitboxes/Action.h"
 #include "player/hitboxes/Sword.h"
 #include "player/hud/CantRest.h"
-#include "player/touch/BagButton.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/SlotKeys.h"

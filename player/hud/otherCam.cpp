@@ -2,6 +2,7 @@
 
 #include "assets/texts/PlayScreen.h"
 #include "player/Zudoz.h"
+#include "player/bag/BagPanels.h"
 #include "player/hitboxes/Sword.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/NumberText.h"
@@ -15,6 +16,7 @@ RT_REGISTER(otherCam)
 namespace {
 
 constexpr double kAbovePlayer = 5;
+constexpr double kBagLift = 80;
 constexpr double kLightDepth = -50;  // over the room, under the joystick and the bag button
 
 // The touch keys: 90 x 110 px, centred on the hand slots of the HUD.
@@ -85,8 +87,8 @@ const Looks& looks() {
   return l;
 }
 
-// WAITS FOR Stats: the bag's stats panel; while it is open the oath sign and the hearts beyond the row hide.
-bool statsShown() { return false; }
+// While the bag's character sheet is there, the oath sign and the hearts beyond the row hide.
+bool statsShown() { return rt::count<Stats>() > 0; }
 
 // A touch key of the game: the one registered at this place for this key, else a new one that lasts as
 // long as the game, so a pair is never registered twice.
@@ -171,8 +173,12 @@ void otherCam::onFrame() {
     x = z->x;
     y = z->y - kAbovePlayer;
   }
-  // WAITS FOR Inventory: an end of frame lifts the camera 80 px while the bag's weapons panel is open, so the
-  // player stands lower on the screen.
+}
+
+// While the bag's weapons panel is there, the camera stands 80 px higher, so the player stands lower on the
+// screen, clear of the bag.
+void otherCam::onEndFrame() {
+  if (rt::count<Inventory>() > 0) y -= kBagLift;
 }
 
 void otherCam::onDraw() {

@@ -1,5 +1,6 @@
 #pragma once
-// The follow camera of a room: Zudoz makes it, the view follows it, and it sits 5 px above him every frame.
+// The follow camera of a room: Zudoz makes it, the view follows it, and it sits 5 px above him every frame
+// (85 px while the bag is open, so he stands below the bag).
 // It draws the light round him in the room (and in the soup halls the darkness, unless the lighter is in his
 // left hand), and the play HUD over everything: the stamina bar, the heart row with its poison and fire
 // marks, the two hand slots, the area name, the oath sign and the key. Under the hand slots lie the two touch
@@ -26,6 +27,7 @@ class otherCam : public rt::Instance {
   otherCam();
   void onCreate() override;
   void onFrame() override;
+  void onEndFrame() override;
   void onDraw() override;
   void onDrawOverlay() override;
 

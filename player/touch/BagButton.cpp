@@ -1,5 +1,6 @@
 #include "player/touch/BagButton.h"
 
+#include "player/bag/Bag.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
 
@@ -28,13 +29,3 @@ void BagButton::onDraw() {
   y = view.y + kFromViewTop;
   drawSelf();
 }
-
-namespace player {
-
-void toggleBag() {
-  // WAITS FOR Stats: the bag's panels Stats, Inventory and Items. Open (exactly one Stats), every one of them
-  // is destroyed; closed (none), a Stats is made at view + (760, 60), an Inventory at view + (760, 130) and an
-  // Items at view + (760, 200).
-}
-
-}  // namespace player

@@ -11,10 +11,3 @@ class BagButton : public rt::Instance {
   void onKeyReleased(rt::Key key) override;
   void onDraw() override;
 };
-
-namespace player {
-
-// Opens the bag when it is closed and closes it when it is open.
-void toggleBag();
-
-}  // namespace player

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "player/bag/Bag.h"
 #include "player/hitboxes/Action.h"
 #include "player/hitboxes/Sword.h"
 #include "player/hud/StartHelp.h"
@@ -15,6 +16,7 @@
 #include "runtime/video/RecordingVideo.h"
 #include "shell/Letter.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/SpriteDraws.h"
 
 namespace {
 
@@ -40,12 +42,7 @@ class PlayHud : public PlayerFixture {
     video.clear();
     cam().onDrawOverlay();
   }
-  std::vector<rt::SpriteDraw> spritesOf(const char* name) const {
-    std::vector<rt::SpriteDraw> found;
-    for (const rt::SpriteDraw& d : video.draws<rt::SpriteDraw>())
-      if (d.sprite == rt::sprite(name)) found.push_back(d);
-    return found;
-  }
+  std::vector<rt::SpriteDraw> spritesOf(const char* name) const { return testing_support::spritesOf(video, name); }
   std::vector<rt::TextDraw> texts() const { return video.draws<rt::TextDraw>(); }
 
   rt::RecordingVideo video;
@@ -202,7 +199,10 @@ TEST_P(HeartRow, AHeartEverySixteenPixelsUpToFortyNine) {
     EXPECT_EQ(overflow[0].font, "font3");
     EXPECT_EQ(overflow[0].colorTop, rt::Color::rgb(0xFF0000));
   }
-  // WAITS FOR Stats: with the bag open the row stays and the overflow hides.
+  player::toggleBag();
+  drawHud();
+  EXPECT_EQ(spritesOf("spr_Heart_1").size(), static_cast<size_t>(c.shown)) << "with the bag open the row stays";
+  for (const rt::TextDraw& t : texts()) EXPECT_NE(t.text.rfind("+ ", 0), 0u) << "and the overflow hides";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hearts, HeartRow,
@@ -353,7 +353,9 @@ TEST_P(OathSign, TheFirstOathSetPicksThePicture) {
   EXPECT_EQ(signs[0].frame, c.frame);
   EXPECT_EQ(signs[0].x, 24);
   EXPECT_EQ(signs[0].y, 51);
-  // WAITS FOR Stats: the sign hides while the bag is open.
+  player::toggleBag();
+  drawHud();
+  EXPECT_TRUE(spritesOf("spr_OathSymbols").empty()) << "the sign hides while the bag is open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Oaths, OathSign,
