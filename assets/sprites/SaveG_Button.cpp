@@ -1,31 +1,15 @@
 // The save slots of the main menu: a stone soul-lantern, cold while the slot is empty, lit when a self is kept
 // in it.
-#include <cmath>
 #include <tuple>
-#include <utility>
-#include <vector>
 
 #include "assets/Palette.h"
-#include "assets/sprites/MenuArt.h"
+#include "assets/sprites/Shapes.h"
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
 
 namespace {
 
-using menuart::kPi;
-
-// A flame standing on `base`, its tip `height` above and bent sideways by `lean`.
-rt::Path flame(rt::Point base, float height, float width, float lean) {
-  constexpr int kSteps = 32;
-  std::vector<rt::Point> pts;
-  for (int i = 0; i < kSteps; ++i) {
-    const float t = 2 * kPi * static_cast<float>(i) / kSteps;
-    const float up = (1 + std::cos(t)) / 2;  // 1 at the tip, 0 at the base
-    pts.push_back(
-        {base.x + width * std::sin(t) * std::pow(std::sin(t / 2), 1.5f) + lean * up * up, base.y - height * up});
-  }
-  return rt::Path::polygon(std::move(pts));
-}
+using shapes::flame;
 
 // Tally notches on the plinth tell the three slots apart.
 constexpr float kNotchSpacing = 8;
