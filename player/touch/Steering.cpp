@@ -31,6 +31,11 @@ void Steering::pinToView() {
 void Steering::onBeginFrame() { pinToView(); }
 void Steering::onFrame() { pinToView(); }
 void Steering::onEndFrame() { pinToView(); }
+// And once more as it draws: the view may have moved since (the bag's opening lifts it after the end of frame).
+void Steering::onDraw() {
+  pinToView();
+  drawSelf();
+}
 
 void Steering::onTapPressed() {
   SteeringButton* knob = rt::first<SteeringButton>();

@@ -12,6 +12,7 @@ class Steering : public rt::Instance {
   void onBeginFrame() override;
   void onFrame() override;
   void onEndFrame() override;
+  void onDraw() override;
   void onTapPressed() override;
 
  private:

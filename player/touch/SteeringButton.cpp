@@ -31,7 +31,14 @@ void SteeringButton::onTapHeld() {
 void SteeringButton::onTapReleased() { active = 0; }
 void SteeringButton::onPointerLeft() { active = 0; }
 
-void SteeringButton::onEndFrame() {
+void SteeringButton::onEndFrame() { follow(); }
+// It follows once more as it draws, after its base has taken its place again at the view.
+void SteeringButton::onDraw() {
+  follow();
+  drawSelf();
+}
+
+void SteeringButton::follow() {
   const Steering* base = rt::get<Steering>(myAim);
   if (!base) return;
   if (rt::realEq(active, 0)) {

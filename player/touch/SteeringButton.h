@@ -20,4 +20,8 @@ class SteeringButton : public rt::Instance {
   void onTapReleased() override;
   void onPointerLeft() override;
   void onEndFrame() override;
+  void onDraw() override;
+
+ private:
+  void follow();
 };

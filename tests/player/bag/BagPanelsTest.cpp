@@ -256,6 +256,19 @@ TEST_F(BagPanels, TheTabsStandAtTheRightEdgeFromTheFrameTheBagOpens) {
   EXPECT_EQ(onScreen, (std::vector<Placed>{{"Stats", 760, 60}, {"Inventory", 760, 130}, {"Items", 760, 200}}));
 }
 
+// The joystick too stands at the lower left in the picture of the frame the bag opens, knob on its base.
+TEST_F(BagPanels, TheJoystickStandsAtTheLowerLeftFromTheFrameTheBagOpens) {
+  enter(testing_support::kNewSlot);
+  step();
+  press(rt::Key::I);
+  for (const char* part : {"spr_Steering", "spr_SteeringButton"}) {
+    const std::vector<rt::SpriteDraw> drawn = spritesOf(part);  // on the screen
+    ASSERT_FALSE(drawn.empty()) << part;
+    EXPECT_EQ(drawn.back().x, 80) << part;
+    EXPECT_EQ(drawn.back().y, 408) << part;
+  }
+}
+
 // The nine values, each 10 px below its sign, read from him at the draw: a whole value without a point, any
 // other with two decimals.
 struct SheetCase {
