@@ -1,6 +1,7 @@
 #include "player/hud/StartHelp.h"
 
 #include "assets/texts/PlayScreen.h"
+#include "player/hud/otherCam.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
@@ -12,6 +13,8 @@ RT_REGISTER(StartHelp)
 namespace {
 constexpr double kLeftSlotX = 630, kRightSlotX = 745, kLabelY = 400;
 }  // namespace
+
+StartHelp::StartHelp() { depth = otherCam::kDepth - 1; }
 
 void StartHelp::onDrawOverlay() {
   if (rt::world().roomIndex() != shell::kDesertRoom || rt::count<Letter>() > 0) return;

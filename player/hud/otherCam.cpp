@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kAbovePlayer = 5;
 constexpr double kBagLift = 80;
-constexpr double kLightDepth = -50;  // over the room, under the joystick and the bag button
 
 // The touch keys: 90 x 110 px, centred on the hand slots of the HUD.
 constexpr double kItemKeyLeft = 585, kAttackKeyLeft = 700, kTouchKeyTop = 355;
@@ -153,7 +152,7 @@ void drawOathSign(const Zudoz& z) {
 
 }  // namespace
 
-otherCam::otherCam() { depth = kLightDepth; }
+otherCam::otherCam() { depth = kDepth; }
 
 void otherCam::onCreate() {
   vkAttack = touchKey(kAttackKeyLeft, k_attack);

@@ -14,6 +14,8 @@ class Zudoz;
 class otherCam : public rt::Instance {
   RT_OBJECT(otherCam, rt::Instance)
  public:
+  static constexpr double kDepth = -50;  // over the room, under the joystick and the bag button
+
   // The key codes the touch keys send: Space and Ctrl.
   double k_attack = static_cast<double>(rt::Key::Space), k_item = static_cast<double>(rt::Key::Ctrl);
   double vkAttack = 0, vkItem = 0;  // the touch keys, by their ids

@@ -462,4 +462,23 @@ TEST_F(PlayHud, TheHandLabelsShowInTheFirstRoomOnceTheLetterIsAway) {
   }
 }
 
+// The labels stand on the hand slots, so they are drawn after the HUD has drawn the slots, or the slots hide them.
+TEST_F(PlayHud, TheHandLabelsAreDrawnOverTheHandSlots) {
+  open(kDesertRoom);
+  rt::create<StartHelp>(0, 0);
+  video.clear();
+  step();
+  const rt::Sprite* slot = rt::sprite("spr_Itemslot");
+  std::ptrdiff_t lastSlot = -1, firstLabel = -1;
+  const std::vector<rt::VideoCall>& calls = video.calls();
+  for (std::ptrdiff_t k = 0; k < std::ssize(calls); ++k) {
+    if (const auto* s = std::get_if<rt::SpriteDraw>(&calls[k].draw); s && s->sprite == slot) lastSlot = k;
+    if (const auto* t = std::get_if<rt::TextDraw>(&calls[k].draw); t && t->text == "Left#Hand" && firstLabel < 0)
+      firstLabel = k;
+  }
+  ASSERT_GE(lastSlot, 0);
+  ASSERT_GE(firstLabel, 0);
+  EXPECT_GT(firstLabel, lastSlot);
+}
+
 }  // namespace
