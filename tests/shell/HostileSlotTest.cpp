@@ -80,7 +80,7 @@ std::string slotText(const std::vector<Entry>& entries) {
     if (!replaced) all.push_back(e);
   }
   std::string text;
-  for (std::string_view section : {shell::section::stats, shell::section::loc, shell::section::oath}) {
+  for (std::string_view section : {key::used.section, key::myRoom.section, key::oathFire.section}) {
     text += "[" + std::string(section) + "]\n";
     for (const Entry& e : all)
       if (e.section == section) text += std::string(e.name) + "=" + e.value + "\n";
