@@ -1,6 +1,15 @@
 #include "runtime/assets/Sprite.h"
 
+#include <cmath>
+
 namespace rt {
+
+// fmod is exact for every double, so no whole number type, whose range a frame may leave, is needed.
+int Sprite::subImageAt(double frame) const {
+  if (!std::isfinite(frame)) return 0;
+  const double n = frames, wrapped = std::fmod(std::floor(frame), n);
+  return static_cast<int>(wrapped < 0 ? wrapped + n : wrapped);
+}
 
 const Image& Sprite::image(int frame) const {
   const std::vector<Image>& images = images_.get([this] {

@@ -26,6 +26,9 @@ struct Sprite {
   // The painted sub-images. The first call paints every one of them; a call from another thread meanwhile
   // waits for that painting instead of painting again.
   const Image& image(int frame) const;
+  // The sub-image a frame index selects: its whole part counted round the sub-images, however large or
+  // negative it is (0 for one that is not a finite number).
+  int subImageAt(double frame) const;
 
  private:
   Lazy<std::vector<Image>> images_;  // a copy of the sprite paints its own

@@ -8,13 +8,6 @@
 namespace rt {
 namespace {
 double clamp01(double a) { return std::isnan(a) ? 0 : std::clamp(a, 0.0, 1.0); }
-
-int wrapFrame(const Sprite& s, double frame) {
-  if (!std::isfinite(frame)) return 0;
-  const long long f = static_cast<long long>(std::floor(frame));
-  const long long n = s.frames;
-  return static_cast<int>(((f % n) + n) % n);
-}
 }  // namespace
 
 void drawSprite(const Sprite* sprite, double frame, double x, double y, const SpriteStyle& style) {
@@ -22,7 +15,7 @@ void drawSprite(const Sprite* sprite, double frame, double x, double y, const Sp
   if (!sprite || !w.video()) return;
   SpriteDraw d;
   d.sprite = sprite;
-  d.frame = wrapFrame(*sprite, frame);
+  d.frame = sprite->subImageAt(frame);
   d.x = x - w.drawOffsetX();
   d.y = y - w.drawOffsetY();
   d.xScale = style.xScale;
@@ -40,7 +33,7 @@ void drawSpritePart(const Sprite* sprite, double frame, double left, double top,
   if (!sprite || !w.video()) return;
   SpritePartDraw d;
   d.sprite = sprite;
-  d.frame = wrapFrame(*sprite, frame);
+  d.frame = sprite->subImageAt(frame);
   d.left = left;
   d.top = top;
   d.width = width;

@@ -35,11 +35,6 @@ void Instance::destroy() {
   if (world_) world_->destroy(*this);
 }
 
-int Instance::subImage() const {
-  if (!sprite || !std::isfinite(frameIndex)) return 0;
-  const long long f = static_cast<long long>(std::floor(frameIndex));
-  const long long n = sprite->frames;
-  return static_cast<int>(((f % n) + n) % n);
-}
+int Instance::subImage() const { return sprite ? sprite->subImageAt(frameIndex) : 0; }
 
 }  // namespace rt

@@ -76,6 +76,31 @@ TEST_F(Drawing, AnInstanceShowsThePaintedSubImageItsFrameSelects) {
   EXPECT_EQ(shown.at(0, 0), 0u);               // the corner, outside it, stays clear
 }
 
+// A frame index far beyond any whole-number type (a value a save file fed it) still selects a sub-image, as
+// its whole part counted round the sub-images would.
+TEST_F(Drawing, AFrameIndexOfAnySizeWrapsRoundTheSubImages) {
+  struct Case {
+    double frame;
+    int shown;
+  };
+  const Case cases[] = {{4.5, 1},    {-4.5, 1},    {1e300, 0}, {-1e300, 0}, {1.7976931348623157e308, 2},
+                        {9.3e18, 0}, {-9.3e18, 0}, {-0.25, 2}};
+  rt::RecordingVideo video;
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Draw", {}, {}});
+  start(std::move(rooms), &video);
+  TestDisc* disc = rt::create<TestDisc>(20, 20);
+  for (const Case& c : cases) {
+    disc->frameIndex = c.frame;
+    video.clear();
+    step();
+    EXPECT_EQ(disc->subImage(), c.shown) << c.frame;
+    const auto sprites = video.draws<rt::SpriteDraw>();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].frame, c.shown) << c.frame;
+  }
+}
+
 TEST_F(Drawing, RoomLayerByDepthThenOverlaysInScreenSpace) {
   rt::RecordingVideo video;
   rt::RoomTable rooms;
