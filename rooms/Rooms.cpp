@@ -53,7 +53,7 @@ const rt::RoomTable& table() {
 std::string check() {
   std::string problems;
   for (const rt::RoomDef& room : table().rooms())
-    if (std::string p = rt::checkRoomLayout(room.layout); !p.empty()) problems += p;
+    if (std::string p = rt::checkRoomLayout(room.layout, table().setupCheck()); !p.empty()) problems += p;
   for (const RoomFile& f : roomFiles()) {
     bool listed = false;
     for (const Entry& e : kRooms) listed = listed || std::string(e.name) + ".tmj" == f.name;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace rt {
 
@@ -11,6 +12,11 @@ void RoomTable::add(RoomDef room) {
     std::abort();
   }
   rooms_.push_back(std::move(room));
+}
+
+void RoomTable::setSetup(SetupHook apply, SetupCheck check) {
+  setupHook_ = std::move(apply);
+  setupCheck_ = std::move(check);
 }
 
 const RoomDef* RoomTable::byIndex(int index) const {

@@ -10,13 +10,23 @@ namespace rt {
 
 class Instance;
 
-// One placed instance: its type, position and the fields its set-up gives it, in order.
+// One placed instance: its type, position, the fields its set-up gives it, in order, and its set-up steps.
 struct PlacedInstance {
   std::string type;
   double x = 0, y = 0;
   std::vector<std::pair<std::string, std::string>> fields;  // field name, value as text
   std::string label;  // where it comes from, for messages ("rooms/r_Desert.tmj object 12")
+  // The steps that follow the fields, in order, each as the room file writes it ("gate 2"). The runtime does
+  // not read them: the game's set-up hook (RoomTable::setSetup) does.
+  std::vector<std::string> setup = {};
 };
+
+// What the game does with a placed instance's set-up steps, run on every entry right after the instance took
+// its fields: `madeWithIt` are the instances its creation made (a marker its onCreate left, say), in creation
+// order. Only instances with steps are handed to it.
+using SetupHook = std::function<void(Instance& inst, const PlacedInstance& placed, std::vector<Instance*> madeWithIt)>;
+// Whether a placed instance's set-up steps are sound: an empty string, or every problem, one per line.
+using SetupCheck = std::function<std::string(const PlacedInstance& placed)>;
 
 // A floor: a grid of sub-images of one sprite, drawn at a depth behind the room's instances.
 struct TileGrid {
@@ -44,12 +54,18 @@ struct RoomDef {
 class RoomTable {
  public:
   void add(RoomDef room);
+  // The game's reading of set-up steps: how room entry applies them and how the start-up check judges them.
+  void setSetup(SetupHook apply, SetupCheck check);
+  const SetupHook& setupHook() const { return setupHook_; }
+  const SetupCheck& setupCheck() const { return setupCheck_; }
   const RoomDef* byIndex(int index) const;
   const RoomDef* byName(const std::string& name) const;
   const std::vector<RoomDef>& rooms() const { return rooms_; }
 
  private:
   std::vector<RoomDef> rooms_;
+  SetupHook setupHook_;
+  SetupCheck setupCheck_;
 };
 
 }  // namespace rt

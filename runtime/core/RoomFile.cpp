@@ -17,6 +17,9 @@ constexpr long long kGidBits = 0x1FFFFFFF;
 constexpr long long kLargestCell = 0xFFFFFFFF;
 constexpr long long kLargestCount = std::numeric_limits<int>::max();
 
+// The custom property that holds an object's set-up steps; every other one sets a field.
+constexpr const char* kSetupProperty = "setup";
+
 // What is wrong with a room file, naming the file and the object; parseRoomFile returns it.
 struct BadRoom {
   std::string message;
@@ -33,6 +36,25 @@ std::string propertyText(const json& v) {
     return buf;
   }
   return v.dump();
+}
+
+// The steps of a set-up text: separated by semicolons or line breaks, blanks round them dropped.
+std::vector<std::string> setupSteps(const std::string& source) {
+  std::vector<std::string> steps;
+  std::string step;
+  auto flush = [&] {
+    const size_t from = step.find_first_not_of(" \t\r"), to = step.find_last_not_of(" \t\r");
+    if (from != std::string::npos) steps.push_back(step.substr(from, to - from + 1));
+    step.clear();
+  };
+  for (char c : source) {
+    if (c == ';' || c == '\n')
+      flush();
+    else
+      step += c;
+  }
+  flush();
+  return steps;
 }
 
 double number(const json& j, const char* key, double fallback) {
@@ -140,6 +162,11 @@ void readObjects(const json& layer, const std::string& file, RoomLayout& out) {
     if (auto props = o.find("properties"); props != o.end() && props->is_array())
       for (const json& prop : *props) {
         if (!prop.contains("value")) throw BadRoom{p.label + ": property " + text(prop, "name") + " has no value"};
+        if (text(prop, "name") == kSetupProperty) {
+          if (!prop["value"].is_string()) throw BadRoom{p.label + ": its " + kSetupProperty + " is not a text"};
+          p.setup = setupSteps(prop["value"].get<std::string>());
+          continue;
+        }
         p.fields.emplace_back(text(prop, "name"), propertyText(prop["value"]));
       }
     out.instances.push_back(std::move(p));
@@ -178,7 +205,7 @@ std::string parseRoomFile(const std::string& source, const std::string& file, Ro
   return {};
 }
 
-std::string checkRoomLayout(const RoomLayout& layout) {
+std::string checkRoomLayout(const RoomLayout& layout, const SetupCheck& checkSetup) {
   std::string problems;
   for (const TileGrid& g : layout.floors) {
     const Sprite* s = Sprites::find(g.sprite);
@@ -218,6 +245,12 @@ std::string checkRoomLayout(const RoomLayout& layout) {
       } else if (name == "sprite" && !value.empty() && !Sprites::find(value)) {
         problems += p.label + ": unknown sprite " + value + "\n";
       }
+    }
+    if (!p.setup.empty()) {
+      if (!checkSetup)
+        problems += p.label + ": has set-up steps, but the game reads none\n";
+      else if (std::string bad = checkSetup(p); !bad.empty())
+        problems += bad;
     }
   }
   return problems;

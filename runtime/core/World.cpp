@@ -126,6 +126,7 @@ void World::reserveRoomChange(const std::string& name) {
 void World::endGame() { ended_ = true; }
 
 void World::enterRoom(const RoomDef& room) {
+  const Raised entering(enteringRoom_);
   // The old room's instances end without their destroy handlers; persistent ones come along.
   for (Instance* inst : order_) {
     if (inst->alive() && inst->persistent) continue;
@@ -157,6 +158,7 @@ void World::enterRoom(const RoomDef& room) {
       std::fprintf(stderr, "%s: unknown object type %s\n", p.label.c_str(), p.type.c_str());
       std::abort();
     }
+    const size_t before = order_.size();
     Instance* inst = create(*type, p.x, p.y);
     for (const auto& [field, value] : p.fields) {
       const std::string err = setField(*inst, field, value);
@@ -164,6 +166,11 @@ void World::enterRoom(const RoomDef& room) {
         std::fprintf(stderr, "%s (%s): %s\n", p.label.c_str(), p.type.c_str(), err.c_str());
         std::abort();
       }
+    }
+    if (!p.setup.empty() && rooms_.setupHook()) {
+      // What its creation made lies after it in creation order.
+      std::vector<Instance*> madeWithIt(order_.begin() + static_cast<std::ptrdiff_t>(before) + 1, order_.end());
+      rooms_.setupHook()(*handOut(inst), p, std::move(madeWithIt));
     }
     grid_.settle();
   }

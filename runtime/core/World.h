@@ -66,6 +66,9 @@ class World {
   const std::string& roomName() const;
   const RoomTable& rooms() const { return rooms_; }
   std::uint64_t frame() const { return frame_; }  // frames run since start; the frame running now
+  // Whether a room is being entered now (its instances made and set up, its script run): what happens then
+  // belongs to the room's first frame.
+  bool enteringRoom() const { return enteringRoom_; }
 
   // --- Instances ---
   Instance* create(const TypeInfo& type, double x, double y);
@@ -184,6 +187,7 @@ class World {
   bool anyDead_ = false;
   bool ended_ = false;
   bool running_ = false;  // the world's own code is running (a frame, a room's entry), not the caller's
+  bool enteringRoom_ = false;
   Pending pending_ = Pending::None;
   const RoomDef* pendingRoom_ = nullptr;
   const RoomDef* reservedRoom_ = nullptr;

@@ -186,6 +186,37 @@ TEST(RoomFiles, TheCheckNamesEveryUnknownTypeFieldAndSprite) {
     EXPECT_NE(problems.find(expected), std::string::npos) << expected << "\n" << problems;
 }
 
+TEST(RoomFiles, SetUpStepsAreKeptApartFromTheFieldsAndJudgedByTheGamesCheck) {
+  const char* map = R"({
+    "width": 1, "height": 1, "tilewidth": 32, "tileheight": 32,
+    "layers": [ { "type": "objectgroup", "name": "things", "objects": [
+      { "id": 3, "class": "TestLamp", "x": 1, "y": 2,
+        "properties": [ { "name": "power", "type": "float", "value": 4 },
+                        { "name": "setup", "type": "string", "value": " gate 2 ;ladder H1\n\n  sound snd_X  " } ] }
+    ] } ]
+  })";
+  rt::RoomLayout layout;
+  ASSERT_EQ(rt::parseRoomFile(map, "rooms/r_Test.tmj", layout), "");
+  ASSERT_EQ(layout.instances.size(), 1u);
+  EXPECT_EQ(layout.instances[0].fields, (std::vector<std::pair<std::string, std::string>>{{"power", "4"}}));
+  EXPECT_EQ(layout.instances[0].setup, (std::vector<std::string>{"gate 2", "ladder H1", "sound snd_X"}));
+
+  EXPECT_NE(rt::checkRoomLayout(layout).find("object 3: has set-up steps, but the game reads none"), std::string::npos);
+  std::vector<std::string> judged;
+  const rt::SetupCheck check = [&](const rt::PlacedInstance& p) {
+    judged = p.setup;
+    return p.label + ": no such step\n";
+  };
+  EXPECT_EQ(rt::checkRoomLayout(layout, check), "rooms/r_Test.tmj object 3: no such step\n");
+  EXPECT_EQ(judged, layout.instances[0].setup);
+
+  rt::RoomLayout notText;
+  EXPECT_EQ(rt::parseRoomFile(R"({"width": 1, "height": 1, "layers": [ { "type": "objectgroup", "name": "t",
+              "objects": [ { "id": 5, "class": "TestLamp", "properties": [ { "name": "setup", "value": 2 } ] } ] } ] })",
+                              "rooms/r_Test.tmj", notText),
+            "rooms/r_Test.tmj object 5: its setup is not a text");
+}
+
 class RoomEntry : public testing_support::CoreFixture {};
 
 TEST_F(RoomEntry, FloorsBecomeLayersBehindThePlacedInstances) {
@@ -201,6 +232,40 @@ TEST_F(RoomEntry, FloorsBecomeLayersBehindThePlacedInstances) {
   EXPECT_EQ(rt::first<TestLamp>()->power, 2.5);
   EXPECT_EQ(rt::first<TestLamp>()->label, "hall");
   EXPECT_LT(rt::first<rt::TileLayer>()->id(), rt::first<TestLamp>()->id());
+}
+
+// The game's hook sees each placed instance with steps once it has its fields, with what its creation made;
+// instances without steps never reach it.
+class TestMarkerMaker : public rt::Instance {
+  RT_OBJECT(TestMarkerMaker, rt::Instance)
+ public:
+  double power = 0;
+  static void describe(rt::TypeBuilder<TestMarkerMaker>& t) { RT_FIELDS(t, power); }
+  void onCreate() override {
+    rt::create<TestLamp>(x, y + 1);
+    rt::create<TestLamp>(x, y + 2);
+  }
+};
+RT_REGISTER(TestMarkerMaker)
+
+TEST_F(RoomEntry, TheSetUpHookRunsAfterTheFieldsWithWhatTheCreationMade) {
+  rt::RoomLayout layout;
+  layout.instances.push_back(rt::PlacedInstance{"TestMarkerMaker", 10, 20, {{"power", "3"}}, "a", {"step one"}});
+  layout.instances.push_back(rt::PlacedInstance{"TestMarkerMaker", 30, 40, {}, "b"});
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Test", layout, [] { testing_support::trace().push_back("script"); }});
+  rooms.setSetup(
+      [](rt::Instance& inst, const rt::PlacedInstance& p, std::vector<rt::Instance*> made) {
+        EXPECT_TRUE(rt::world().enteringRoom());
+        auto& maker = static_cast<TestMarkerMaker&>(inst);
+        std::string seen = p.label + " " + p.setup[0] + " power " + std::to_string(static_cast<int>(maker.power));
+        for (rt::Instance* m : made) seen += " made y " + std::to_string(static_cast<int>(m->y));
+        testing_support::trace().push_back(seen);
+      },
+      {});
+  start(std::move(rooms));
+  EXPECT_EQ(testing_support::trace(), (std::vector<std::string>{"a step one power 3 made y 21 made y 22", "script"}));
+  EXPECT_FALSE(world_->enteringRoom());
 }
 
 }  // namespace
