@@ -106,8 +106,7 @@ struct Rule {
 const Rule kRules[] = {
     {"gate N", [](Placing& p, const Args& a) { removeIf(p, p.at.playthrough < a.numbers[0]); }},
     {"first playthrough", [](Placing& p, const Args&) { removeIf(p, p.at.playthrough > 1); }},
-    {"tutorial",
-     [](Placing& p, const Args&) { removeIf(p, p.at.playthrough > 1 || p.at.deaths > kTutorialDeaths); }},
+    {"tutorial", [](Placing& p, const Args&) { removeIf(p, p.at.playthrough > 1 || p.at.deaths > kTutorialDeaths); }},
     {"remove above K",
      [](Placing& p, const Args& a) { removeIf(p, p.firstPlaythrough() && p.at.deaths > a.numbers[0]); }},
     {"hint from K",
@@ -119,8 +118,8 @@ const Rule kRules[] = {
     {"ladder LADDER", [](Placing& p, const Args& a) { climb(p, *a.ladder); }},
     {"random whole FIELD A B",
      [](Placing& p, const Args& a) {
-       const auto drawn = rt::world().random().whole(static_cast<std::int64_t>(a.numbers[0]),
-                                                     static_cast<std::int64_t>(a.numbers[1]));
+       const auto drawn =
+           rt::world().random().whole(static_cast<std::int64_t>(a.numbers[0]), static_cast<std::int64_t>(a.numbers[1]));
        a.field->setReal(*p.inst, static_cast<double>(drawn));
      },
      true},
@@ -138,7 +137,9 @@ std::vector<std::string> wordsOf(const std::string& text) {
   return words;
 }
 
-bool isPlaceholder(const std::string& word) { return !word.empty() && std::isupper(static_cast<unsigned char>(word[0])); }
+bool isPlaceholder(const std::string& word) {
+  return !word.empty() && std::isupper(static_cast<unsigned char>(word[0]));
+}
 
 bool readNumber(const std::string& word, double& out) {
   const char* end = word.data() + word.size();
@@ -245,7 +246,8 @@ std::string checkSetup(const rt::PlacedInstance& placed) {
   for (const std::string& step : placed.setup) {
     Args args;
     std::string problem;
-    if (!parse(step, type, args, problem)) problems += placed.label + ": set-up step \"" + step + "\": " + problem + "\n";
+    if (!parse(step, type, args, problem))
+      problems += placed.label + ": set-up step \"" + step + "\": " + problem + "\n";
   }
   return problems;
 }

@@ -107,8 +107,8 @@ inline std::string slotText(double playthrough, double deaths, double soulX, dou
          "\ncurHearts=3\nmyStoredHearts=0\nmySoullevel=1\nmyHeartsToLevel=3\nmaxAttackPower=1\nmyProtection=1\n"
          "maxStamina=100\nmyCleverness=1\nmyDeaths=" +
          std::to_string(deaths) + "\n[LOC]\nmySoulx=" + std::to_string(soulX) + "\nmySouly=" + std::to_string(soulY) +
-         "\nmyRoom=2\nmySoulfireRoom=2\nmySoulfirex=" + std::to_string(soulX) + "\nmySoulfirey=" + std::to_string(soulY) +
-         "\n";
+         "\nmyRoom=2\nmySoulfireRoom=2\nmySoulfirex=" + std::to_string(soulX) +
+         "\nmySoulfirey=" + std::to_string(soulY) + "\n";
 }
 
 }  // namespace testing_support

@@ -1,13 +1,12 @@
 // The play rooms' set-up scripts, each in a room of the test's own: whether it makes the player at the live
 // slot copy's re-entry point, that it silences what the entry started, and the soup halls' voice.
-#include "rooms/RoomScripts.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "player/Zudoz.h"
+#include "rooms/RoomScripts.h"
 #include "tests/rooms/RoomFixture.h"
 
 namespace {
@@ -25,9 +24,9 @@ struct ScriptCase {
 };
 
 const ScriptCase kScripts[] = {
-    {"Desert", rooms::desert, false, false},           {"DesertClimb", rooms::desertClimb, true, false},
-    {"Desert2", rooms::desert2, true, false},          {"Basement", rooms::basement, false, false},
-    {"DsBackDoor", rooms::dsBackDoor, true, false},    {"PshEntrance", rooms::pshEntrance, true, true},
+    {"Desert", rooms::desert, false, false},        {"DesertClimb", rooms::desertClimb, true, false},
+    {"Desert2", rooms::desert2, true, false},       {"Basement", rooms::basement, false, false},
+    {"DsBackDoor", rooms::dsBackDoor, true, false}, {"PshEntrance", rooms::pshEntrance, true, true},
     {"TestRoom", rooms::testRoom, false, false},
 };
 
@@ -67,8 +66,7 @@ TEST_P(RoomScript, SilencesTheEntry) {
     const std::vector<bool> starts = greets ? std::vector<bool>{false, false} : std::vector<bool>{false};
     EXPECT_EQ(audio_.startsOf("snd_Voice"), starts) << "the placed object's start, then the script's";
     if (!greets) continue;
-    const auto frames =
-        static_cast<int>(rt::Sounds::get("snd_Voice").samples().size() / rt::kSamplesPerGameFrame) + 2;
+    const auto frames = static_cast<int>(rt::Sounds::get("snd_Voice").samples().size() / rt::kSamplesPerGameFrame) + 2;
     for (int i = 0; i < frames; ++i) world_->step({});
     EXPECT_FALSE(playing("snd_Voice")) << "heard once, not looped";
     EXPECT_EQ(audio_.startsOf("snd_Voice").size(), 2u);

@@ -1,8 +1,6 @@
 // The set-up steps of placed objects through real room entries: the rules by playthrough and deaths at the
 // edges of their bands, what a removal and a change do (destroy handlers, markers, drops, the steps after),
 // the random draws, the sound, and the start-up check's messages.
-#include "rooms/Setup.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "player/pickups/Hearts.h"
+#include "rooms/Setup.h"
 #include "runtime/core/RoomFile.h"
 #include "tests/rooms/RoomFixture.h"
 #include "world/hazards/DangerZone.h"
@@ -125,10 +124,21 @@ class Setup : public RoomFixture {
 
 // The rules side by side, a thing each; a case's fates give one letter per rule: . as placed, x removed,
 // 1 a Heart_1, 5 a Heart_5, J changed into a TestJel.
-const char* const kRules[] = {"gate 1",         "gate 2",         "gate 3",          "gate 4",
-                              "first playthrough", "tutorial",    "remove above 5",  "remove above 8",
-                              "remove above 10", "hint from 1",   "hint from 10",    "become TestJel above 10",
-                              "ladder H1",       "ladder H2",     "ladder H3"};
+const char* const kRules[] = {"gate 1",
+                              "gate 2",
+                              "gate 3",
+                              "gate 4",
+                              "first playthrough",
+                              "tutorial",
+                              "remove above 5",
+                              "remove above 8",
+                              "remove above 10",
+                              "hint from 1",
+                              "hint from 10",
+                              "become TestJel above 10",
+                              "ladder H1",
+                              "ladder H2",
+                              "ladder H3"};
 
 struct RulesCase {
   double p, d;
@@ -274,8 +284,9 @@ TEST_F(Setup, StepsAfterARemovalChangeNothing) {
 // What a removed or changed thing leaves as it goes stays, with its own markers; only the markers of the
 // thing's own creation go.
 TEST_F(Setup, WhatItLeavesAsItGoesStays) {
-  enterWith(1, 11, {thing(100, {"gate 2"}, 1), thing(300, {"become TestJel above 10", "gate 2"}, 1),
-                    thing(500, {"become TestJel above 10"}, 1)});
+  enterWith(1, 11,
+            {thing(100, {"gate 2"}, 1), thing(300, {"become TestJel above 10", "gate 2"}, 1),
+             thing(500, {"become TestJel above 10"}, 1)});
   for (const double x : {100.0, 300.0, 500.0}) {
     SCOPED_TRACE(x);
     EXPECT_EQ(destroyedByTag()[x], 1);
@@ -361,8 +372,7 @@ TEST(SetupCheck, NamesTheFileTheObjectAndWhatIsWrong) {
       {"gate 2 3", "not written as its rule is: \"gate N\""},
       {"first", "not written as its rule is: \"first playthrough\""},
       {"remove below 5", "not written as its rule is: \"remove above K\""},
-      {"random xScale 1",
-       "not written as its rule is: \"random whole FIELD A B\" or \"random FIELD A B\""},
+      {"random xScale 1", "not written as its rule is: \"random whole FIELD A B\" or \"random FIELD A B\""},
       {"gate two", "\"two\" is not a number"},
       {"remove above nan", "\"nan\" is not a number"},
       {"hint from 1e999", "\"1e999\" is not a number"},
