@@ -19,8 +19,8 @@ constexpr bool kAwaited = true;
 
 // The rooms by index, as saves and exits name them.
 inline const std::pair<const char*, int> kRoomIndices[] = {
-    {"r_MainMenu", 0}, {"r_Intro", 1},   {"r_Desert", 2},      {"r_Desert_Climb", 3},  {"r_PSH_4", 4},
-    {"r_Desert2", 5},  {"r_OVG_E", 6},   {"r_basement", 7},    {"r_DS_BackDoor", 8},   {"r_PSH_Entrance", 9},
+    {"r_MainMenu", 0},  {"r_Intro", 1}, {"r_Desert", 2},   {"r_Desert_Climb", 3}, {"r_PSH_4", 4},
+    {"r_Desert2", 5},   {"r_OVG_E", 6}, {"r_basement", 7}, {"r_DS_BackDoor", 8},  {"r_PSH_Entrance", 9},
     {"r_TestRoom", 10}, {"r_End", 11},  {"r_Desert3", 12}, {"r_Desert_View", 13},
 };
 inline int roomIndex(const std::string& name) {
@@ -34,11 +34,14 @@ inline int roomIndex(const std::string& name) {
 struct Field {
   std::string name, value;
 };
-inline const std::string kWorded = "(a text of the layout's wording)";  // any text but an empty one
-inline std::string between(double from, double to) {  // a real drawn from `from` to `to`
+// Any text but an empty one.
+inline const std::string kWorded = "(a text of the layout's wording)";
+// A real drawn from `from` to `to`.
+inline std::string between(double from, double to) {
   return "(between " + std::to_string(from) + " and " + std::to_string(to) + ")";
 }
-inline std::string wholeBetween(int from, int to) {  // a whole number drawn from `from` to `to`
+// A whole number drawn from `from` to `to`.
+inline std::string wholeBetween(int from, int to) {
   return "(whole between " + std::to_string(from) + " and " + std::to_string(to) + ")";
 }
 
@@ -78,8 +81,8 @@ struct SlotWrite {
 
 struct Room {
   const char* name;
-  bool makesZudoz;               // one Zudoz at the re-entry point after the entry (the script's or a Soulfire's)
-  double arriveX, arriveY;       // the re-entry point the tests enter it at
+  bool makesZudoz;          // one Zudoz at the re-entry point after the entry (the script's or a Soulfire's)
+  double arriveX, arriveY;  // the re-entry point the tests enter it at
   std::vector<Row> rows;
   std::vector<Case> cases;
   std::vector<SlotWrite> writes = {};  // what the entry writes into the slot file
@@ -92,7 +95,8 @@ inline std::vector<int> span(int from, int to) {
 }
 
 inline std::vector<Field> exitTo(const std::string& room, double x, double y) {
-  return {{"destination", std::to_string(roomIndex(room))}, {"mySoulx", std::to_string(x)}, {"mySouly", std::to_string(y)}};
+  return {
+      {"destination", std::to_string(roomIndex(room))}, {"mySoulx", std::to_string(x)}, {"mySouly", std::to_string(y)}};
 }
 // An exit whose arrival point is left at its default.
 inline std::vector<Field> exitTo(const std::string& room) { return exitTo(room, 0, 0); }
@@ -130,6 +134,9 @@ inline std::vector<Field> scaled(double x, double y) {
 inline std::vector<Field> scaled(double x) { return {{"xScale", std::to_string(x)}}; }
 inline const std::vector<Field> kEmptyUrn = {{"content", "-4"}};  // it breaks empty
 inline const std::vector<Field> kLit = {{"active", "1"}};
+// Two English pages in either language, while the ending screen is there.
+inline const std::vector<Field> kClosingBubble = {
+    {"myTextNumberMax", "2"}, {"yDist", "30"}, {"myAim", "Ending"}, {"myText1", kWorded}, {"myText2", kWorded}};
 
 // clang-format off
 inline const Room kRooms[] = {
@@ -299,8 +306,7 @@ inline const Room kRooms[] = {
 
     {"r_End", false, 250, 102,
      {
-         {{0}, {"SpeechBubble"}, {{"myTextNumberMax", "2"}, {"yDist", "30"}, {"myAim", "Ending"},
-                                  {"myText1", kWorded}, {"myText2", kWorded}}, {}, kAwaited},  // WAITS FOR SpeechBubble: the closing bubble.
+         {{0}, {"SpeechBubble"}, kClosingBubble, {}, kAwaited},  // WAITS FOR SpeechBubble: the closing bubble.
          {{1}, {"Music"}, music(7)},
      },
      {

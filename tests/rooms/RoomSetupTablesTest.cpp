@@ -2,14 +2,12 @@
 // the table lists, of the types it needs, with their set-up steps; entered for each of its cases (the game's own
 // room, layout, set-up and script), the numbers there and their types, the values they hold, the player, and
 // what the room writes into the slot. A room not yet in the game's room table fails until its layout joins it.
-#include "tests/rooms/RoomSetupTables.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "runtime/core/Reals.h"
 #include "shell/SlotFile.h"
 #include "tests/rooms/RoomFixture.h"
+#include "tests/rooms/RoomSetupTables.h"
 
 namespace {
 
@@ -28,10 +27,13 @@ using room_tables::Row;
 
 // The set-up number of a placed object: its Tiled object name "No. N", which its label ends with.
 std::optional<int> setUpNumber(const rt::PlacedInstance& p) {
-  static const std::regex numbered("\"No\\. ([0-9]+)\"$");
-  std::smatch m;
-  if (!std::regex_search(p.label, m, numbered)) return std::nullopt;
-  return std::stoi(m[1]);
+  const std::string mark = " \"No. ";
+  const std::size_t at = p.label.rfind(mark);
+  if (at == std::string::npos || !p.label.ends_with('"')) return std::nullopt;
+  const std::string digits = p.label.substr(at + mark.size(), p.label.size() - 1 - at - mark.size());
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(digits);
 }
 
 // The room's rows by number, awaited ones left out.
@@ -69,11 +71,10 @@ std::string fieldProblem(const rt::Instance& inst, const room_tables::Field& f) 
     return {};
   }
   const double v = info->getReal(inst);
-  static const std::regex drawn("\\((whole )?between (\\S+) and (\\S+)\\)");
-  std::smatch m;
-  if (std::regex_match(f.value, m, drawn)) {
-    const double from = std::stod(m[2]), to = std::stod(m[3]);
-    if (v < from || v > to || (m[1].matched && v != std::floor(v)))
+  double from = 0, to = 0;
+  const bool whole = std::sscanf(f.value.c_str(), "(whole between %lf and %lf)", &from, &to) == 2;
+  if (whole || std::sscanf(f.value.c_str(), "(between %lf and %lf)", &from, &to) == 2) {
+    if (v < from || v > to || (whole && v != std::floor(v)))
       return f.name + " is " + std::to_string(v) + ", not " + f.value;
     return {};
   }
