@@ -6,6 +6,7 @@
 
 #include "rooms/RoomFiles.h"
 #include "rooms/RoomScripts.h"
+#include "rooms/Setup.h"
 #include "runtime/core/RoomFile.h"
 
 namespace rooms {
@@ -44,6 +45,7 @@ rt::RoomLayout layoutOf(const std::string& name) {
 const rt::RoomTable& table() {
   static const rt::RoomTable t = [] {
     rt::RoomTable rooms;
+    rooms.setSetup(applySetup, checkSetup);
     for (const Entry& e : kRooms) rooms.add(rt::RoomDef{e.index, e.name, layoutOf(e.name), e.script});
     return rooms;
   }();

@@ -36,11 +36,17 @@ struct GameSound {
 };
 
 constexpr GameSound kGameSounds[] = {
-    {"snd_DesertMusic", 14, true, 20, 30},       {"snd_DeepestSpot", 8, true, 8, 30},
-    {"snd_DesertIntro", 7, true, 8, 30},         {"snd_PSH_Ambient", 9, true, 8, 30},
-    {"snd_IntroMusic", -1, true, 8, 30},         {"snd_introFanfare", -1, false, 1.5, 3},
-    {"s_AreaName", -1, false, 0.3, 3},           {"snd_findHeart", -1, false, 0.1, 1},
-    {"snd_ZudozHurtSmall", -1, false, 0.1, 0.5}, {"snd_UrnDestroy", -1, false, 0.1, 1},
+    {"snd_DesertMusic", 14, true, 20, 30},
+    {"snd_DeepestSpot", 8, true, 8, 30},
+    {"snd_DesertIntro", 7, true, 8, 30},
+    {"snd_PSH_Ambient", 9, true, 8, 30},
+    {"snd_IntroMusic", -1, true, 8, 30},
+    {"snd_introFanfare", -1, false, 1.5, 3},
+    {"s_AreaName", -1, false, 0.3, 3},
+    {"snd_findHeart", -1, false, 0.1, 1},
+    {"snd_ZudozHurtSmall", -1, false, 0.1, 0.5},
+    {"snd_UrnDestroy", -1, false, 0.1, 1},
+    {"snd_Voice", 40, false, 3, 8},
 };
 
 TEST(SynthRecipes, TheGamesSoundsAreMadeWithTheirNamesNumbersAndLevels) {

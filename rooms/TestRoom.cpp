@@ -1,0 +1,10 @@
+#include "rooms/RoomScripts.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/World.h"
+
+namespace rooms {
+
+// The test room's Soulfire makes the player; the room only silences what came before it.
+void testRoom() { rt::audio().stopAll(); }
+
+}  // namespace rooms
