@@ -114,8 +114,9 @@ std::vector<Tileset> readTilesets(const json& map, const std::string& file, std:
     for (const json& t : *ts) {
       Tileset set;
       set.sprite = text(t, "name");  // tilesets are named after the sprite whose sheet they show
-      if (set.sprite.empty())
-        throw BadRoom{file + ": a tileset without a name (embed every tileset, named after its sprite)"};
+      if (!text(t, "source").empty())
+        throw BadRoom{file + ": the tileset " + text(t, "source") + " is not embedded (embed it in the map)"};
+      if (set.sprite.empty()) throw BadRoom{file + ": a tileset without a name (name it after its sprite)"};
       RoomTileset shown{set.sprite, text(t, "image"), {}, file + " tileset " + set.sprite};
       set.firstGid = whole(t, "firstgid", 1, 1, kGidBits, shown.label);
       if (t.is_object())

@@ -100,6 +100,8 @@ TEST(RoomFiles, MalformedFilesAreClearErrors) {
        "not width x height"},
       {"unknown tile", R"({"tilesets":[],"layers":[{"type":"tilelayer","name":"f","width":1,"height":1,"data":[5]}]})",
        "no tileset"},
+      {"a tileset of its own file", R"({"tilesets":[{"firstgid":1,"source":"../build/sheets/spr_Dune.tsj"}]})",
+       "rooms/r_Bad.tmj: the tileset ../build/sheets/spr_Dune.tsj is not embedded"},
       {"compressed layer", R"({"layers":[{"type":"tilelayer","name":"f","width":1,"height":1,"data":"eJw="}]})",
        "plain array"},
   };
