@@ -307,7 +307,7 @@ std::string parseRoomFile(const std::string& source, const std::string& file, Ro
     out.height = static_cast<double>(whole(map, "height", 0, 0, kLargestCount, file)) * tileHeight;
     const std::vector<Tileset> tilesets = readTilesets(map, file, out.tilesets);
     auto layers = map.find("layers");
-    if (layers == map.end() || !layers->is_array()) return file + ": no layers";
+    if (layers == map.end() || !layers->is_array()) throw BadRoom{file + ": no layers"};
     std::map<long long, int> placedObjects;  // object id: its instance's place in the layout
     double floorDepth = 1000000;
     for (const json& layer : *layers) {

@@ -94,6 +94,7 @@ TEST(RoomFiles, MalformedFilesAreClearErrors) {
   const Case cases[] = {
       {"not json", "{ nope", "rooms/r_Bad.tmj"},
       {"no layers", R"({"width":1})", "no layers"},
+      {"tilesets but no layers", R"({"width":1,"tilesets":[{"firstgid":1,"name":"t"}]})", "no layers"},
       {"object without class", R"({"layers":[{"type":"objectgroup","objects":[{"id":3,"x":1,"y":1}]}]})", "object 3"},
       {"cells do not fit",
        R"({"tilesets":[{"firstgid":1,"name":"t"}],"layers":[{"type":"tilelayer","name":"f","width":2,"height":2,"data":[1]}]})",
@@ -109,6 +110,7 @@ TEST(RoomFiles, MalformedFilesAreClearErrors) {
     rt::RoomLayout layout;
     const std::string err = rt::parseRoomFile(c.json, "rooms/r_Bad.tmj", layout);
     EXPECT_NE(err.find(c.mentions), std::string::npos) << c.what << ": " << err;
+    EXPECT_TRUE(layout.tilesets.empty() && layout.width == 0) << c.what << ": nothing of the file is kept";
   }
 }
 
