@@ -1,6 +1,7 @@
 #include "runtime/core/RoomFile.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
