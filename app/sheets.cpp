@@ -1,11 +1,32 @@
 // zudoz-sheets OUTDIR: writes every sprite of the game to OUTDIR/<name>.png as a strip of its sub-images, to
-// look at the art and to give the room editor its tilesets.
+// look at the art, and beside it OUTDIR/<name>.tsj, the Tiled tileset that cuts the strip into the sprite's
+// sub-images: a room designer adds it to a room and embeds it (room files hold only embedded tilesets).
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <system_error>
 #include <vector>
 
 #include "runtime/assets/SpriteSheet.h"
+
+namespace {
+
+bool writeTileset(const rt::Sprite& sprite, const std::filesystem::path& path) {
+  nlohmann::ordered_json tileset = {{"type", "tileset"},
+                                    {"version", "1.8"},
+                                    {"tiledversion", "1.8.2"},
+                                    {"name", sprite.name},
+                                    {"image", rt::sheetFileName(sprite)}};
+  for (const auto& [key, value] : rt::sheetTilesetNumbers(sprite)) tileset[key] = value;
+  std::ofstream out(path, std::ios::binary);
+  out << tileset.dump(1) << "\n";
+  if (out.flush()) return true;
+  std::fprintf(stderr, "zudoz-sheets: cannot write %s\n", path.string().c_str());
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -26,8 +47,8 @@ int main(int argc, char** argv) {
   }
   int failed = 0;
   for (const rt::Sprite* sprite : sprites) {
-    const std::string path = (folder / (sprite->name + ".png")).string();
-    if (!rt::writeSpriteSheet(*sprite, path)) {
+    const std::string path = (folder / rt::sheetFileName(*sprite)).string();
+    if (!rt::writeSpriteSheet(*sprite, path) || !writeTileset(*sprite, folder / (sprite->name + ".tsj"))) {
       ++failed;
       continue;
     }

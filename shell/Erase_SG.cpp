@@ -9,7 +9,7 @@
 
 RT_REGISTER(Erase_SG)
 
-void Erase_SG::onCreate() { sprite = rt::sprite("spr_Erase_SG"); }
+Erase_SG::Erase_SG() { sprite = rt::sprite("spr_Erase_SG"); }
 
 void Erase_SG::onFrame() {
   // Once a choice has removed its slot button, it stays until the room changes.

@@ -10,7 +10,7 @@ class Erase_SG : public rt::Instance {
 
   static void describe(rt::TypeBuilder<Erase_SG>& t) { RT_FIELDS(t, place); }
 
-  void onCreate() override;
+  Erase_SG();
   void onFrame() override;
   void onTapReleased() override;
 };

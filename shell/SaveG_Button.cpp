@@ -40,8 +40,12 @@ void SlotButton::describe(rt::TypeBuilder<SlotButton>& t) {
             fuel, keeperAlive, mySoulfireHearts, myRoom, mySoulfireRoom, playTimer, name);
 }
 
-void SlotButton::onCreate() {
+SlotButton::SlotButton(const SlotButtonRow& row) : row_(row) {
+  persistent = true;
   sprite = rt::sprite("spr_SaveG_Button");
+}
+
+void SlotButton::onCreate() {
   frameSpeed = 0;
   frameIndex = 0;
   name = row_.english;

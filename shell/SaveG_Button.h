@@ -46,7 +46,7 @@ class SlotButton : public rt::Instance {
   void onDraw() override;
 
  protected:
-  explicit SlotButton(const SlotButtonRow& row) : row_(row) { persistent = true; }
+  explicit SlotButton(const SlotButtonRow& row);
 
  private:
   void choose();

@@ -4,7 +4,7 @@
 
 RT_REGISTER(Title)
 
-void Title::onCreate() { sprite = rt::sprite("spr_Title"); }
+Title::Title() { sprite = rt::sprite("spr_Title"); }
 
 void Title::onDraw() {
   drawSelf();

@@ -6,6 +6,6 @@
 class Title : public rt::Instance {
   RT_OBJECT(Title, rt::Instance)
  public:
-  void onCreate() override;
+  Title();
   void onDraw() override;
 };

@@ -7,6 +7,7 @@
 #include "player/pickups/Hearts.h"
 #include "player/pickups/StaminaPickups.h"
 #include "runtime/assets/Sound.h"
+#include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/PlaySound.h"
@@ -101,6 +102,9 @@ constexpr SliRow kPureSli{.sprite = "spr_PureSli",
                           .drops = kColdSliDrops};
 
 }  // namespace
+
+// Its sprite from the start, as the room files show it; its creation takes up its looks in full.
+SliFamily::SliFamily(const SliRow& row) : row_(row) { sprite = rt::sprite(row.sprite); }
 
 Sli::Sli() : SliFamily(kSli) {}
 RedSli::RedSli() : SliFamily(kRedSli) {}

@@ -34,7 +34,7 @@ class SliFamily : public EnemyParent {
   void onDestroy() override;
 
  protected:
-  explicit SliFamily(const SliRow& row) : row_(row) {}
+  explicit SliFamily(const SliRow& row);
 
  private:
   void touch(Zudoz& z);

@@ -1,6 +1,5 @@
 #pragma once
-// A small, well-mixed integer hash: the same numbers on every machine. The painter's noise and dice stand on it,
-// and game code uses it to pick a stable variant by place.
+// A small, well-mixed integer hash: the same numbers on every machine. The painter's noise and dice stand on it.
 #include <cstdint>
 
 namespace rt {

@@ -18,4 +18,12 @@ bool writeSpriteSheet(const Sprite& sprite, const std::string& pngPath) {
   return writePng(spriteSheet(sprite), pngPath);
 }
 
+std::string sheetFileName(const Sprite& sprite) { return sprite.name + ".png"; }
+
+std::vector<std::pair<std::string, long long>> sheetTilesetNumbers(const Sprite& sprite) {
+  const long long width = sprite.width, height = sprite.height, frames = sprite.frames;
+  return {{"imagewidth", width * frames}, {"imageheight", height}, {"columns", frames}, {"tilecount", frames},
+          {"tilewidth", width},           {"tileheight", height},  {"margin", 0},       {"spacing", 0}};
+}
+
 }  // namespace rt

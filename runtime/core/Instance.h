@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "runtime/assets/Sprite.h"
+#include "runtime/core/Handle.h"
 #include "runtime/core/Type.h"
 #include "runtime/input/Input.h"
 #include "runtime/video/Video.h"
@@ -40,13 +41,6 @@
 namespace rt {
 
 class World;
-
-// A reference to an instance that goes stale when the instance is destroyed.
-struct Handle {
-  std::uint32_t slot = 0;
-  std::uint32_t generation = 0;  // 0: refers to nothing
-  bool operator==(const Handle&) const = default;
-};
 
 class Instance {
  public:

@@ -19,6 +19,13 @@ struct PlacedInstance {
   // The steps that follow the fields, in order, each as the room file writes it ("gate 2"). The runtime does
   // not read them: the game's set-up hook (RoomTable::setSetup) does.
   std::vector<std::string> setup = {};
+  // Target fields that name another placed instance of the layout, set right after the fields: the field and
+  // that instance's place in the layout (before this one's, or this one's own); -1 names nothing.
+  std::vector<std::pair<std::string, int>> references = {};
+  // The tile the room file shows it with (a tile object's, a wall layer cell's): its tileset's sprite and the
+  // sub-image; no sprite for a point object.
+  std::string tileSprite = {};
+  int tileFrame = 0;
 };
 
 // What the game does with a placed instance's set-up steps, run on every entry right after the instance took
@@ -36,12 +43,23 @@ struct TileGrid {
   double tileWidth = 32, tileHeight = 32;
   double depth = 1000000;
   std::vector<int> frames;  // row-major; -1 is an empty cell
+  std::string label = {};   // where it comes from, for messages ("rooms/r_Desert.tmj tile layer sand")
+};
+
+// A tileset of a room file, named after the sprite whose sheet it shows: its image and every number it gives
+// by its key ("tilewidth", "imagewidth", ...), which the start-up check holds against the sprite.
+struct RoomTileset {
+  std::string sprite;
+  std::string image;
+  std::vector<std::pair<std::string, double>> numbers;
+  std::string label;  // "rooms/r_Desert.tmj tileset spr_Dune"
 };
 
 struct RoomLayout {
   std::vector<TileGrid> floors;
   std::vector<PlacedInstance> instances;
   double width = 0, height = 0;  // the room's size in px; 0 where the layout gives none
+  std::vector<RoomTileset> tilesets = {};
 };
 
 struct RoomDef {

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "runtime/core/Target.h"
+
 namespace rt {
 
 class Instance;
@@ -46,14 +48,18 @@ enum class Handler : unsigned {
 };
 constexpr unsigned handlerBit(Handler h) { return 1u << static_cast<unsigned>(h); }
 
+// A field by name. A Real has getReal and setReal, a Text getText and setText, a Target getTarget and
+// setTarget, and getText for its text form (Target::text).
 struct FieldInfo {
-  enum class Kind { Real, Text };
+  enum class Kind { Real, Text, Target };
   std::string name;
   Kind kind = Kind::Real;
   std::function<double(const Instance&)> getReal;
   std::function<void(Instance&, double)> setReal;
   std::function<std::string(const Instance&)> getText;
   std::function<void(Instance&, const std::string&)> setText;
+  std::function<Target(const Instance&)> getTarget;
+  std::function<void(Instance&, const Target&)> setTarget;
 };
 
 struct CollisionEntry {
@@ -140,6 +146,16 @@ class TypeBuilder {
     f.kind = FieldInfo::Kind::Text;
     f.getText = [member](const Instance& i) { return static_cast<const Self&>(i).*member; };
     f.setText = [member](Instance& i, const std::string& v) { static_cast<Self&>(i).*member = v; };
+    info_.addField(std::move(f));
+    return *this;
+  }
+  TypeBuilder& field(std::string name, Target Self::*member) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldInfo::Kind::Target;
+    f.getText = [member](const Instance& i) { return (static_cast<const Self&>(i).*member).text(); };
+    f.getTarget = [member](const Instance& i) { return static_cast<const Self&>(i).*member; };
+    f.setTarget = [member](Instance& i, const Target& v) { static_cast<Self&>(i).*member = v; };
     info_.addField(std::move(f));
     return *this;
   }

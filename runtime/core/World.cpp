@@ -152,6 +152,8 @@ void World::enterRoom(const RoomDef& room) {
     layer->depth = floor.depth;
     grid_.settle();
   }
+  std::vector<Target> placed;  // by place in the layout, for the references
+  placed.reserve(room.layout.instances.size());
   for (const PlacedInstance& p : room.layout.instances) {
     const TypeInfo* type = Types::find(p.type);
     if (!type) {
@@ -160,12 +162,22 @@ void World::enterRoom(const RoomDef& room) {
     }
     const size_t before = order_.size();
     Instance* inst = create(*type, p.x, p.y);
+    placed.emplace_back(*inst);
     for (const auto& [field, value] : p.fields) {
       const std::string err = setField(*inst, field, value);
       if (!err.empty()) {
         std::fprintf(stderr, "%s (%s): %s\n", p.label.c_str(), p.type.c_str(), err.c_str());
         std::abort();
       }
+    }
+    for (const auto& [field, index] : p.references) {
+      const FieldInfo* f = inst->type().findField(field);
+      if (!f || f->kind != FieldInfo::Kind::Target || index >= static_cast<int>(placed.size())) {
+        std::fprintf(stderr, "%s (%s): field %s cannot name placed instance %d\n", p.label.c_str(), p.type.c_str(),
+                     field.c_str(), index);
+        std::abort();
+      }
+      f->setTarget(*inst, index < 0 ? Target() : placed[static_cast<size_t>(index)]);
     }
     if (!p.setup.empty() && rooms_.setupHook()) {
       // What its creation made lies after it in creation order.

@@ -90,7 +90,8 @@ class World {
   Instance* first(const TypeInfo& type) const;
   int count(const TypeInfo& type) const;
   Instance* nearest(const TypeInfo& type, double x, double y, const Instance* notMe = nullptr) const;
-  // Sets a field or built-in by name from text; returns an empty string or what was wrong.
+  // Sets a field or built-in by name from text (a target field takes a type's name, or "" for nothing); returns an
+  // empty string or what was wrong.
   static std::string setField(Instance& inst, const std::string& name, const std::string& value);
 
   // --- Collisions and queries ---

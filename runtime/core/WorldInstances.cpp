@@ -110,10 +110,17 @@ Instance* World::changeType(Instance& inst, const TypeInfo& type, bool runHandle
   for (const FieldInfo* f : type.allFields()) {
     const FieldInfo* old = inst.type().findField(f->name);
     if (!old || old->kind != f->kind) continue;
-    if (f->kind == FieldInfo::Kind::Real)
-      f->setReal(*next, old->getReal(inst));
-    else
-      f->setText(*next, old->getText(inst));
+    switch (f->kind) {
+      case FieldInfo::Kind::Real:
+        f->setReal(*next, old->getReal(inst));
+        break;
+      case FieldInfo::Kind::Text:
+        f->setText(*next, old->getText(inst));
+        break;
+      case FieldInfo::Kind::Target:
+        f->setTarget(*next, old->getTarget(inst));
+        break;
+    }
   }
 
   // Swap the objects in place: same slot, same place in the creation order, same entry in the grid.
@@ -209,6 +216,12 @@ std::string World::setField(Instance& inst, const std::string& name, const std::
   if (f->kind == FieldInfo::Kind::Text) {
     if (name == "sprite" && !value.empty() && !Sprites::find(value)) return "unknown sprite " + value;
     f->setText(inst, value);
+    return {};
+  }
+  if (f->kind == FieldInfo::Kind::Target) {  // a type by name, or nothing
+    const TypeInfo* type = value.empty() ? nullptr : Types::find(value);
+    if (!value.empty() && !type) return "field " + name + " names the unknown object type " + value;
+    f->setTarget(inst, type ? Target(*type) : Target());
     return {};
   }
   double v = 0;

@@ -1,11 +1,31 @@
-// Every room of the game loads and names only what the game knows.
+// Every room of the game loads and names only what the game knows, and shows in the room editor what the game
+// draws.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "rooms/Rooms.h"
+#include "runtime/core/World.h"
 
 namespace {
 
+// The start-up check also holds every tileset of every room file against its sprite, so a tileset the sprite
+// has outgrown is caught here.
 TEST(Rooms, EveryRoomFileIsSound) { EXPECT_EQ(rooms::check(), ""); }
+
+// The start-up check makes an instance of a placed type to see the sprite it shows, with no world running:
+// every type can be made so (a constructor that reached for the world would stop the game).
+TEST(Rooms, EveryTypeIsMadeWithoutAWorld) {
+  ASSERT_EQ(rt::World::currentOrNull(), nullptr);
+  int made = 0;
+  for (const rt::TypeInfo* type : rt::Types::all()) {
+    if (type->isFamily()) continue;
+    const std::unique_ptr<rt::Instance> inst = type->make();
+    EXPECT_EQ(&inst->type(), type);
+    ++made;
+  }
+  EXPECT_GT(made, 100) << "the game's types are linked in";
+}
 
 TEST(Rooms, RoomZeroIsTheMainMenu) {
   const rt::RoomDef* first = rooms::table().byIndex(0);

@@ -1,7 +1,7 @@
 #pragma once
 // The plain solid walls of the levels, one family: Wall_Sandstone and Wall_Dungeon are the rows of PlainWall's
-// table, a wall block of one tile that differs only in its stone. Each block shows one of its sprite's variants,
-// chosen by where it stands, so a wall reads as laid by hand and looks the same on every visit.
+// table, a wall block of one tile that differs only in its stone. A room lays them as a wall layer, and each
+// block shows the variant of its sprite the designer laid there (the tile's sub-image).
 #include "world/walls/Wall_Parent.h"
 
 // What one wall differs in: its row of the family's table.
@@ -11,9 +11,6 @@ struct PlainWallRow {
 
 class PlainWall : public Wall_Parent {
   RT_OBJECT(PlainWall, Wall_Parent)
- public:
-  void onCreate() override;
-
  protected:
   explicit PlainWall(const PlainWallRow& row);
 };

@@ -1,10 +1,10 @@
-// The plain walls: solid blocks of one tile whose look is chosen by where they stand.
+// The plain walls: solid blocks of one tile, each showing the variant its room's wall layer laid there.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "runtime/core/Draw.h"
+#include "runtime/core/RoomFile.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/CoreFixture.h"
 
 namespace {
 
@@ -26,23 +26,23 @@ TEST_F(PlainWalls, AreSolidTilesOfTheirStone) {
   EXPECT_EQ(rt::atPoint<Wall_Parent>(64 - 0.5, 32), nullptr);
 }
 
-TEST_F(PlainWalls, EachSpotShowsItsOwnVariantOnEveryVisit) {
-  std::vector<double> firstVisit;
-  std::set<int> variants;
-  for (int visit = 0; visit < 2; ++visit) {
-    enter(testing_support::kNewSlot);
-    for (int n = 0; n < 24; ++n) {
-      const Wall_Parent& w = *rt::create<Wall_Sandstone>(32.0 * n, 64);
-      ASSERT_EQ(w.frameSpeed, 0);
-      if (visit == 0) {
-        firstVisit.push_back(w.frameIndex);
-        variants.insert(static_cast<int>(w.frameIndex));
-      } else {
-        EXPECT_EQ(w.frameIndex, firstVisit[static_cast<size_t>(n)]) << n;
-      }
-    }
-  }
-  EXPECT_EQ(variants, (std::set<int>{0, 1, 2, 3}));
+class WallLayers : public testing_support::CoreFixture {};
+
+TEST_F(WallLayers, EachBlockKeepsTheVariantLaidThere) {
+  const char* map = R"({"width": 5, "height": 1, "tilewidth": 32, "tileheight": 32,
+    "tilesets": [ { "firstgid": 1, "name": "spr_WallSandstone" } ],
+    "layers": [ { "type": "tilelayer", "name": "walls", "width": 5, "height": 1,
+                  "properties": [ { "name": "type", "type": "string", "value": "Wall_Sandstone" } ],
+                  "data": [4, 1, 0, 3, 2] } ] })";
+  rt::RoomLayout layout;
+  ASSERT_EQ(rt::parseRoomFile(map, "rooms/r_Test.tmj", layout), "");
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_Test", layout, {}});
+  start(std::move(rooms));
+  for (int frame = 0; frame < 3; ++frame) step();
+  std::vector<std::pair<double, double>> blocks;  // x, sub-image
+  rt::each<Wall_Sandstone>([&](Wall_Sandstone& w) { blocks.emplace_back(w.x, w.frameIndex); });
+  EXPECT_EQ(blocks, (std::vector<std::pair<double, double>>{{0, 3}, {32, 0}, {96, 2}, {128, 1}}));
 }
 
 }  // namespace
