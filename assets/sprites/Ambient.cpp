@@ -57,21 +57,27 @@ constexpr int kTile = 32, kRipples = 4;
 constexpr std::uint32_t kWaterSeed = 0xA7E2;
 
 void paintWater(rt::Image& image, int frame) {
-  const float phase = 2 * kPi * static_cast<float>(frame) / kRipples;
+  const float drift = static_cast<float>(frame) * kTile / kRipples;  // a tile's drift over the whole loop
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
       const float body = rt::fractalNoise(fx, fy, 16, 2, kWaterSeed, kTile);
-      // Ripples: soft bands running across the tile at a slant, bent by noise, drifting along with the frames;
-      // each whole number of waves per tile, so the bands meet themselves at every edge.
-      const float bend = rt::noise(fx, fy, 16, kWaterSeed + 1, kTile) - 0.5f;
-      const float wave = std::sin(2 * kPi * (2 * fx + fy) / kTile + bend * 5 - phase);
-      const float crest = rt::smoothstep(0.55f, 0.95f, wave) * (0.5f + body);
-      const float trough = rt::smoothstep(-0.6f, -1, wave);
+      // The light the ripples gather on the bottom: a faint net where two drifting fields of noise meet.
+      const float a = rt::noise(fx + drift, fy, 16, kWaterSeed + 1, kTile);
+      const float b = rt::noise(fx, fy + drift, 16, kWaterSeed + 2, kTile);
+      const float net = 1 - rt::smoothstep(0, 0.1f, std::fabs(a - b));
       const rt::Argb deep = rt::mix(pal::kSlimeDark, pal::kClothBlue, 0.5f);
-      const rt::Argb water = rt::mix(deep, pal::kSlime, 0.2f + 0.25f * body - 0.12f * trough);
-      image.at(x, y) = rt::over(rt::withAlpha(pal::kHighlight, 0.35f * crest), rt::withAlpha(water, 0.5f + 0.1f * trough));
+      const rt::Argb water = rt::mix(deep, pal::kSlime, 0.25f + 0.3f * body);
+      image.at(x, y) = rt::over(rt::withAlpha(pal::kHighlight, 0.14f * net), rt::withAlpha(water, 0.45f + 0.1f * body));
     }
+  // Two glints of the sky on the surface, wandering from frame to frame.
+  rt::Canvas canvas(image);
+  canvas.setWrap(true);
+  rt::Dice dice(rt::hash(kWaterSeed, static_cast<std::uint32_t>(frame)));
+  for (int i = 0; i < 2; ++i) {
+    const float gx = dice.range(4, 28), gy = dice.range(4, 28);
+    canvas.softShadow(rt::Path::ellipse(gx, gy, 3, 1), 0.8f, rt::withAlpha(pal::kHighlight, 0.45f));
+  }
 }
 
 const struct RegisterAmbient {

@@ -1,5 +1,6 @@
 // The blocks that stand on the floor, a tile each and seen from above like the walls, but raised: a lit top
-// face over a shaded front face, so they read as stones one could walk round.
+// face over a shaded front face, edged dark and casting a short shadow, so they read as stones one could walk
+// round, on sand and on flagstones alike.
 //
 // | sprite                  | size    | origin | sub-images        | collision box |
 // |-------------------------|---------|--------|-------------------|---------------|
@@ -18,14 +19,14 @@
 
 namespace {
 
-using tiles::kSize;
 constexpr int kLooks = 5;
-constexpr float kTop = 1, kFront = 23, kFoot = 31.5f;  // the top face, the front face, the foot line
+constexpr float kLeft = 1, kRight = 29.5f;                // the block's sides; its shadow falls to the right
+constexpr float kTop = 0.5f, kFront = 21, kFoot = 29.5f;  // the top face, the front face, the foot line
 
 const tiles::Stone kColdStone{.tones = {pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight},
                               .joint = pal::kStoneDeep,
                               .jointDeep = pal::kOutline,
-                              .tone = 0.6f,
+                              .tone = 0.72f,
                               .spread = 0.06f,
                               .mottle = 0.5f,
                               .grain = 0.08f,
@@ -69,14 +70,13 @@ constexpr Wear kWear[kLooks] = {
 
 // The front face: the block's own stone in shade, its lower edge sunk into a dark seam on the floor.
 rt::Coverage paintFront(rt::Canvas& canvas, const BlockLook& b, std::uint32_t seed) {
-  const rt::Path face = rt::Path::roundRect(1, kFront - 2, kSize - 2, kFoot - kFront + 2, 2);
+  const rt::Path face = rt::Path::roundRect(kLeft, kFront - 2, kRight - kLeft, kFoot - kFront + 2, 2);
   const rt::Coverage mask = canvas.mask(face);
   const tiles::Stone& s = b.stone;
   canvas.fill(mask, rt::Paint::pattern([&s, seed](float x, float y) {
-    const float v = 0.3f + 0.2f * (rt::fractalNoise(x, y, 6, 2, seed) - 0.5f) - 0.12f * (y - kFront) / (kFoot - kFront);
+    const float v = 0.22f + 0.18f * (rt::fractalNoise(x, y, 6, 2, seed) - 0.5f) - 0.15f * (y - kFront) / (kFoot - kFront);
     return rt::ramp(s.tones, v);
   }));
-  canvas.fill(canvas.mask(rt::Path::rect(1, kFoot - 1.2f, kSize - 2, 1.2f)).times(mask), rt::withAlpha(s.jointDeep, 0.8f));
   return mask;
 }
 
@@ -85,28 +85,28 @@ void paintBlock(const BlockLook& b, rt::Image& image, int look) {
   const Wear& wear = kWear[look];
   const std::uint32_t seed = rt::hash(b.seed, static_cast<std::uint32_t>(look));
   const rt::Coverage front = paintFront(canvas, b, seed);
-  const rt::Coverage top = tiles::paintBlock(canvas, b.stone, {1, kTop, kSize - 2, kFront - kTop, seed}, &front);
+  const rt::Coverage top = tiles::paintBlock(canvas, b.stone, {kLeft, kTop, kRight - kLeft, kFront - kTop, seed}, &front);
   // The top's near edge catches the light where it turns down into the front.
-  canvas.fill(canvas.mask(rt::Path::rect(2.5f, kFront - 1.5f, kSize - 5, 1)).times(top),
+  canvas.fill(canvas.mask(rt::Path::rect(kLeft + 1.5f, kFront - 1.5f, kRight - kLeft - 3, 1)).times(top),
               rt::withAlpha(b.stone.light.lit, 0.35f));
   if (wear.chip) {
-    const rt::Path chip = rt::Path::polygon({{kSize - 1.0f, kTop}, {kSize - 7.0f, kTop}, {kSize - 1.0f, kTop + 6}});
+    const rt::Path chip = rt::Path::polygon({{kRight, kTop}, {kRight - 6, kTop}, {kRight, kTop + 6}});
     canvas.fill(canvas.mask(chip).times(top), rt::withAlpha(b.stone.tones[1], 0.85f));
-    canvas.fill(canvas.mask(rt::Path::line({kSize - 7.0f, kTop + 0.5f}, {kSize - 1.5f, kTop + 6}, 0.8f)).times(top),
+    canvas.fill(canvas.mask(rt::Path::line({kRight - 6, kTop + 0.5f}, {kRight - 0.5f, kTop + 6}, 0.8f)).times(top),
                 rt::withAlpha(b.stone.jointDeep, 0.6f));
   }
   if (wear.crack.x > 0) tiles::paintCrack(canvas, b.stone, wear.crack, 7, seed, top);
   if (wear.moss) {
     rt::Dice dice(seed ^ 0x0055u);
     for (int i = 0; i < 7; ++i) {
-      const float x = dice.range(3, kSize - 3), y = kFront + dice.range(-1.5f, 0.5f);
+      const float x = dice.range(kLeft + 2, kRight - 2), y = kFront + dice.range(-1.5f, 0.5f);
       canvas.fill(rt::Path::ellipse(x, y, dice.range(1, 2.2f), dice.range(0.7f, 1.3f)),
                   rt::withAlpha(i % 2 ? pal::kMoss : pal::kMossLight, 0.8f));
     }
   }
   if (b.mark == Mark::Crack) {
     // A hairline that runs from corner to corner over the top and down the front: the weak block.
-    const std::vector<rt::Point> line{{4, 3}, {9, 7}, {12, 12}, {17, 14}, {21, 19}, {24, 24}, {26, 30}};
+    const std::vector<rt::Point> line{{4, 3}, {9, 7}, {12, 12}, {17, 14}, {21, 19}, {24, 24}, {25.5f, 28}};
     canvas.fill(canvas.mask(rt::Path::polyline(line, 0.7f).moved(0.7f, 0.7f)),
                 rt::withAlpha(b.stone.light.lit, 0.3f));
     canvas.fill(canvas.mask(rt::Path::polyline(line, 0.7f)), rt::withAlpha(b.stone.jointDeep, 0.75f));
@@ -126,6 +126,9 @@ void paintBlock(const BlockLook& b, rt::Image& image, int look) {
                   rt::withAlpha(pal::kSandstoneLight, 0.35f));
     }
   }
+  // A dark edge all round, and the block's shadow on the floor to the lower right.
+  canvas.outline(1, rt::withAlpha(pal::kOutline, 0.85f));
+  canvas.dropShadow(1.5f, 1.5f, 0.8f, rt::withAlpha(pal::kOutline, 0.5f));
 }
 
 const struct RegisterBlocks {

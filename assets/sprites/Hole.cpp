@@ -67,10 +67,10 @@ void paintOpen(rt::Canvas& canvas) {
 
 void paintClosed(rt::Canvas& canvas) {
   canvas.fill(mouth(0), pal::kOutline);  // the gap round the lid
-  const rt::Path lid = rt::Path::ellipse(kC, kC + 0.5f, kRx - 2, kRy - 2);
+  const rt::Path lid = rt::Path::ellipse(kC, kC + 0.5f, kRx - 2.5f, kRy - 2.5f);
   const rt::Coverage m = canvas.mask(lid);
   canvas.fill(m, rt::Paint::pattern([](float x, float y) {
-    const float v = 0.55f + 0.25f * (rt::fractalNoise(x, y, 6, 2, kSeed + 1) - 0.5f);
+    const float v = 0.68f + 0.25f * (rt::fractalNoise(x, y, 6, 2, kSeed + 1) - 0.5f);
     return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight}, v);
   }));
   canvas.shade(m, {pal::kStoneGlint, pal::kShadow, 0.45f, 2, 0.4f});

@@ -6,7 +6,7 @@
 // | spr_WoodTrees  | 80 x 100 | (40, 96) | 0 - 8 nine trees       | (33, 86) - (47, 98) trunk  |
 // | spr_Trees_s    | 40 x 56  | (20, 52) | 0 a tamarisk           | (15, 45) - (25, 54) trunk  |
 // | spr_Trees_m    | 64 x 88  | (32, 84) | 0 a date palm          | (26, 75) - (38, 86) trunk  |
-// | spr_Bush_S     | 30 x 24  | (15, 21) | 0 a small bush         | (5, 14) - (25, 22)         |
+// | spr_Bush_S     | 36 x 28  | (18, 25) | 0 a small bush         | (8, 18) - (28, 26)         |
 // | spr_Bush_L     | 64 x 34  | (32, 30) | 0 the stems, low leaves | (12, 18) - (52, 32)        |
 // | spr_Bush_L_Top | 64 x 64  | (32, 30) | 0 the crown            | (8, 8) - (56, 56)          |
 //
@@ -228,9 +228,9 @@ void paintPalm(rt::Image& image, int) {
 
 void paintSmallBush(rt::Image& image, int) {
   rt::Canvas canvas(image);
-  paintCrown(canvas, clumpsIn(15, 14, 12, 7, 4.5f, 0xB054), kGreen, 0xB054);
+  paintCrown(canvas, clumpsIn(18, 16, 15, 9, 5, 0xB054), kGreen, 0xB054);
   canvas.outline(1, pal::kOutline);
-  canvas.softShadow(rt::Path::ellipse(16, 21, 11, 2.5f), 1.2f, rt::withAlpha(pal::kShadow, 0.45f),
+  canvas.softShadow(rt::Path::ellipse(19, 25, 14, 2.5f), 1.2f, rt::withAlpha(pal::kShadow, 0.45f),
                     rt::Canvas::Layer::Behind);
 }
 
@@ -274,7 +274,7 @@ const struct RegisterPlants {
                            paintWoodTree));
     rt::Sprites::add(plant("spr_Trees_s", kSmallW, kSmallH, kSmallFoot, 1, 5, 7, paintSmallTree));
     rt::Sprites::add(plant("spr_Trees_m", kPalmW, kPalmH, kPalmFoot, 1, 6, 9, paintPalm));
-    rt::Sprites::add(plant("spr_Bush_S", 30, 24, {15, 21}, 1, 10, 7, paintSmallBush));
+    rt::Sprites::add(plant("spr_Bush_S", 36, 28, {18, 25}, 1, 10, 7, paintSmallBush));
     rt::Sprites::add(plant("spr_Bush_L", 64, 34, {32, 30}, 1, 20, 12, paintLargeBushFoot));
     rt::Sprite top = rt::wholeSprite("spr_Bush_L_Top", 64, 64, 32, 30, 1, paintLargeBushTop);
     top.boxLeft = top.boxTop = 8, top.boxRight = top.boxBottom = 56;
