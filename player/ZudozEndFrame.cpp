@@ -29,8 +29,7 @@ constexpr double kSafeFromWalls = 8, kSafeFromPits = 56;
 // The pits nearest to his middle and to the eight points this far from it, along the axes and the diagonals,
 // open while they lie within kPitsOpenWithin of him and close beyond.
 constexpr double kProbeReach = 42, kPitsOpenWithin = 120;
-constexpr double kProbes[][2] = {{0, 0},  {1, 0},  {-1, 0}, {0, -1}, {0, 1},
-                                 {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
+constexpr double kProbes[][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
 constexpr double kFallPerFrame = 0.005;
 constexpr double kRegenMoving = 3;  // no rest regeneration from this speed on
 constexpr double kStaminaSlack = 0.1;
@@ -106,7 +105,8 @@ void Zudoz::onEndFrame() {
     probePits();
     rt::audio().setListener(x, y + 20);
     // WAITS FOR ZippoLight: the lighter's glow.
-    if (!rt::inCircle<Hole>(x, y, kSafeFromPits, rt::Shape::Bounds) && !rt::inCircle<Wall_Parent>(x, y, kSafeFromWalls)) {
+    if (!rt::inCircle<Hole>(x, y, kSafeFromPits, rt::Shape::Bounds) &&
+        !rt::inCircle<Wall_Parent>(x, y, kSafeFromWalls)) {
       saveX = x;
       saveY = y;
     }

@@ -39,8 +39,9 @@ void paintShadowling(rt::Image& image, int frame) {
     }
   // The body breathes a little as it runs; a tail of shade trails behind.
   const float swell = 0.6f * std::sin(phase * 2);
-  const rt::Path body = rt::Path::ellipse(kCx + 1, kCy, 11 + swell, 6 - swell * 0.5f)
-                            .add(rt::Path::polygon({{kCx - 8, kCy - 3}, {kCx - 17, kCy + std::sin(phase) * 2}, {kCx - 8, kCy + 3}}));
+  const rt::Path body =
+      rt::Path::ellipse(kCx + 1, kCy, 11 + swell, 6 - swell * 0.5f)
+          .add(rt::Path::polygon({{kCx - 8, kCy - 3}, {kCx - 17, kCy + std::sin(phase) * 2}, {kCx - 8, kCy + 3}}));
   canvas.softShadow(body, 1.5f, rt::withAlpha(shade, 0.55f));
   const rt::Coverage m = canvas.mask(body);
   canvas.fill(m, rt::Paint::radial({kCx + 2, kCy}, 13, rt::withAlpha(shade, 0.9f), rt::withAlpha(pal::kShadow, 0.5f)));

@@ -33,17 +33,18 @@ const tiles::Stone kColdStone{.tones = {pal::kStoneDeep, pal::kStoneDark, pal::k
                               .rough = 0.6f,
                               .corner = 2.5f,
                               .light = {pal::kStoneGlint, pal::kOutline, 0.55f, 2, 0.35f}};
-const tiles::Stone kWarmStone{.tones = {pal::kSandstoneDeep, pal::kSandstoneDark, pal::kSandstone, pal::kSandstoneLight},
-                              .joint = pal::kSandstoneDeep,
-                              .jointDeep = pal::kOutline,
-                              .tone = 0.62f,
-                              .spread = 0.05f,
-                              .mottle = 0.35f,
-                              .strata = 0.06f,
-                              .grain = 0.07f,
-                              .rough = 0.5f,
-                              .corner = 2.5f,
-                              .light = {pal::kHighlight, pal::kShadow, 0.5f, 2, 0.35f}};
+const tiles::Stone kWarmStone{
+    .tones = {pal::kSandstoneDeep, pal::kSandstoneDark, pal::kSandstone, pal::kSandstoneLight},
+    .joint = pal::kSandstoneDeep,
+    .jointDeep = pal::kOutline,
+    .tone = 0.62f,
+    .spread = 0.05f,
+    .mottle = 0.35f,
+    .strata = 0.06f,
+    .grain = 0.07f,
+    .rough = 0.5f,
+    .corner = 2.5f,
+    .light = {pal::kHighlight, pal::kShadow, 0.5f, 2, 0.35f}};
 
 enum class Mark { None, Crack, Paw };
 
@@ -65,7 +66,8 @@ struct Wear {
   bool chip, moss;
 };
 constexpr Wear kWear[kLooks] = {
-    {{0, 0}, false, false}, {{9, 8}, false, false}, {{0, 0}, true, false}, {{21, 14}, false, true}, {{12, 16}, true, true},
+    {{0, 0}, false, false},  {{9, 8}, false, false}, {{0, 0}, true, false},
+    {{21, 14}, false, true}, {{12, 16}, true, true},
 };
 
 // The front face: the block's own stone in shade, its lower edge sunk into a dark seam on the floor.
@@ -74,9 +76,10 @@ rt::Coverage paintFront(rt::Canvas& canvas, const BlockLook& b, std::uint32_t se
   const rt::Coverage mask = canvas.mask(face);
   const tiles::Stone& s = b.stone;
   canvas.fill(mask, rt::Paint::pattern([&s, seed](float x, float y) {
-    const float v = 0.22f + 0.18f * (rt::fractalNoise(x, y, 6, 2, seed) - 0.5f) - 0.15f * (y - kFront) / (kFoot - kFront);
-    return rt::ramp(s.tones, v);
-  }));
+                const float v = 0.22f + 0.18f * (rt::fractalNoise(x, y, 6, 2, seed) - 0.5f) -
+                                0.15f * (y - kFront) / (kFoot - kFront);
+                return rt::ramp(s.tones, v);
+              }));
   return mask;
 }
 
@@ -85,7 +88,8 @@ void paintBlock(const BlockLook& b, rt::Image& image, int look) {
   const Wear& wear = kWear[look];
   const std::uint32_t seed = rt::hash(b.seed, static_cast<std::uint32_t>(look));
   const rt::Coverage front = paintFront(canvas, b, seed);
-  const rt::Coverage top = tiles::paintBlock(canvas, b.stone, {kLeft, kTop, kRight - kLeft, kFront - kTop, seed}, &front);
+  const rt::Coverage top =
+      tiles::paintBlock(canvas, b.stone, {kLeft, kTop, kRight - kLeft, kFront - kTop, seed}, &front);
   // The top's near edge catches the light where it turns down into the front.
   canvas.fill(canvas.mask(rt::Path::rect(kLeft + 1.5f, kFront - 1.5f, kRight - kLeft - 3, 1)).times(top),
               rt::withAlpha(b.stone.light.lit, 0.35f));
@@ -107,8 +111,7 @@ void paintBlock(const BlockLook& b, rt::Image& image, int look) {
   if (b.mark == Mark::Crack) {
     // A hairline that runs from corner to corner over the top and down the front: the weak block.
     const std::vector<rt::Point> line{{4, 3}, {9, 7}, {12, 12}, {17, 14}, {21, 19}, {24, 24}, {25.5f, 28}};
-    canvas.fill(canvas.mask(rt::Path::polyline(line, 0.7f).moved(0.7f, 0.7f)),
-                rt::withAlpha(b.stone.light.lit, 0.3f));
+    canvas.fill(canvas.mask(rt::Path::polyline(line, 0.7f).moved(0.7f, 0.7f)), rt::withAlpha(b.stone.light.lit, 0.3f));
     canvas.fill(canvas.mask(rt::Path::polyline(line, 0.7f)), rt::withAlpha(b.stone.jointDeep, 0.75f));
   }
   if (b.mark == Mark::Paw) {

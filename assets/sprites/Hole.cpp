@@ -54,7 +54,7 @@ void paintOpen(rt::Canvas& canvas) {
   // The far wall of the shaft, lit from above, dropping away into the dark.
   const rt::Coverage hollow = canvas.mask(rt::Path::ellipse(kC + 0.5f, kC + 3, kRx - 1.5f, kRy - 2));
   canvas.fill(shapes::without(m, hollow), rt::Paint::linear({0, kC - kRy}, rt::mix(pal::kEarth, pal::kStoneDark, 0.4f),
-                                                             {0, kC - 2}, rt::withAlpha(pal::kStoneDeep, 0.2f)));
+                                                            {0, kC - 2}, rt::withAlpha(pal::kStoneDeep, 0.2f)));
   // Strata in the far wall.
   for (const float y : {kC - kRy + 2.5f, kC - kRy + 5})
     canvas.fill(canvas.mask(rt::Path::ellipse(kC, y + 5, kRx - 3, 5)).times(shapes::without(m, hollow)),
@@ -70,9 +70,9 @@ void paintClosed(rt::Canvas& canvas) {
   const rt::Path lid = rt::Path::ellipse(kC, kC + 0.5f, kRx - 2.5f, kRy - 2.5f);
   const rt::Coverage m = canvas.mask(lid);
   canvas.fill(m, rt::Paint::pattern([](float x, float y) {
-    const float v = 0.68f + 0.25f * (rt::fractalNoise(x, y, 6, 2, kSeed + 1) - 0.5f);
-    return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight}, v);
-  }));
+                const float v = 0.68f + 0.25f * (rt::fractalNoise(x, y, 6, 2, kSeed + 1) - 0.5f);
+                return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight}, v);
+              }));
   canvas.shade(m, {pal::kStoneGlint, pal::kShadow, 0.45f, 2, 0.4f});
   // Cracks out from the middle, where it will break.
   rt::Path cracks;

@@ -74,8 +74,9 @@ void paintCrown(rt::Canvas& canvas, std::vector<Clump> clumps, const Leaves& lea
     const Clump& c = clumps[i];
     const float down = (c.y - top) / std::max(1.0f, bottom - top);
     const rt::Coverage m = canvas.mask(leafy(c, seed + static_cast<std::uint32_t>(i)));
-    canvas.fill(m, rt::Paint::linear({c.x - c.r * 0.6f, c.y - c.r * 0.7f}, rt::mix(leaves.light, leaves.mid, 0.2f + 0.6f * down),
-                                     {c.x + c.r * 0.5f, c.y + c.r * 0.8f}, rt::mix(leaves.mid, leaves.deep, 0.3f + 0.5f * down)));
+    canvas.fill(m, rt::Paint::linear(
+                       {c.x - c.r * 0.6f, c.y - c.r * 0.7f}, rt::mix(leaves.light, leaves.mid, 0.2f + 0.6f * down),
+                       {c.x + c.r * 0.5f, c.y + c.r * 0.8f}, rt::mix(leaves.mid, leaves.deep, 0.3f + 0.5f * down)));
     // A few leaves catching the light along the clump's upper left.
     for (int k = 0; k < 3; ++k) {
       const float a = dice.range(1.05f * kPi, 1.6f * kPi), d = dice.range(0.4f, 0.7f) * c.r;
@@ -118,9 +119,9 @@ void paintTrunk(rt::Canvas& canvas, rt::Point foot, float height, float width, f
   canvas.shade(m, {pal::kHighlight, pal::kShadow, 0.35f, 1, 0.2f});
   // Bark: a few dark furrows up the trunk.
   for (float dx : {-0.25f, 0.15f})
-    canvas.fill(canvas.mask(rt::Path::line({foot.x + dx * width, foot.y - 2}, {top.x + dx * width, top.y + 4}, 0.7f))
-                    .times(m),
-                rt::withAlpha(pal::kLeather, 0.7f));
+    canvas.fill(
+        canvas.mask(rt::Path::line({foot.x + dx * width, foot.y - 2}, {top.x + dx * width, top.y + 4}, 0.7f)).times(m),
+        rt::withAlpha(pal::kLeather, 0.7f));
 }
 
 void groundShadow(rt::Canvas& canvas, rt::Point foot, float rx) {
@@ -144,8 +145,8 @@ struct TreeKind {
   float lean;  // the trunk's lean and the crown's with it
 };
 const TreeKind kTrees[] = {
-    {kRound, kGreen, 0},  {kTall, kGreen, 2},  {kBroad, kGreen, -2},  {kRound, kOlive, -3}, {kTall, kOlive, 0},
-    {kBroad, kOlive, 3},  {kRound, kAutumn, 2}, {kTall, kAutumn, -2}, {kBroad, kAutumn, 0},
+    {kRound, kGreen, 0}, {kTall, kGreen, 2},   {kBroad, kGreen, -2}, {kRound, kOlive, -3}, {kTall, kOlive, 0},
+    {kBroad, kOlive, 3}, {kRound, kAutumn, 2}, {kTall, kAutumn, -2}, {kBroad, kAutumn, 0},
 };
 
 void paintWoodTree(rt::Image& image, int kind) {
@@ -199,7 +200,7 @@ void paintPalm(rt::Image& image, int) {
     float angle, reach, droop;
     bool back;
   };
-  constexpr Frond kFronds[] = {{200, 26, 10, true}, {340, 26, 10, true}, {260, 18, 4, true}, {160, 28, 14, false},
+  constexpr Frond kFronds[] = {{200, 26, 10, true}, {340, 26, 10, true},  {260, 18, 4, true},  {160, 28, 14, false},
                                {20, 28, 14, false}, {120, 20, 10, false}, {60, 21, 10, false}, {90, 16, 6, false}};
   for (const Frond& f : kFronds) {
     const float a = f.angle * kPi / 180;
@@ -216,7 +217,8 @@ void paintPalm(rt::Image& image, int) {
     const rt::Coverage m = canvas.mask(leaf);
     canvas.fill(m, f.back ? kGreen.deep : kGreen.mid);
     canvas.shade(m, {pal::kHighlight, pal::kShadow, 0.3f, 1, 0.3f});
-    canvas.fill(canvas.mask(shapes::stroke(rib, 0.7f)).times(m), rt::withAlpha(f.back ? kGreen.mid : kGreen.glint, 0.9f));
+    canvas.fill(canvas.mask(shapes::stroke(rib, 0.7f)).times(m),
+                rt::withAlpha(f.back ? kGreen.mid : kGreen.glint, 0.9f));
   }
   for (const rt::Point d : {rt::Point{-3, 4}, {0, 5}, {3, 4}, {-1.5f, 7}, {1.5f, 7}})
     canvas.fill(rt::Path::circle(crown.x + d.x, crown.y + d.y, 1.4f), pal::kRust);
@@ -270,8 +272,8 @@ rt::Sprite plant(const char* name, int w, int h, rt::Point origin, int frames, f
 
 const struct RegisterPlants {
   RegisterPlants() {
-    rt::Sprites::add(plant("spr_WoodTrees", kTreeW, kTreeH, kTreeFoot, static_cast<int>(std::size(kTrees)), 7, 10,
-                           paintWoodTree));
+    rt::Sprites::add(
+        plant("spr_WoodTrees", kTreeW, kTreeH, kTreeFoot, static_cast<int>(std::size(kTrees)), 7, 10, paintWoodTree));
     rt::Sprites::add(plant("spr_Trees_s", kSmallW, kSmallH, kSmallFoot, 1, 5, 7, paintSmallTree));
     rt::Sprites::add(plant("spr_Trees_m", kPalmW, kPalmH, kPalmFoot, 1, 6, 9, paintPalm));
     rt::Sprites::add(plant("spr_Bush_S", 36, 28, {18, 25}, 1, 10, 7, paintSmallBush));

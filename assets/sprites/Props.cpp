@@ -50,16 +50,13 @@ constexpr float kFenceFoot = 36;
 
 struct FenceLook {
   bool upperRail, lowerRail;
-  bool broken;  // the upper rail cracked and sagging on the right
-  bool grass;   // a tuft at the post's foot
+  bool broken;    // the upper rail cracked and sagging on the right
+  bool grass;     // a tuft at the post's foot
   float weather;  // how grey the wood has gone
 };
 constexpr FenceLook kFences[] = {
-    {true, true, false, false, 0},
-    {true, true, true, false, 0.2f},
-    {true, true, false, true, 0.1f},
-    {true, false, false, false, 0.45f},
-    {true, true, false, true, 0.35f},
+    {true, true, false, false, 0},      {true, true, true, false, 0.2f},  {true, true, false, true, 0.1f},
+    {true, false, false, false, 0.45f}, {true, true, false, true, 0.35f},
 };
 
 void paintFence(rt::Image& image, int look) {
@@ -83,8 +80,7 @@ void paintFence(rt::Image& image, int look) {
   wood(rt::Path::roundRect(13, 6, 6, kFenceFoot - 6, 1.5f));
   canvas.fill(rt::Path::polygon({{13, 7}, {16, 4}, {19, 7}}), light);  // the post's cut top
   // Nails where the rails meet the post.
-  for (const float y : {14.0f, 25.0f})
-    canvas.fill(rt::Path::circle(16, y, 0.8f), rt::withAlpha(pal::kOutline, 0.8f));
+  for (const float y : {14.0f, 25.0f}) canvas.fill(rt::Path::circle(16, y, 0.8f), rt::withAlpha(pal::kOutline, 0.8f));
   if (f.grass)
     for (int i = 0; i < 5; ++i) {
       const float x = 11 + static_cast<float>(i) * 2.5f;
@@ -120,25 +116,28 @@ void paintCaveRock(rt::Image& image, int shape) {
   const std::uint32_t seed = dice.next();
   const float tone = dice.range(0.45f, 0.65f);
   canvas.fill(m, rt::Paint::pattern([seed, tone](float x, float y) {
-    const float v = tone + 0.3f * (rt::fractalNoise(x, y, 7, 3, seed) - 0.5f) - 0.2f * (y - 8) / 28;
-    return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight}, v);
-  }));
+                const float v = tone + 0.3f * (rt::fractalNoise(x, y, 7, 3, seed) - 0.5f) - 0.2f * (y - 8) / 28;
+                return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight}, v);
+              }));
   canvas.shade(m, kStoneLight);
   // A facet or two: a lit plane on the upper left, a crack down the shaded side.
   const rt::Point top{kRockX + crest * 0.6f, kRockFoot - height * 0.8f};
-  canvas.fill(canvas.mask(rt::Path::polygon({top, {top.x - width * 0.7f, kRockFoot - height * 0.35f},
-                                             {top.x - width * 0.1f, kRockFoot - height * 0.45f}}))
+  canvas.fill(canvas
+                  .mask(rt::Path::polygon({top,
+                                           {top.x - width * 0.7f, kRockFoot - height * 0.35f},
+                                           {top.x - width * 0.1f, kRockFoot - height * 0.45f}}))
                   .times(m),
               rt::withAlpha(pal::kStoneGlint, 0.25f));
   const rt::Point crackAt{kRockX + width * 0.35f, kRockFoot - height * 0.6f};
-  canvas.fill(canvas.mask(rt::Path::polyline(
-                              {crackAt, {crackAt.x + 2, crackAt.y + 5}, {crackAt.x + 1, crackAt.y + 10}}, 0.8f))
-                  .times(m),
-              rt::withAlpha(pal::kOutline, 0.6f));
+  canvas.fill(
+      canvas.mask(rt::Path::polyline({crackAt, {crackAt.x + 2, crackAt.y + 5}, {crackAt.x + 1, crackAt.y + 10}}, 0.8f))
+          .times(m),
+      rt::withAlpha(pal::kOutline, 0.6f));
   if (shape % 3 == 1)  // moss on the lit crown
     for (int i = 0; i < 8; ++i)
-      canvas.fill(canvas.mask(rt::Path::ellipse(top.x + dice.range(-width * 0.5f, width * 0.3f),
-                                                top.y + dice.range(-1, 5), dice.range(1.5f, 3), dice.range(1, 2)))
+      canvas.fill(canvas
+                      .mask(rt::Path::ellipse(top.x + dice.range(-width * 0.5f, width * 0.3f),
+                                              top.y + dice.range(-1, 5), dice.range(1.5f, 3), dice.range(1, 2)))
                       .times(m),
                   rt::withAlpha(i % 2 ? pal::kMoss : pal::kMossLight, 0.85f));
   canvas.highlight(m, {top.x - 3, top.y + 2}, 3, 0.4f, pal::kStoneGlint);
@@ -177,10 +176,11 @@ void paintPrinceStatue(rt::Image& image, int) {
   rt::Canvas canvas(image);
   auto stone = [&](const rt::Path& p, float tone) {
     const rt::Coverage m = canvas.mask(p);
-    canvas.fill(m, rt::Paint::pattern([tone](float x, float y) {
-      const float v = tone + 0.18f * (rt::fractalNoise(x, y, 5, 2, 0x9121) - 0.5f);
-      return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight, pal::kStoneGlint}, v);
-    }));
+    canvas.fill(
+        m, rt::Paint::pattern([tone](float x, float y) {
+          const float v = tone + 0.18f * (rt::fractalNoise(x, y, 5, 2, 0x9121) - 0.5f);
+          return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight, pal::kStoneGlint}, v);
+        }));
     canvas.shade(m, kStoneLight);
     return m;
   };
@@ -188,14 +188,15 @@ void paintPrinceStatue(rt::Image& image, int) {
   stone(rt::Path::roundRect(4, 52, 32, 9, 2), 0.45f);
   stone(rt::Path::roundRect(8, 45, 24, 8, 2), 0.5f);
   // The prince: a young dog standing tall in a cloak, his muzzle raised, a circlet on his head.
-  const rt::Coverage cloak = stone(rt::Path::polygon({{13, 46}, {11, 30}, {15, 22}, {25, 22}, {29, 30}, {27, 46}}), 0.55f);
+  const rt::Coverage cloak =
+      stone(rt::Path::polygon({{13, 46}, {11, 30}, {15, 22}, {25, 22}, {29, 30}, {27, 46}}), 0.55f);
   canvas.fill(canvas.mask(rt::Path::line({20, 24}, {18, 45}, 0.8f)).times(cloak), rt::withAlpha(pal::kStoneDeep, 0.6f));
-  stone(rt::Path::ellipse(20, 16, 6.5f, 6), 0.62f);                                  // head
+  stone(rt::Path::ellipse(20, 16, 6.5f, 6), 0.62f);                                   // head
   stone(rt::Path::polygon({{23, 14}, {31, 15.5f}, {31, 18.5f}, {24, 19.5f}}), 0.6f);  // muzzle
-  stone(rt::Path::polygon({{14, 13}, {12, 5}, {18, 11}}), 0.55f);                      // ears
+  stone(rt::Path::polygon({{14, 13}, {12, 5}, {18, 11}}), 0.55f);                     // ears
   stone(rt::Path::polygon({{19, 11}, {20, 4}, {24, 11}}), 0.58f);
   canvas.fill(rt::Path::polygon({{15, 11}, {16, 7.5f}, {18, 10}, {20, 6.5f}, {22, 10}, {24, 7.5f}, {25, 11}}),
-              rt::mix(pal::kStoneLight, pal::kStoneGlint, 0.5f));  // the circlet
+              rt::mix(pal::kStoneLight, pal::kStoneGlint, 0.5f));   // the circlet
   canvas.fill(rt::Path::circle(23.5f, 15, 0.9f), pal::kStoneDeep);  // the eye, carved
   // Moss in the folds at his feet.
   for (const rt::Point m : {rt::Point{12, 45}, {16, 46}, {26, 45.5f}, {30, 52.5f}, {7, 53}})
@@ -250,17 +251,20 @@ void paintRedFlag(rt::Image& image, int frame) {
   const rt::Coverage m = canvas.mask(cloth);
   // Folds: light where the cloth turns toward the top-left, dark where it turns away.
   canvas.fill(m, rt::Paint::pattern([phase](float x, float) {
-    const float t = (x - kHoistX) / kFlagLength;
-    const float slope = std::cos(phase - t * 2.4f * kPi);
-    return rt::ramp({rt::mix(pal::kClothRed, pal::kShadow, 0.45f), pal::kClothRed, rt::mix(pal::kClothRed, pal::kHighlight, 0.35f)},
-                    0.5f + 0.4f * slope * std::min(1.0f, t * 3));
-  }));
+                const float t = (x - kHoistX) / kFlagLength;
+                const float slope = std::cos(phase - t * 2.4f * kPi);
+                return rt::ramp({rt::mix(pal::kClothRed, pal::kShadow, 0.45f), pal::kClothRed,
+                                 rt::mix(pal::kClothRed, pal::kHighlight, 0.35f)},
+                                0.5f + 0.4f * slope * std::min(1.0f, t * 3));
+              }));
   // A golden band along the hoist and a sun on the field.
-  canvas.fill(canvas.mask(rt::Path::rect(kHoistX, 0, 4, kFlagH)).times(m), rt::mix(pal::kFlameYellow, pal::kRust, 0.3f));
+  canvas.fill(canvas.mask(rt::Path::rect(kHoistX, 0, 4, kFlagH)).times(m),
+              rt::mix(pal::kFlameYellow, pal::kRust, 0.3f));
   const float sunT = 0.45f;
-  canvas.fill(canvas.mask(rt::Path::circle(kHoistX + 1 + sunT * kFlagLength, kHoistY + kFlagDepth / 2 + wave(sunT), 3.2f))
-                  .times(m),
-              rt::withAlpha(pal::kFlameYellow, 0.9f));
+  canvas.fill(
+      canvas.mask(rt::Path::circle(kHoistX + 1 + sunT * kFlagLength, kHoistY + kFlagDepth / 2 + wave(sunT), 3.2f))
+          .times(m),
+      rt::withAlpha(pal::kFlameYellow, 0.9f));
   canvas.outline(1, pal::kOutline);
 }
 
@@ -271,7 +275,8 @@ constexpr int kTile = 32;
 void paintBlackSquare(rt::Image& image, int) {
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
-      const float v = rt::fractalNoise(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 16, 2, 0xB1AC, kTile);
+      const float v =
+          rt::fractalNoise(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 16, 2, 0xB1AC, kTile);
       image.at(x, y) = rt::mix(pal::kOutline, rt::mix(pal::kOutline, pal::kShadow, 0.5f), v * 0.6f);
     }
 }
@@ -284,9 +289,9 @@ void paintCoping(rt::Image& image, int) {
   for (const float x : {-6.0f, 10.0f}) {
     const rt::Coverage cap = canvas.mask(rt::Path::roundRect(x + 0.6f, 3, 15.2f, 21, 1.5f));
     canvas.fill(cap, rt::Paint::pattern([](float px, float py) {
-      const float v = 0.6f + 0.2f * (rt::fractalNoise(px, py, 8, 2, 0xC0C0, kTile) - 0.5f) - 0.01f * py;
-      return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight}, v);
-    }));
+                  const float v = 0.6f + 0.2f * (rt::fractalNoise(px, py, 8, 2, 0xC0C0, kTile) - 0.5f) - 0.01f * py;
+                  return rt::ramp({pal::kStoneDeep, pal::kStoneDark, pal::kStone, pal::kStoneLight}, v);
+                }));
     canvas.shade(cap, {pal::kStoneGlint, pal::kOutline, 0.5f, 2, 0.3f});
   }
   // The lip's shadow on the wall below.

@@ -21,14 +21,15 @@ struct Wall {
   std::vector<rt::Point> cracks[tiles::kVariants];
 };
 
-const tiles::Stone kSandstone{.tones = {pal::kSandstoneDeep, pal::kSandstoneDark, pal::kSandstone, pal::kSandstoneLight},
-                              .joint = pal::kSandstoneDeep,
-                              .jointDeep = pal::kOutline,
-                              .spread = 0.11f,
-                              .strata = 0.08f,
-                              .rough = 0.4f,
-                              .corner = 1.5f,
-                              .light = {pal::kHighlight, pal::kShadow, 0.55f, 1, 0.3f}};
+const tiles::Stone kSandstone{
+    .tones = {pal::kSandstoneDeep, pal::kSandstoneDark, pal::kSandstone, pal::kSandstoneLight},
+    .joint = pal::kSandstoneDeep,
+    .jointDeep = pal::kOutline,
+    .spread = 0.11f,
+    .strata = 0.08f,
+    .rough = 0.4f,
+    .corner = 1.5f,
+    .light = {pal::kHighlight, pal::kShadow, 0.55f, 1, 0.3f}};
 
 const Wall kWalls[] = {
     {.name = "spr_WallSandstone",

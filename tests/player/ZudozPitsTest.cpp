@@ -114,7 +114,8 @@ TEST_P(ZudozSafeSpot, KeepsAwayFromThePitsBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pits, ZudozSafeSpot,
-                         ::testing::Values(SafeCase{"EdgeAt55", 16 + 55, 0, false}, SafeCase{"EdgeAt57", 16 + 57, 0, true},
+                         ::testing::Values(SafeCase{"EdgeAt55", 16 + 55, 0, false},
+                                           SafeCase{"EdgeAt57", 16 + 57, 0, true},
                                            SafeCase{"BelowAt55", 0, 16 + 55, false},
                                            SafeCase{"BelowAt57", 0, 16 + 57, true},
                                            SafeCase{"CornerAt55", -(16 + 39), -(16 + 39), false},

@@ -89,7 +89,8 @@ TEST_F(WorldShots, TheGardenOnSand) {
   const auto redness = [&](int cx) {
     double r = 0;
     for (int y = 240; y < 260; ++y)
-      for (int x = cx - 8; x < cx + 8; ++x) r += static_cast<int>(image.at(x, y) >> 16 & 0xFF) - static_cast<int>(image.at(x, y) >> 8 & 0xFF);
+      for (int x = cx - 8; x < cx + 8; ++x)
+        r += static_cast<int>(image.at(x, y) >> 16 & 0xFF) - static_cast<int>(image.at(x, y) >> 8 & 0xFF);
     return r;
   };
   EXPECT_GT(redness(400), redness(280) + 500);

@@ -11,9 +11,9 @@ RT_REGISTER(FleeShadowling)
 namespace {
 
 constexpr double kSmallest = 0.3, kLargest = 1;
-constexpr double kFleeWithin = 70;     // the ring he must come into for it to flee
-constexpr double kHomeBeyond = 180;    // the ring he must be out of for it to head home
-constexpr double kFleeSlowdown = 20;   // it flees at its distance from him divided by this
+constexpr double kFleeWithin = 70;    // the ring he must come into for it to flee
+constexpr double kHomeBeyond = 180;   // the ring he must be out of for it to head home
+constexpr double kFleeSlowdown = 20;  // it flees at its distance from him divided by this
 constexpr double kHomeSpeed = 1;
 constexpr double kScurrySpeed = 0.3;
 constexpr double kOnTheGround = 100000;  // its depth is this less its y: behind every prop, over the floor

@@ -34,8 +34,8 @@ constexpr PropRow kRedFlag{.sprite = "spr_RedFlag", .depth = fixedDepth(kOverHim
 constexpr PropRow kBlackSquare{.sprite = "spr_BlackSquare", .depth = fixedDepth(kCover), .smother = 10};
 constexpr PropRow kCopingStone{.sprite = "spr_Dungeon_Wall_U", .depth = fixedDepth(kCoping), .smother = 1};
 
-constexpr double kCrownAbove = 56;     // where a large bush's crown stands over its origin
-constexpr double kCrownInFront = 3;    // how far its depth lies in front of the bush's
+constexpr double kCrownAbove = 56;   // where a large bush's crown stands over its origin
+constexpr double kCrownInFront = 3;  // how far its depth lies in front of the bush's
 constexpr double kFlagStartSpeed = 0.25, kFlagTopSpeed = 0.8;
 constexpr double kFlagDrift = 0.02;    // the speed wanders by up to this much a frame
 constexpr double kFlagSlowest = 0.05;  // at or below this it is given a push of 0.02 to 0.06

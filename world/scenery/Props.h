@@ -16,10 +16,10 @@ class Flame_small;
 
 struct PropRow {
   const char* sprite;
-  int looks = 1;                                   // the look is drawn from 0 to looks - 1 at creation
+  int looks = 1;                                        // the look is drawn from 0 to looks - 1 at creation
   scenery::DepthValue depthi = scenery::fixedDepth(0);  // the behind depth, fixed at creation
   scenery::DepthValue depth = scenery::fixedDepth(0);   // the depth it starts with
-  double smother = 0;                              // taken from a touching flame's counter every frame
+  double smother = 0;                                   // taken from a touching flame's counter every frame
   bool solid = false;
 };
 

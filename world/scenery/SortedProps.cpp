@@ -51,11 +51,7 @@ constexpr SortedPropRow kSmallTree{
     .sortIn = In::EndFrame,
     .sort = {{When::Less, 3, zudozPlus(-5)}, {When::Greater, -3, zudozPlus(4)}}};
 constexpr SortedPropRow kMediumTree{
-    .prop = {.sprite = "spr_Trees_m",
-             .depthi = baseMinusY(100000),
-             .depth = ownDepthi(),
-             .smother = 10,
-             .solid = true},
+    .prop = {.sprite = "spr_Trees_m", .depthi = baseMinusY(100000), .depth = ownDepthi(), .smother = 10, .solid = true},
     .sort = {{When::Less, 3, zudozPlus(-5)}, {When::Greater, -3, ownDepthi()}}};
 
 // The see-through crown: within this distance of the tree's origin, and this far above its foot.

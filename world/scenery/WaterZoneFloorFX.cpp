@@ -10,8 +10,8 @@ RT_REGISTER(WaterZoneFloorFX)
 namespace {
 
 constexpr double kMoving = 2, kStill = 0.25;
-constexpr double kDrenched = 20;           // past this the count starts again
-constexpr double kOnTheFloor = 900001;     // over the floor layers, under the floor's stains and everyone
+constexpr double kDrenched = 20;        // past this the count starts again
+constexpr double kOnTheFloor = 900001;  // over the floor layers, under the floor's stains and everyone
 constexpr double kRippleSpeed = 0.1;
 
 // One frame in the water: a walker that moves (or, Zudoz, holds a movement key) and one that stands still each

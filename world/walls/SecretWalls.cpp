@@ -23,7 +23,9 @@ constexpr double kBehindByY = 10000;  // a dungeon block's depth is this less it
 WallR_Secret::WallR_Secret() : SecretWall(kBrickwork) {}
 DungeonBlock_Secret::DungeonBlock_Secret() : SecretWall(kDungeonBlock) {}
 
-void SecretWall::describe(rt::TypeBuilder<SecretWall>& t) { RT_FIELDS(t, counter, active).collision(&SecretWall::struck); }
+void SecretWall::describe(rt::TypeBuilder<SecretWall>& t) {
+  RT_FIELDS(t, counter, active).collision(&SecretWall::struck);
+}
 
 SecretWall::SecretWall(const SecretWallRow& row) : row_(row) { sprite = rt::sprite(row.sprite); }
 

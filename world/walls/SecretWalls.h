@@ -9,8 +9,8 @@ class Sword;
 
 struct SecretWallRow {
   const char* sprite;
-  int looks;       // more than 1: the look is drawn from 0 to looks - 1 at creation; else the room's
-  bool depthByY;   // depth 10000 - y from creation; else the room's, or a wall's
+  int looks;      // more than 1: the look is drawn from 0 to looks - 1 at creation; else the room's
+  bool depthByY;  // depth 10000 - y from creation; else the room's, or a wall's
 };
 
 class SecretWall : public Wall_Parent {

@@ -88,8 +88,8 @@ TEST_F(Shadowling, HeadsHomeOnceHeIsFar) {
 
 struct KeepCase {
   const char* name;
-  double zx;      // where he stands, level with it
-  double x, y;    // where it is; its home is (100, 300)
+  double zx;    // where he stands, level with it
+  double x, y;  // where it is; its home is (100, 300)
 };
 
 class ShadowlingKeeps : public Shadowling, public ::testing::WithParamInterface<KeepCase> {};

@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"Dungeon_Wall_U", "spr_Dungeon_Wall_U", 1, false},
                       LookCase{"Fence", "spr_Fence", 5, true}, LookCase{"WoodTrees", "spr_WoodTrees", 9, true},
                       LookCase{"CaveRock", "spr_CaveRock", 10, true}, LookCase{"DeadSign", "spr_DeadSign", 1, true},
-                      LookCase{"PrinceStatue", "spr_PrinceStatue", 1, true}, LookCase{"Trees_s", "spr_Trees_s", 1, true},
-                      LookCase{"Trees_m", "spr_Trees_m", 1, true}),
+                      LookCase{"PrinceStatue", "spr_PrinceStatue", 1, true},
+                      LookCase{"Trees_s", "spr_Trees_s", 1, true}, LookCase{"Trees_m", "spr_Trees_m", 1, true}),
     [](const auto& p) { return std::string(p.param.type); });
 
 struct DepthCase {
@@ -79,16 +79,17 @@ TEST_P(PropDepths, StartAtTheirDepth) {
   EXPECT_EQ(p.depth, c.depth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, PropDepths,
-    ::testing::Values(DepthCase{"D_Block", 10000 - kPy}, DepthCase{"Bush_S", 10001 - kPy}, DepthCase{"Bush_L", 1},
-                      DepthCase{"Bush_L_Top", 10000 - kPy}, DepthCase{"Flagpole", 1}, DepthCase{"RedFlag", -2},
-                      DepthCase{"BlackSquare", -10}, DepthCase{"Dungeon_Wall_U", -3},
-                      // The sorted props until they first decide: their behind depths.
-                      DepthCase{"Fence", 10000 - kPy}, DepthCase{"WoodTrees", 10000 - kPy},
-                      DepthCase{"CaveRock", 10000 - kPy}, DepthCase{"DeadSign", 10000 - kPy},
-                      DepthCase{"PrinceStatue", 0.5}, DepthCase{"Trees_s", 4}, DepthCase{"Trees_m", 100000 - kPy}),
-    [](const auto& p) { return std::string(p.param.type); });
+INSTANTIATE_TEST_SUITE_P(Members, PropDepths,
+                         ::testing::Values(DepthCase{"D_Block", 10000 - kPy}, DepthCase{"Bush_S", 10001 - kPy},
+                                           DepthCase{"Bush_L", 1}, DepthCase{"Bush_L_Top", 10000 - kPy},
+                                           DepthCase{"Flagpole", 1}, DepthCase{"RedFlag", -2},
+                                           DepthCase{"BlackSquare", -10}, DepthCase{"Dungeon_Wall_U", -3},
+                                           // The sorted props until they first decide: their behind depths.
+                                           DepthCase{"Fence", 10000 - kPy}, DepthCase{"WoodTrees", 10000 - kPy},
+                                           DepthCase{"CaveRock", 10000 - kPy}, DepthCase{"DeadSign", 10000 - kPy},
+                                           DepthCase{"PrinceStatue", 0.5}, DepthCase{"Trees_s", 4},
+                                           DepthCase{"Trees_m", 100000 - kPy}),
+                         [](const auto& p) { return std::string(p.param.type); });
 
 TEST_F(Props, ALargeBushMakesItsCrownOverHim) {
   open();

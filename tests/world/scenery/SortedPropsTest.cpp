@@ -101,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Places, SeeThroughTree,
                          ::testing::Values(SeeThroughCase{"Hidden", 80, -60, 0.5},
                                            SeeThroughCase{"NotHighEnough", std::sqrt(100.0 * 100 - 50 * 50), -50, 1},
                                            SeeThroughCase{"JustHighEnough", 0, -56, 56.0 / 200},
-                                           SeeThroughCase{"At55", 0, -55, 1},
-                                           SeeThroughCase{"TooFar", 0, -200, 1},
+                                           SeeThroughCase{"At55", 0, -55, 1}, SeeThroughCase{"TooFar", 0, -200, 1},
                                            SeeThroughCase{"Below", 30, 40, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 

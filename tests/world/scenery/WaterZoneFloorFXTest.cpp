@@ -42,9 +42,8 @@ TEST_P(WetZudoz, CountsHisWetTime) {
 INSTANTIATE_TEST_SUITE_P(Ways, WetZudoz,
                          ::testing::Values(WetCase{"Moving", 3, 0, 0, 2}, WetCase{"Still", 0, 0, 0, 0.25},
                                            WetCase{"StillWithAKeyHeld", 0, 1, 0, 2.25},
-                                           WetCase{"MovingWithAKeyHeld", 3, 1, 0, 2},
-                                           WetCase{"UpTo20", 3, 0, 18, 20}, WetCase{"Past20", 3, 0, 19, 0},
-                                           WetCase{"StillPast20", 0, 0, 19.9, 0}),
+                                           WetCase{"MovingWithAKeyHeld", 3, 1, 0, 2}, WetCase{"UpTo20", 3, 0, 18, 20},
+                                           WetCase{"Past20", 3, 0, 19, 0}, WetCase{"StillPast20", 0, 0, 19.9, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Water, LeavesHimDryOutOfIt) {

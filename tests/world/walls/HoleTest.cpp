@@ -38,17 +38,15 @@ TEST_P(PitState, FollowsHisDistanceAndHisHurt) {
   EXPECT_EQ(pit.solid, !c.openAfter) << "closed is solid";
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, PitState,
-                         ::testing::Values(StateCase{"OpensWithin75", 74, 0, false, true},
-                                           StateCase{"NotAt75", 75, 0, false, false},
-                                           StateCase{"NotWhileHeIsHurt", 74, 8.75, false, false},
-                                           StateCase{"StaysOpenWhileHeIsHurt", 10, 8.75, true, true},
-                                           StateCase{"KeepsClosedAt77", 77, 0, false, false},
-                                           StateCase{"KeepsOpenAt77", 77, 0, true, true},
-                                           StateCase{"KeepsOpenAt80", 80, 0, true, true},
-                                           StateCase{"ClosesBeyond80", 81, 0, true, false},
-                                           StateCase{"StaysClosedBeyond80", 81, 0, false, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Distances, PitState,
+    ::testing::Values(StateCase{"OpensWithin75", 74, 0, false, true}, StateCase{"NotAt75", 75, 0, false, false},
+                      StateCase{"NotWhileHeIsHurt", 74, 8.75, false, false},
+                      StateCase{"StaysOpenWhileHeIsHurt", 10, 8.75, true, true},
+                      StateCase{"KeepsClosedAt77", 77, 0, false, false}, StateCase{"KeepsOpenAt77", 77, 0, true, true},
+                      StateCase{"KeepsOpenAt80", 80, 0, true, true}, StateCase{"ClosesBeyond80", 81, 0, true, false},
+                      StateCase{"StaysClosedBeyond80", 81, 0, false, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Pit, IsClosedBehindHimAndStillWithoutAZudoz) {
   open();

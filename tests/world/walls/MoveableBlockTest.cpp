@@ -31,9 +31,7 @@ class PushBlock : public PlayerFixture {
     rt::create<Action>(b.x + 16, b.y + 16)->direction = direction;
   }
   // A swing over the block in the frame to come, its angle `angle`; it goes back to Zudoz at the end of that frame.
-  static void strike(const MoveableBlock& b, double angle) {
-    rt::create<Sword>(b.x + 16, b.y + 16)->angle = angle;
-  }
+  static void strike(const MoveableBlock& b, double angle) { rt::create<Sword>(b.x + 16, b.y + 16)->angle = angle; }
 };
 
 TEST_F(PushBlock, RestsAsAWallInOneOfFiveLooks) {
@@ -85,18 +83,15 @@ TEST_P(PushBlockPush, SlidesFiftySixPixelsInTwentyEightFramesAlongTheNearestAxis
 
 // The boundaries go to the axis before them. A paw's direction may be any angle, one below 0 too (his direction
 // after a knock-back): it is snapped as the same angle within the circle.
-INSTANTIATE_TEST_SUITE_P(Directions, PushBlockPush,
-                         ::testing::Values(PushCase{"Right", 0, 56, 0}, PushCase{"At45Right", 45, 56, 0},
-                                           PushCase{"At45AndAHalfUp", 45.5, 0, -56},
-                                           PushCase{"At135Up", 135, 0, -56},
-                                           PushCase{"At135AndAHalfLeft", 135.5, -56, 0},
-                                           PushCase{"At225Left", 225, -56, 0},
-                                           PushCase{"At225AndAHalfDown", 225.5, 0, 56},
-                                           PushCase{"At315Down", 315, 0, 56},
-                                           PushCase{"At359AndAHalfRight", 359.5, 56, 0},
-                                           PushCase{"BelowZeroDown", -60, 0, 56},
-                                           PushCase{"PastAWholeTurnUp", 450, 0, -56}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Directions, PushBlockPush,
+    ::testing::Values(PushCase{"Right", 0, 56, 0}, PushCase{"At45Right", 45, 56, 0},
+                      PushCase{"At45AndAHalfUp", 45.5, 0, -56}, PushCase{"At135Up", 135, 0, -56},
+                      PushCase{"At135AndAHalfLeft", 135.5, -56, 0}, PushCase{"At225Left", 225, -56, 0},
+                      PushCase{"At225AndAHalfDown", 225.5, 0, 56}, PushCase{"At315Down", 315, 0, 56},
+                      PushCase{"At359AndAHalfRight", 359.5, 56, 0}, PushCase{"BelowZeroDown", -60, 0, 56},
+                      PushCase{"PastAWholeTurnUp", 450, 0, -56}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Struck again in its tenth frame of sliding, it turns there and goes on for the 36 px it has left.
 TEST_F(PushBlock, EveryFrameOfContactAimsItAnew) {
