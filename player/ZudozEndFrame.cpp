@@ -1,8 +1,7 @@
 // Zudoz's end of frame: the upkeep after all motion and collisions, in one fixed order. While he lives: the
 // pits round him, the listener, the safe spot, the fall, the facing, the save sync, stamina, the hit timer and
-// the death check;
-// once he is dead, the death sequence and the respawn; alive or dead, the stuck counter, the wall slide and
-// the speed cap.
+// the death check; once he is dead, the death sequence and the respawn; alive or dead, the stuck counter, the
+// wall slide and the speed cap.
 #include <algorithm>
 #include <cmath>
 

@@ -6,12 +6,13 @@
 // | spr_WoodTrees  | 80 x 100 | (40, 96) | 0 - 8 nine trees       | (33, 86) - (47, 98) trunk  |
 // | spr_Trees_s    | 40 x 56  | (20, 52) | 0 a tamarisk           | (15, 45) - (25, 54) trunk  |
 // | spr_Trees_m    | 64 x 88  | (32, 84) | 0 a date palm          | (26, 75) - (38, 86) trunk  |
-// | spr_Bush_S     | 36 x 28  | (18, 25) | 0 a small bush         | (8, 18) - (28, 26)         |
+// | spr_Bush_S     | 36 x 28  | (18, 25) | 0 a small bush         | (6, 13) - (30, 27)         |
 // | spr_Bush_L     | 64 x 34  | (32, 30) | 0 the stems, low leaves | (12, 18) - (52, 32)        |
 // | spr_Bush_L_Top | 64 x 64  | (32, 30) | 0 the crown            | (8, 8) - (56, 56)          |
 //
 // Trees stand with the foot of their trunk on their origin. The large bush is one picture cut in two: its crown
-// stands 56 px above the stems and overlaps them by 8 px, so the two parts meet without a seam.
+// stands 56 px above the stems and overlaps them by 8 px, so the two parts meet without a seam. The small bush,
+// always drawn behind the walkers, is solid over most of its height, so that no one stands behind it.
 //
 // Leaves are clumps: each clump a disc shaded on its own toward the top-left light, laid from the back of the
 // crown to its front, with a scatter of lit leaves on top; the whole plant outlined.
@@ -276,7 +277,7 @@ const struct RegisterPlants {
         plant("spr_WoodTrees", kTreeW, kTreeH, kTreeFoot, static_cast<int>(std::size(kTrees)), 7, 10, paintWoodTree));
     rt::Sprites::add(plant("spr_Trees_s", kSmallW, kSmallH, kSmallFoot, 1, 5, 7, paintSmallTree));
     rt::Sprites::add(plant("spr_Trees_m", kPalmW, kPalmH, kPalmFoot, 1, 6, 9, paintPalm));
-    rt::Sprites::add(plant("spr_Bush_S", 36, 28, {18, 25}, 1, 10, 7, paintSmallBush));
+    rt::Sprites::add(plant("spr_Bush_S", 36, 28, {18, 25}, 1, 12, 12, paintSmallBush));
     rt::Sprites::add(plant("spr_Bush_L", 64, 34, {32, 30}, 1, 20, 12, paintLargeBushFoot));
     rt::Sprite top = rt::wholeSprite("spr_Bush_L_Top", 64, 64, 32, 30, 1, paintLargeBushTop);
     top.boxLeft = top.boxTop = 8, top.boxRight = top.boxBottom = 56;

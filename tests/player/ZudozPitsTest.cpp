@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "runtime/core/Reals.h"
 #include "tests/player/PlayerFixture.h"
 #include "world/walls/Hole.h"
 
@@ -92,6 +93,26 @@ TEST_F(ZudozPits, LeaveThemAloneOnceDead) {
   z.dead = 1;
   step();
   EXPECT_FALSE(pits().front()->isOpen());
+}
+
+// Walking right into a pit, he falls in as his body meets its middle and climbs out where he last stood more than
+// 56 px from its box (whose left edge is at 484): his place at the end of the last frame in which he stood left of
+// 428.
+TEST_F(ZudozPits, WalkingIntoOneHeFallsAndClimbsOutWhereHeStoodClear) {
+  Zudoz& z = enterWithPits({{100, 10}});
+  keyDown({rt::Key::D});
+  double lastClear = z.x;
+  for (int frame = 0; frame < 30 && rt::realEq(z.fall, 0); ++frame) {
+    if (z.x < 428) lastClear = z.x;
+    step();
+  }
+  ASSERT_GT(z.fall, 0);
+  EXPECT_GT(lastClear, kX) << "he walked before he fell";
+  EXPECT_EQ(z.x, lastClear);
+  EXPECT_EQ(z.y, kY);
+  EXPECT_DOUBLE_EQ(z.curHearts, 1.5);
+  steps(5);
+  EXPECT_EQ(z.x, lastClear) << "the key still held, he does not move while he falls";
 }
 
 struct SafeCase {

@@ -153,9 +153,9 @@ TEST_F(Props, TheCopingShortensAFlamesLife) {
   for (const bool coping : {true, false}) {
     open();
     if (coping) make("Dungeon_Wall_U", kPx, kPy);
-    const Flame_small& flame = *rt::create<Flame_small>(kPx + 16, kPy + 24);
+    const rt::Handle flame = rt::create<Flame_small>(kPx + 16, kPy + 24)->handle();
     int frames = 0;
-    while (flame.alive() && frames < 100) {
+    while (rt::get<Flame_small>(flame) && frames < 100) {
       step();
       ++frames;
     }

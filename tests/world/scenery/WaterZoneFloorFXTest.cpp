@@ -65,12 +65,13 @@ TEST_P(WetEnemy, CountsAnEnemysWetTime) {
   const WetEnemyCase& c = GetParam();
   field();
   pool(0, 0);
-  Sli& sli = *rt::create<Sli>(160, 160);
-  sli.speed = c.speed;
-  sli.waterEffectTimer = c.before;
+  Sli& made = *rt::create<Sli>(160, 160);
+  made.speed = c.speed;
+  made.waterEffectTimer = c.before;
+  const rt::Handle sli = made.handle();
   step();
-  ASSERT_TRUE(sli.alive());
-  EXPECT_DOUBLE_EQ(sli.waterEffectTimer, c.after);
+  ASSERT_NE(rt::get<Sli>(sli), nullptr);
+  EXPECT_DOUBLE_EQ(rt::get<Sli>(sli)->waterEffectTimer, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WetEnemy,

@@ -166,6 +166,21 @@ TEST_F(PushBlock, SlidesOverAPitItDoesNotRestOn) {
   EXPECT_EQ(rt::count<Hole>(), 1);
 }
 
+// Standing by it and facing it, his empty paw pushes it away from him.
+TEST_F(PushBlock, HisPawPushesItAway) {
+  enter(testing_support::kNewSlot);
+  Zudoz& z = zudoz();
+  z.direction = 0;
+  step();  // his end of frame faces him right
+  MoveableBlock& b = *rt::create<MoveableBlock>(z.x + 11, z.y - 16);
+  const double from = b.x;
+  keyDown({rt::Key::Space});
+  keyUp({rt::Key::Space});
+  steps(kSlide);
+  EXPECT_DOUBLE_EQ(b.x, from + 56);
+  EXPECT_EQ(b.move, 0);
+}
+
 struct DepthCase {
   const char* name;
   double zudozY;  // against the block's y after its push
