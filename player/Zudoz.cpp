@@ -8,6 +8,7 @@
 #include "runtime/core/World.h"
 #include "shell/GameMaster.h"
 #include "shell/SlotFile.h"
+#include "world/scenery/Props.h"
 #include "world/walls/Wall_Parent.h"
 
 RT_REGISTER(Zudoz)
@@ -122,7 +123,7 @@ void Zudoz::describe(rt::TypeBuilder<Zudoz>& t) {
             bowloaderMax, bowloaderAdd, canJump, canClimb, canSwim, attackTimerMax, attackTimer, itemActivated, o,
             deathPower, deathCounter, deathProtector, poisonImage, madnessValue, madnessMax, mad, madnessCureRate,
             madnessTimer, madnessTimerMax);
-  t.collision(&Zudoz::hitWall).collision(&Zudoz::touchEnemy);
+  t.collision(&Zudoz::hitWall).collision(&Zudoz::touchEnemy).collision(&Zudoz::bump);
 }
 
 Zudoz::Zudoz() {

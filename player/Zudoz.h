@@ -8,6 +8,7 @@
 #include "shell/SlotKeys.h"
 
 class EnemyParent;
+class Prop;
 class Wall_Parent;
 
 class Zudoz : public rt::Instance {
@@ -82,8 +83,10 @@ class Zudoz : public rt::Instance {
  private:
   void hitWall(Wall_Parent& wall);
   void touchEnemy(EnemyParent& enemy);  // marks the knock-back as an enemy's
+  void bump(Prop& prop);                // the solid stop keeps him out of the props that stand in the way
 
   void loadRecord();
+  void probePits();
   void syncSlotFile();
   void checkDeath();
   void runDeath();

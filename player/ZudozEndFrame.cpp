@@ -1,7 +1,7 @@
 // Zudoz's end of frame: the upkeep after all motion and collisions, in one fixed order. While he lives: the
-// listener, the safe spot, the fall, the facing, the save sync, stamina, the hit timer and the death check;
-// once he is dead, the death sequence and the respawn; alive or dead, the stuck counter, the wall slide and
-// the speed cap.
+// pits round him, the listener, the safe spot, the fall, the facing, the save sync, stamina, the hit timer and
+// the death check; once he is dead, the death sequence and the respawn; alive or dead, the stuck counter, the
+// wall slide and the speed cap.
 #include <algorithm>
 #include <cmath>
 
@@ -19,11 +19,16 @@
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
+#include "world/walls/Hole.h"
 #include "world/walls/Wall_Parent.h"
 
 namespace {
 
-constexpr double kSafeFromWalls = 8;
+constexpr double kSafeFromWalls = 8, kSafeFromPits = 56;
+// The pits nearest to his middle and to the eight points this far from it, along the axes and the diagonals,
+// open while they lie within kPitsOpenWithin of him and close beyond.
+constexpr double kProbeReach = 42, kPitsOpenWithin = 120;
+constexpr double kProbes[][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
 constexpr double kFallPerFrame = 0.005;
 constexpr double kRegenMoving = 3;  // no rest regeneration from this speed on
 constexpr double kStaminaSlack = 0.1;
@@ -96,11 +101,11 @@ const Looks& looks() {
 
 void Zudoz::onEndFrame() {
   if (rt::realEq(dead, 0)) {
-    // WAITS FOR Hole: the pit probes.
+    probePits();
     rt::audio().setListener(x, y + 20);
     // WAITS FOR ZippoLight: the lighter's glow.
-    // WAITS FOR Hole: the safe spot keeps away from pits too.
-    if (!rt::inCircle<Wall_Parent>(x, y, kSafeFromWalls)) {
+    if (!rt::inCircle<Hole>(x, y, kSafeFromPits, rt::Shape::Bounds) &&
+        !rt::inCircle<Wall_Parent>(x, y, kSafeFromWalls)) {
       saveX = x;
       saveY = y;
     }
@@ -155,6 +160,12 @@ void Zudoz::onEndFrame() {
   if (rt::realEq(hitTimer, 0)) slideAlongWalls();
   if (speed > kSpeedCap) speed = kSpeedCap;
   emitAuras();
+}
+
+void Zudoz::probePits() {
+  for (const auto& probe : kProbes)
+    if (Hole* pit = rt::nearest<Hole>(x + probe[0] * kProbeReach, y + probe[1] * kProbeReach))
+      pit->setOpen(rt::pointDistance(pit->x, pit->y, x, y) <= kPitsOpenWithin);
 }
 
 void Zudoz::syncSlotFile() {

@@ -1,6 +1,6 @@
 // How Zudoz moves: the movement keys step him at once, touch steering and knock-backs set his speed, the
-// runtime's motion and solid stop do the rest, a wall he ends up inside counts his stuck frames, and an enemy he
-// touches marks his knock-back as the enemy's.
+// runtime's motion and solid stop do the rest (walls and solid props keep him out), a wall he ends up inside
+// counts his stuck frames, and an enemy he touches marks his knock-back as the enemy's.
 #include <cmath>
 
 #include "enemies/base/EnemyParent.h"
@@ -10,6 +10,7 @@
 #include "player/touch/SteeringButton.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "world/scenery/Props.h"
 #include "world/walls/Wall_Parent.h"
 
 namespace {
@@ -193,3 +194,7 @@ void Zudoz::hitWall(Wall_Parent&) {
 }
 
 void Zudoz::touchEnemy(EnemyParent&) { reboundy = kEnemyKnockBack; }
+
+// A solid prop (a fence, a rock, a tree's trunk) has already put him back where the frame began, as a wall does;
+// walking into one is all there is to it.
+void Zudoz::bump(Prop&) {}

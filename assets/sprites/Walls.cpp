@@ -1,5 +1,6 @@
 // Wall blocks, 32 x 32 like the floors: sandstone brickwork for the desert fortress, big cold ashlar for the
-// dungeon. Bricks run across tile edges, so a row of wall blocks reads as one wall.
+// dungeon. Bricks run across tile edges, so a row of wall blocks reads as one wall. The fortress's secret wall
+// is its brickwork with a crack through every variant.
 #include <vector>
 
 #include "assets/Palette.h"
@@ -20,16 +21,19 @@ struct Wall {
   std::vector<rt::Point> cracks[tiles::kVariants];
 };
 
+const tiles::Stone kSandstone{
+    .tones = {pal::kSandstoneDeep, pal::kSandstoneDark, pal::kSandstone, pal::kSandstoneLight},
+    .joint = pal::kSandstoneDeep,
+    .jointDeep = pal::kOutline,
+    .spread = 0.11f,
+    .strata = 0.08f,
+    .rough = 0.4f,
+    .corner = 1.5f,
+    .light = {pal::kHighlight, pal::kShadow, 0.55f, 1, 0.3f}};
+
 const Wall kWalls[] = {
     {.name = "spr_WallSandstone",
-     .stone = {.tones = {pal::kSandstoneDeep, pal::kSandstoneDark, pal::kSandstone, pal::kSandstoneLight},
-               .joint = pal::kSandstoneDeep,
-               .jointDeep = pal::kOutline,
-               .spread = 0.11f,
-               .strata = 0.08f,
-               .rough = 0.4f,
-               .corner = 1.5f,
-               .light = {pal::kHighlight, pal::kShadow, 0.55f, 1, 0.3f}},
+     .stone = kSandstone,
      .seed = 0x5A11,
      .course = 8,
      .brick = 16,
@@ -37,6 +41,16 @@ const Wall kWalls[] = {
      .shift = {4, 12},
      .mortar = 1.2f,
      .cracks = {{}, {{10, 8}}, {}, {{20, 16}}}},
+    // The fortress wall that gives way: the same bricks, every variant cracked through.
+    {.name = "spr_WallR_Secret",
+     .stone = kSandstone,
+     .seed = 0x5A11,
+     .course = 8,
+     .brick = 16,
+     .firstCourse = 4,
+     .shift = {4, 12},
+     .mortar = 1.2f,
+     .cracks = {{{10, 8}, {20, 16}}, {{9, 15}, {22, 9}}, {{12, 16}, {18, 8}}, {{8, 9}, {20, 16}}}},
     {.name = "spr_WallDungeon",
      .stone = {.tones = {pal::kStoneDeep, pal::kDungeonBlue, pal::kStone, pal::kStoneLight},
                .joint = pal::kStoneDeep,
