@@ -33,6 +33,8 @@ TEST(SimOptions, ParsesEveryOption) {
                                   "--every",  "5",
                                   "--watch",  "GameMaster",
                                   "--watch",  "Zudoz",
+                                  "--watch-slot", "2",
+                                  "--create", "4:Sli@120.5,-30",
                                   "--set",    "3:Zudoz.curHearts=0.5",
                                   "--shot",   "7:/tmp/a.png",
                                   "--input",  "in.txt"},
@@ -44,6 +46,12 @@ TEST(SimOptions, ParsesEveryOption) {
   EXPECT_EQ(o.frames, 50u);
   EXPECT_EQ(o.every, 5u);
   EXPECT_EQ(o.watch, (std::vector<std::string>{"GameMaster", "Zudoz"}));
+  EXPECT_EQ(o.watchSlot, 2);
+  ASSERT_EQ(o.creates.size(), 1u);
+  EXPECT_EQ(o.creates[0].frame, 4u);
+  EXPECT_EQ(o.creates[0].type, "Sli");
+  EXPECT_EQ(o.creates[0].x, 120.5);
+  EXPECT_EQ(o.creates[0].y, -30);
   ASSERT_EQ(o.sets.size(), 1u);
   EXPECT_EQ(o.sets[0].frame, 3u);
   EXPECT_EQ(o.sets[0].type, "Zudoz");
@@ -52,6 +60,15 @@ TEST(SimOptions, ParsesEveryOption) {
   ASSERT_EQ(o.shots.size(), 1u);
   EXPECT_EQ(o.shots[0].file, "/tmp/a.png");
   EXPECT_EQ(o.inputFile, "in.txt");
+
+  app::SimOptions piloted;
+  ASSERT_EQ(app::parseSimOptions({"--room-file", "rooms/r_New.tmj", "--pilot", "a.route", "--record", "a.input"},
+                                 piloted),
+            "");
+  EXPECT_EQ(piloted.roomFile, "rooms/r_New.tmj");
+  EXPECT_EQ(piloted.pilotRoute, "a.route");
+  EXPECT_EQ(piloted.recordFile, "a.input");
+  EXPECT_FALSE(piloted.frames) << "a route runs until it is done";
 }
 
 TEST(SimOptions, RejectsWhatItCannotRun) {
@@ -68,10 +85,26 @@ TEST(SimOptions, RejectsWhatItCannotRun) {
       {"--shot", "x:a.png"},
       {"--bogus"},
       {"--room", ""},
+      {"--room-file"},
+      {"--room", "r_Desert", "--room-file", "r_New.tmj"},
+      {"--create", "Sli@1,2"},
+      {"--create", "0:Sli@1,2"},
+      {"--create", "1:@1,2"},
+      {"--create", "1:Sli"},
+      {"--create", "1:Sli@1"},
+      {"--create", "1:Sli@1,"},
+      {"--create", "1:Sli@x,2"},
+      {"--create", "1:Sli,1@2"},
+      {"--watch-slot", "4"},
+      {"--pilot"},
+      {"--pilot", "a.route", "--input", "in.txt"},
+      {"--record", "a.input"},
   };
   for (const auto& args : bad) {
     app::SimOptions o;
-    EXPECT_NE(app::parseSimOptions(args, o), "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
+    std::string all;
+    for (const std::string& a : args) all += a + " ";
+    EXPECT_NE(app::parseSimOptions(args, o), "") << all;
   }
 }
 
@@ -82,28 +115,62 @@ TEST(SimOptions, InputScriptsGiveEventsByFrame) {
           "# walk right\n1 key down D\n\n4 key up D\r\n4 tap down 750.5 440\n5 tap move 700 420\n6 tap up 750 440\n",
           s),
       "");
-  ASSERT_EQ(s.size(), 4u);
-  ASSERT_EQ(s[4].size(), 2u);
-  EXPECT_EQ(s[1][0].kind, rt::InputEvent::Kind::KeyDown);
-  EXPECT_EQ(s[1][0].key, rt::Key::D);
-  EXPECT_EQ(s[4][0].kind, rt::InputEvent::Kind::KeyUp);
-  EXPECT_EQ(s[4][1].kind, rt::InputEvent::Kind::PointerDown);
-  EXPECT_EQ(s[4][1].x, 750.5);
-  EXPECT_EQ(s[5][0].kind, rt::InputEvent::Kind::PointerMove);
-  EXPECT_EQ(s[5][0].x, 700);
-  EXPECT_EQ(s[5][0].y, 420);
-  EXPECT_EQ(s[6][0].kind, rt::InputEvent::Kind::PointerUp);
+  ASSERT_EQ(s.events.size(), 4u);
+  ASSERT_EQ(s.events[4].size(), 2u);
+  EXPECT_EQ(s.events[1][0].kind, rt::InputEvent::Kind::KeyDown);
+  EXPECT_EQ(s.events[1][0].key, rt::Key::D);
+  EXPECT_EQ(s.events[4][0].kind, rt::InputEvent::Kind::KeyUp);
+  EXPECT_EQ(s.events[4][1].kind, rt::InputEvent::Kind::PointerDown);
+  EXPECT_EQ(s.events[4][1].x, 750.5);
+  EXPECT_EQ(s.events[5][0].kind, rt::InputEvent::Kind::PointerMove);
+  EXPECT_EQ(s.events[5][0].x, 700);
+  EXPECT_EQ(s.events[5][0].y, 420);
+  EXPECT_EQ(s.events[6][0].kind, rt::InputEvent::Kind::PointerUp);
+  EXPECT_FALSE(s.end);
 
   app::InputScript closing;
-  ASSERT_EQ(app::parseInputScript("3 key up W\n3 quit\n", closing), "");
-  ASSERT_EQ(closing[3].size(), 2u);
-  EXPECT_EQ(closing[3][1].kind, rt::InputEvent::Kind::Quit) << "after the frame's other events, as written";
+  ASSERT_EQ(app::parseInputScript("3 key up W\n3 quit\n9 end\n", closing), "");
+  ASSERT_EQ(closing.events[3].size(), 2u);
+  EXPECT_EQ(closing.events[3][1].kind, rt::InputEvent::Kind::Quit) << "after the frame's other events, as written";
+  EXPECT_EQ(closing.end, 9u);
 
   for (const char* bad : {"0 key down D", "x key down D", "1 key press D", "1 key down Q", "1 tap down 5",
-                          "1 key move D", "1 tap move 5", "1 hop down D", "1 key down D extra", "1 quit now", "quit"}) {
+                          "1 key move D", "1 tap move 5", "1 hop down D", "1 key down D extra", "1 quit now", "quit",
+                          "1 end now", "0 end"}) {
     app::InputScript t;
     const std::string err = app::parseInputScript(bad, t);
     EXPECT_NE(err.find("input line 1"), std::string::npos) << bad;
+  }
+  app::InputScript twice;
+  EXPECT_NE(app::parseInputScript("5 end\n7 end\n", twice).find("input line 2"), std::string::npos);
+}
+
+// What the pilot writes reads back as the very events it sent, a tap's coordinates to the last bit.
+TEST(SimOptions, AnEventWrittenAsALineReadsBackTheSame) {
+  using Kind = rt::InputEvent::Kind;
+  const rt::InputEvent events[] = {
+      {Kind::KeyDown, rt::Key::Space},
+      {Kind::KeyUp, rt::Key::Num2},
+      {.kind = Kind::PointerDown, .x = 736, .y = 448},
+      {.kind = Kind::PointerMove, .x = 0.1 + 0.2, .y = -1.0 / 3},
+      {.kind = Kind::PointerUp, .x = 1e-7, .y = 799.999999999},
+      {.kind = Kind::Quit},
+  };
+  std::string text;
+  for (const rt::InputEvent& e : events) text += app::inputLine(12, e) + "\n";
+  app::InputScript back;
+  ASSERT_EQ(app::parseInputScript(text, back), "") << text;
+  ASSERT_EQ(back.events.size(), 1u);
+  const std::vector<rt::InputEvent>& read = back.events[12];
+  ASSERT_EQ(read.size(), std::size(events));
+  for (size_t i = 0; i < read.size(); ++i) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(read[i].kind, events[i].kind);
+    if (read[i].kind == Kind::KeyDown || read[i].kind == Kind::KeyUp) {
+      EXPECT_EQ(read[i].key, events[i].key);
+    }
+    EXPECT_EQ(read[i].x, events[i].x);
+    EXPECT_EQ(read[i].y, events[i].y);
   }
 }
 
