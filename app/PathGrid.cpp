@@ -12,7 +12,7 @@ namespace {
 // What a step onto a cell costs beyond its length, by the cell's clearance: ways keep off the walls where
 // they can, and pass close to them where they must.
 constexpr double kNearWallCost[] = {0, 3, 1, 0};
-constexpr int kStartSearch = 4;   // cells round a blocked start searched for a free one
+constexpr int kStartSearch = 4;      // cells round a blocked start searched for a free one
 constexpr double kAvoidedCost = 20;  // what a step onto an avoided cell costs beyond its length, in lengths
 
 }  // namespace
@@ -88,12 +88,18 @@ int PathGrid::clearanceAt(Point p) const {
 
 bool PathGrid::freeAt(Point p) const { return clearanceAt(p) > 0; }
 
-bool PathGrid::clearLine(Point a, Point b, int clearance) const {
+bool PathGrid::avoidedAt(Point p) const {
+  const int c = columnOf(p.x), r = rowOf(p.y);
+  return inside(c, r) && avoided_[index(c, r)];
+}
+
+bool PathGrid::clearLine(Point a, Point b, int clearance, bool throughAvoided) const {
   const double length = std::hypot(b.x - a.x, b.y - a.y);
   const int samples = static_cast<int>(std::ceil(length / (kCell / 2)));
   for (int i = 0; i <= samples; ++i) {
     const double t = samples ? static_cast<double>(i) / samples : 0;
-    if (clearanceAt({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}) < clearance) return false;
+    const Point p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    if (clearanceAt(p) < clearance || (!throughAvoided && avoidedAt(p))) return false;
   }
   return true;
 }
@@ -164,11 +170,15 @@ std::vector<Point> PathGrid::smooth(const std::vector<int>& cells, Point from) c
   Point anchor = from;
   size_t at = 0;  // the last cell of the way known to be reached
   while (at + 1 < cells.size()) {
+    // As far as a straight line goes that keeps as far off the walls, and out of the avoided cells, as the way
+    // itself does there.
     size_t farthest = at + 1;
     int narrowest = clearance_[cells[at + 1]];
+    bool avoided = avoided_[cells[at]] != 0;
     for (size_t j = at + 1; j < cells.size(); ++j) {
       narrowest = std::min(narrowest, static_cast<int>(clearance_[cells[j]]));
-      if (!clearLine(anchor, middle(cells[j]), std::min(2, narrowest))) break;
+      avoided = avoided || avoided_[cells[j]];
+      if (!clearLine(anchor, middle(cells[j]), std::min(2, narrowest), avoided)) break;
       farthest = j;
     }
     anchor = middle(cells[farthest]);

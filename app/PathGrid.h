@@ -34,8 +34,8 @@ class PathGrid {
 
   bool freeAt(Point p) const;
   // Whether a straight walk from a to b crosses only free cells at least `clearance` cells from a blocked one
-  // (1: merely free).
-  bool clearLine(Point a, Point b, int clearance = 1) const;
+  // (1: merely free), and no avoided one unless `throughAvoided`.
+  bool clearLine(Point a, Point b, int clearance = 1, bool throughAvoided = false) const;
 
   struct Goal {
     std::function<bool(Point)> reached;     // a cell middle that ends the way
@@ -57,6 +57,7 @@ class PathGrid {
   template <class F>
   void eachCellIn(const Box& within, F&& fn);  // fn(cell, its middle) for the cells the box covers
   int clearanceAt(Point p) const;
+  bool avoidedAt(Point p) const;
   int startCell(Point from) const;  // -1: none near
   std::vector<Point> smooth(const std::vector<int>& cells, Point from) const;
 

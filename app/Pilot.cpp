@@ -26,16 +26,16 @@ using Kind = RouteStep::Kind;
 
 // How the pilot walks him: its own rough measures of his walk, not the game's numbers, which it never needs
 // exactly, as it looks where he is every frame.
-constexpr double kKeyStep = 6;      // a movement key steps him about this far at once
-constexpr double kCarry = 5;        // and he carries on about this far in that frame
-constexpr double kNudge = 24;       // about how far one frame of a key moves him from standing, glide included
-constexpr double kGlide = 2.5;      // about how far he glides on, per unit of speed, once the keys are up
-constexpr double kDeadband = 6;     // an axis nearer its point than this is left alone on the way
-constexpr double kArrive = 14;      // a walk ends this near its place on both axes, and no key moves him nearer
-constexpr double kPassed = 16;      // a point of the way is passed this near
-constexpr double kTouchMargin = 2;  // walk-to: this near counts as touching
-constexpr double kStill = 0.1;      // a speed below this is standing
-constexpr double kProgress = 2;     // getting nearer by less than this is no progress
+constexpr double kKeyStep = 6;              // a movement key steps him about this far at once
+constexpr double kCarry = 5;                // and he carries on about this far in that frame
+constexpr double kNudge = 24;               // about how far one frame of a key moves him from standing, glide included
+constexpr double kGlide = 2.5;              // about how far he glides on, per unit of speed, once the keys are up
+constexpr double kDeadband = 6;             // an axis nearer its point than this is left alone on the way
+constexpr double kArrive = 14;              // a walk ends this near its place on both axes, and no key moves him nearer
+constexpr double kPassed = 16;              // a point of the way is passed this near
+constexpr double kTouchMargin = 2;          // walk-to: this near counts as touching
+constexpr double kStill = 0.1;              // a speed below this is standing
+constexpr double kProgress = 2;             // getting nearer by less than this is no progress
 constexpr std::uint64_t kStuckFrames = 30;  // frames without progress before the way is planned anew
 constexpr int kMostReplans = 4;             // ways planned in a row without progress before he is stuck
 constexpr double kStuckRadius = 12;         // a way planned anew keeps off this much round where he got stuck
@@ -52,7 +52,8 @@ struct Turn {
   rt::Key key;
   double dx, dy;
 };
-constexpr Turn kTurns[] = {{1, rt::Key::D, 1, 0}, {2, rt::Key::W, 0, -1}, {3, rt::Key::A, -1, 0}, {4, rt::Key::S, 0, 1}};
+constexpr Turn kTurns[] = {
+    {1, rt::Key::D, 1, 0}, {2, rt::Key::W, 0, -1}, {3, rt::Key::A, -1, 0}, {4, rt::Key::S, 0, 1}};
 
 double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 Point middleOf(const rt::Mask& m) { return {(m.left + m.right) / 2, (m.top + m.bottom) / 2}; }
@@ -282,7 +283,8 @@ const rt::Instance* Pilot::chooseTarget(const std::vector<rt::Instance*>& candid
       chosen = inst;
   if (buildMap(z, nullptr)) {
     const PathGrid::Goal anyOf{[&near](Point p) {
-                                 return std::any_of(near.begin(), near.end(), [p](auto& n) { return inside(p, n.second); });
+                                 return std::any_of(near.begin(), near.end(),
+                                                    [p](auto& n) { return inside(p, n.second); });
                                },
                                [&near](Point p) {
                                  double d = std::numeric_limits<double>::infinity();
@@ -345,7 +347,8 @@ Pilot::Outcome Pilot::strike(const Zudoz& z, const rt::Instance& target, bool ke
   }
   const PathGrid::Goal reaches{
       [&z, m](Point p) {
-        return std::any_of(std::begin(kTurns), std::end(kTurns), [&](const Turn& t) { return strikesFrom(z, p, t, m, false); });
+        return std::any_of(std::begin(kTurns), std::end(kTurns),
+                           [&](const Turn& t) { return strikesFrom(z, p, t, m, false); });
       },
       [box = boxOf(m)](Point p) { return std::max(0.0, distanceToBox(p, box) - kFarthestReach); }};
   return steer(z, reaches, middleOf(m), &target, false) ? Outcome::Busy : Outcome::Failed;

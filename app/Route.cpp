@@ -19,11 +19,11 @@ struct Form {
   bool limited;
 };
 constexpr Form kForms[] = {
-    {"wait", Kind::Wait, Takes::Count, false},       {"press", Kind::Press, Takes::Key, false},
-    {"hold", Kind::Hold, Takes::KeyAndCount, false}, {"tap", Kind::Tap, Takes::Point, false},
-    {"tap-on", Kind::TapOn, Takes::Type, false},     {"walk", Kind::Walk, Takes::Point, true},
-    {"walk-to", Kind::WalkTo, Takes::Type, true},    {"strike", Kind::Strike, Takes::Type, true},
-    {"fight", Kind::Fight, Takes::Type, true},       {"exit", Kind::Exit, Takes::Room, true},
+    {"wait", Kind::Wait, Takes::Count, false},          {"press", Kind::Press, Takes::Key, false},
+    {"hold", Kind::Hold, Takes::KeyAndCount, false},    {"tap", Kind::Tap, Takes::Point, false},
+    {"tap-on", Kind::TapOn, Takes::Type, false},        {"walk", Kind::Walk, Takes::Point, true},
+    {"walk-to", Kind::WalkTo, Takes::Type, true},       {"strike", Kind::Strike, Takes::Type, true},
+    {"fight", Kind::Fight, Takes::Type, true},          {"exit", Kind::Exit, Takes::Room, true},
     {"until-room", Kind::UntilRoom, Takes::Room, true}, {"until", Kind::Until, Takes::Condition, true},
 };
 

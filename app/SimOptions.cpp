@@ -109,7 +109,8 @@ std::string parseSimOptions(const std::vector<std::string>& args, SimOptions& ou
   }
   if (out.room && !out.roomFile.empty()) return "--room and --room-file both name the first room: give one";
   if (!out.pilotRoute.empty() && !out.inputFile.empty()) return "--input and --pilot both give the input: give one";
-  if (!out.recordFile.empty() && out.pilotRoute.empty()) return "--record writes what the pilot sends: it needs --pilot";
+  if (!out.recordFile.empty() && out.pilotRoute.empty())
+    return "--record writes what the pilot sends: it needs --pilot";
   return {};
 }
 

@@ -9,8 +9,7 @@ void SoundLog::play(const rt::Sound& sound, bool loop) {
   inner_.play(sound, loop);
 }
 
-void SoundLog::playAt(const rt::Sound& sound, double x, double y, double nearDistance, double farDistance,
-                      bool loop) {
+void SoundLog::playAt(const rt::Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) {
   note(sound.name);
   inner_.playAt(sound, x, y, nearDistance, farDistance, loop);
 }

@@ -16,8 +16,7 @@ class SoundLog : public rt::Audio {
   explicit SoundLog(rt::Audio& inner) : inner_(inner) {}
 
   void play(const rt::Sound& sound, bool loop) override;
-  void playAt(const rt::Sound& sound, double x, double y, double nearDistance, double farDistance,
-              bool loop) override;
+  void playAt(const rt::Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) override;
   bool isPlaying(const rt::Sound& sound) const override { return inner_.isPlaying(sound); }
   void stop(const rt::Sound& sound) override { inner_.stop(sound); }
   void stopAll() override;

@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
   for (const app::Create& c : opt.creates) {
     const rt::TypeInfo* t = rt::Types::find(c.type);
     if (!t) return fail("unknown type " + c.type);
-    if (t->isFamily()) return fail(c.type + " is a family of types and is never made itself: create one of its members");
+    if (t->isFamily())
+      return fail(c.type + " is a family of types and is never made itself: create one of its members");
   }
 
   // The game's rooms, and the room of --room-file; the world keeps the table.
@@ -228,8 +229,10 @@ int main(int argc, char** argv) {
   if (!opt.pilotRoute.empty()) pilot.emplace(*world, route);
   rt::InputSource& input = pilot ? static_cast<rt::InputSource&>(*pilot) : scriptInput;
   // A script runs to its end, a route until it is done; --frames stops either sooner.
-  const std::uint64_t lastFrame =
-      opt.frames ? *opt.frames : script.end ? *script.end : pilot ? std::numeric_limits<std::uint64_t>::max() : 1;
+  const std::uint64_t lastFrame = opt.frames   ? *opt.frames
+                                  : script.end ? *script.end
+                                  : pilot      ? std::numeric_limits<std::uint64_t>::max()
+                                               : 1;
   // What the pilot sent, written however the run ends.
   auto record = [&](std::uint64_t through) {
     if (opt.recordFile.empty()) return true;
@@ -268,8 +271,8 @@ int main(int argc, char** argv) {
     for (const app::Shot& s : opt.shots)
       if (s.frame == frame && !rt::writePng(video->capture(), s.file)) return fail("cannot write " + s.file);
 
-    const bool last = frame == lastFrame || (script.end && frame == *script.end) || (pilot && pilot->finished()) ||
-                      world->ended();
+    const bool last =
+        frame == lastFrame || (script.end && frame == *script.end) || (pilot && pilot->finished()) || world->ended();
     if (last || (opt.every > 0 && frame % opt.every == 0)) {
       nlohmann::ordered_json line;
       line["frame"] = frame;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -26,18 +27,18 @@ std::filesystem::path tempDir(const std::string& name) {
 
 TEST(SimOptions, ParsesEveryOption) {
   app::SimOptions o;
-  ASSERT_EQ(app::parseSimOptions({"--room",   "r_MainMenu",
-                                  "--saves",  "/tmp/x",
-                                  "--seed",   "9",
-                                  "--frames", "50",
-                                  "--every",  "5",
-                                  "--watch",  "GameMaster",
-                                  "--watch",  "Zudoz",
+  ASSERT_EQ(app::parseSimOptions({"--room",       "r_MainMenu",
+                                  "--saves",      "/tmp/x",
+                                  "--seed",       "9",
+                                  "--frames",     "50",
+                                  "--every",      "5",
+                                  "--watch",      "GameMaster",
+                                  "--watch",      "Zudoz",
                                   "--watch-slot", "2",
-                                  "--create", "4:Sli@120.5,-30",
-                                  "--set",    "3:Zudoz.curHearts=0.5",
-                                  "--shot",   "7:/tmp/a.png",
-                                  "--input",  "in.txt"},
+                                  "--create",     "4:Sli@120.5,-30",
+                                  "--set",        "3:Zudoz.curHearts=0.5",
+                                  "--shot",       "7:/tmp/a.png",
+                                  "--input",      "in.txt"},
                                  o),
             "");
   EXPECT_EQ(*o.room, "r_MainMenu");
@@ -62,9 +63,9 @@ TEST(SimOptions, ParsesEveryOption) {
   EXPECT_EQ(o.inputFile, "in.txt");
 
   app::SimOptions piloted;
-  ASSERT_EQ(app::parseSimOptions({"--room-file", "rooms/r_New.tmj", "--pilot", "a.route", "--record", "a.input"},
-                                 piloted),
-            "");
+  ASSERT_EQ(
+      app::parseSimOptions({"--room-file", "rooms/r_New.tmj", "--pilot", "a.route", "--record", "a.input"}, piloted),
+      "");
   EXPECT_EQ(piloted.roomFile, "rooms/r_New.tmj");
   EXPECT_EQ(piloted.pilotRoute, "a.route");
   EXPECT_EQ(piloted.recordFile, "a.input");
@@ -134,9 +135,9 @@ TEST(SimOptions, InputScriptsGiveEventsByFrame) {
   EXPECT_EQ(closing.events[3][1].kind, rt::InputEvent::Kind::Quit) << "after the frame's other events, as written";
   EXPECT_EQ(closing.end, 9u);
 
-  for (const char* bad : {"0 key down D", "x key down D", "1 key press D", "1 key down Q", "1 tap down 5",
-                          "1 key move D", "1 tap move 5", "1 hop down D", "1 key down D extra", "1 quit now", "quit",
-                          "1 end now", "0 end"}) {
+  for (const char* bad :
+       {"0 key down D", "x key down D", "1 key press D", "1 key down Q", "1 tap down 5", "1 key move D", "1 tap move 5",
+        "1 hop down D", "1 key down D extra", "1 quit now", "quit", "1 end now", "0 end"}) {
     app::InputScript t;
     const std::string err = app::parseInputScript(bad, t);
     EXPECT_NE(err.find("input line 1"), std::string::npos) << bad;
@@ -242,6 +243,101 @@ TEST(Sim, BadInputIsAClearError) {
   EXPECT_EQ(runSim("--set 1:NoSuchType.x=1").exitCode, 2);
   EXPECT_EQ(runSim("--set 1:Instance.noSuchField=1").exitCode, 2);
   EXPECT_EQ(runSim("--watch Instance --frames 3").exitCode, 0);
+}
+
+// A room of a file the game does not hold: a fire on a floor walled in, laid out as a room file of the game.
+const char* const kFireRoom = R"({
+  "width": 40, "height": 40, "tilewidth": 32, "tileheight": 32,
+  "layers": [ { "type": "objectgroup", "name": "things", "objects": [
+    { "id": 1, "type": "Soulfire", "x": 860, "y": 820 },
+    { "id": 2, "type": "Wall_Sandstone", "x": 700, "y": 700 },
+    { "id": 3, "type": "Dune", "x": 500, "y": 500, "properties": [ { "name": "frameIndex", "type": "int", "value": 2 } ] }
+  ] } ]
+})";
+
+TEST(Sim, ARoomFileIsEnteredAfterTheSlotChoiceAsARoomOfItsOwn) {
+  const auto dir = tempDir("room-file");
+  std::ofstream(dir / "r_FireTest.tmj") << kFireRoom;
+  const testing_support::SimResult r =
+      runSim("--slot 1 --room-file " + (dir / "r_FireTest.tmj").string() +
+             " --frames 6 --every 1 --watch Zudoz --watch Camera --watch Dune --saves " + (dir / "saves").string());
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.lines.size(), 6u);
+  EXPECT_EQ(nlohmann::json::parse(r.lines[0])["room"], "r_MainMenu") << "the slot is chosen first";
+  const auto last = nlohmann::json::parse(r.lines.back());
+  EXPECT_EQ(last["room"], "r_FireTest") << "named after the file";
+  EXPECT_EQ(last["roomIndex"], 12) << "one past the game's highest room index, 11";
+  std::map<std::string, nlohmann::json> made;
+  for (const auto& i : last["instances"]) made[i["type"]] = i;
+  ASSERT_TRUE(made.count("Zudoz")) << "made by the fire at the slot's re-entry point";
+  EXPECT_NEAR(made["Zudoz"]["x"].get<double>(), 860, 40);
+  EXPECT_NEAR(made["Zudoz"]["y"].get<double>(), 820, 40);
+  EXPECT_TRUE(made.count("Camera")) << "made by the fire";
+  ASSERT_TRUE(made.count("Dune"));
+  EXPECT_EQ(made["Dune"]["frameIndex"], 2) << "the file's fields are set";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Sim, ARoomFileItCannotUseIsAClearError) {
+  const auto dir = tempDir("bad-room-file");
+  const struct {
+    const char* file;
+    const char* text;
+    const char* said;
+  } cases[] = {
+      {"r_Broken.tmj", "{ not json", "r_Broken.tmj"},
+      {"r_Strange.tmj",
+       R"({"width": 2, "height": 2, "tilewidth": 32, "tileheight": 32, "layers": [ { "type": "objectgroup",
+          "name": "o", "objects": [ { "id": 5, "type": "NoSuchThing", "x": 1, "y": 2 } ] } ]})",
+       "NoSuchThing"},
+      {"r_Desert.tmj", kFireRoom, "--room r_Desert"},
+      {"r_Missing.tmj", nullptr, "cannot read"},
+  };
+  for (const auto& c : cases) {
+    if (c.text) std::ofstream(dir / c.file) << c.text;
+    const testing_support::SimResult r = runSim("--room-file " + (dir / c.file).string());
+    EXPECT_EQ(r.exitCode, 2) << c.file;
+    EXPECT_NE(r.errors.find(c.said), std::string::npos) << c.file << ": " << r.errors;
+    EXPECT_TRUE(r.lines.empty()) << c.file;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// An instance made just before its frame runs, before that frame's --set, as the game's own create makes it.
+TEST(Sim, CreateMakesAnInstanceJustBeforeItsFrame) {
+  const testing_support::SimResult r = runSim(
+      "--frames 4 --every 1 --watch Dune --create 3:Dune@120.5,-40 --set 3:Dune.frameIndex=1 "
+      "--create 4:Dune@7,8");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.lines.size(), 4u);
+  std::vector<size_t> dunes;
+  for (const std::string& line : r.lines) dunes.push_back(nlohmann::json::parse(line)["instances"].size());
+  EXPECT_EQ(dunes, (std::vector<size_t>{0, 0, 1, 2}));
+  const auto first = nlohmann::json::parse(r.lines[2])["instances"][0];
+  EXPECT_EQ(first["x"], 120.5);
+  EXPECT_EQ(first["y"], -40);
+  EXPECT_EQ(first["frameIndex"], 1) << "the frame's --set comes after";
+
+  for (const char* bad : {"--create 1:NoSuchType@0,0", "--create 1:SliFamily@0,0"}) {
+    const testing_support::SimResult e = runSim(bad);
+    EXPECT_EQ(e.exitCode, 2) << bad;
+    EXPECT_NE(e.errors.find(std::string(bad).substr(11, std::string(bad).find('@') - 11)), std::string::npos)
+        << bad << ": " << e.errors;
+  }
+}
+
+// An input script that ends the run: without --frames the run goes as far as the script, with --frames as far
+// as the sooner of the two.
+TEST(Sim, AnEndingScriptEndsTheRun) {
+  const auto dir = tempDir("end");
+  std::ofstream(dir / "in.txt") << "2 key down W\n5 end\n";
+  const std::string input = " --input " + (dir / "in.txt").string();
+  EXPECT_EQ(runSim(input).lines.size(), 1u) << "only the last line without --every";
+  EXPECT_EQ(nlohmann::json::parse(runSim(input).lines.at(0))["frame"], 5);
+  EXPECT_EQ(runSim("--every 1" + input).lines.size(), 5u);
+  EXPECT_EQ(runSim("--every 1 --frames 3" + input).lines.size(), 3u);
+  EXPECT_EQ(runSim("--every 1 --frames 9" + input).lines.size(), 5u);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
