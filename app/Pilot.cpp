@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "app/SimOptions.h"
-#include "app/TextNumbers.h"
 #include "enemies/base/EnemyParent.h"
 #include "player/Zudoz.h"
 #include "player/ZudozHands.h"
@@ -240,10 +239,10 @@ Pilot::Outcome Pilot::advance(const RouteStep& step) {
       return limited(step, step.name + " not reached");
     case Kind::Until: {
       const rt::FieldInfo& field = *step.type->findField(step.name);
-      double number = 0;
-      const bool isNumber = field.kind == rt::FieldInfo::Kind::Real && realNumber(step.value, number);
+      const bool isNumber = field.kind == rt::FieldInfo::Kind::Real;
       for (const rt::Instance* inst : world_.listOf(*step.type))
-        if (inst->alive() && (isNumber ? rt::realEq(field.getReal(*inst), number) : field.getText(*inst) == step.value))
+        if (inst->alive() &&
+            (isNumber ? rt::realEq(field.getReal(*inst), step.number) : field.getText(*inst) == step.value))
           return Outcome::Done;
       return limited(step, "no " + step.type->name() + " has " + step.name + " at " + step.value);
     }

@@ -65,7 +65,11 @@ std::string readArguments(const Form& form, std::vector<std::string>& words, Rou
       if (std::string err = type(words[0].substr(0, dot)); !err.empty()) return err;
       step.name = words[0].substr(dot + 1, eq - dot - 1);
       step.value = words[0].substr(eq + 1);
-      return step.type->findField(step.name) ? "" : "type " + step.type->name() + " has no field " + step.name;
+      const rt::FieldInfo* field = step.type->findField(step.name);
+      if (!field) return "type " + step.type->name() + " has no field " + step.name;
+      if (field->kind == rt::FieldInfo::Kind::Real && !realNumber(step.value, step.number))
+        return step.name + " is a number, not " + step.value;
+      return {};
     }
   }
   return {};

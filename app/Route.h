@@ -36,6 +36,7 @@ struct RouteStep {
   std::string text;   // the line as written, for messages
   std::string name;   // the room; the field of until
   std::string value;  // until's value
+  double number = 0;  // until's value when the field is a number
   const rt::TypeInfo* type = nullptr;
   rt::Key key = rt::Key::Any;
   double x = 0, y = 0;

@@ -33,23 +33,22 @@
 
 namespace {
 
-// No input script, route or room file the runner reads is larger.
-constexpr std::size_t kMostFileBytes = 64u << 20;
-
 int fail(const std::string& message) {
   std::cerr << "zudoz-sim: " << message << "\n";
   return 2;
 }
 
-// A whole file the user named; false with a message when it cannot be read.
+// A whole file named on the command line; false with a message when it cannot be read.
 bool readText(const std::string& path, std::string& text, std::string& error) {
-  rt::FileRead read = rt::readFile(path, kMostFileBytes);
-  if (read.status == rt::FileRead::Status::Read) {
-    text = std::move(read.text);
-    return true;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  if (in) all << in.rdbuf();
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
   }
-  error = "cannot read " + path + (read.why.empty() ? "" : ": " + read.why);
-  return false;
+  text = all.str();
+  return true;
 }
 
 nlohmann::ordered_json describe(const rt::Instance& inst) {

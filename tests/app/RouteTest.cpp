@@ -33,10 +33,18 @@ TEST(Route, ReadsEveryStep) {
     int line;
     std::uint64_t frames;
   } expected[] = {
-      {Kind::Wait, 3, 3},       {Kind::Press, 4, app::kDefaultLimit},  {Kind::Hold, 5, 12},
-      {Kind::Tap, 6, app::kDefaultLimit}, {Kind::TapOn, 7, app::kDefaultLimit}, {Kind::Walk, 8, 200},
-      {Kind::WalkTo, 9, app::kDefaultLimit}, {Kind::Strike, 10, app::kDefaultLimit}, {Kind::Fight, 11, 30},
-      {Kind::Exit, 12, app::kDefaultLimit}, {Kind::UntilRoom, 13, 5}, {Kind::Until, 14, app::kDefaultLimit},
+      {Kind::Wait, 3, 3},
+      {Kind::Press, 4, app::kDefaultLimit},
+      {Kind::Hold, 5, 12},
+      {Kind::Tap, 6, app::kDefaultLimit},
+      {Kind::TapOn, 7, app::kDefaultLimit},
+      {Kind::Walk, 8, 200},
+      {Kind::WalkTo, 9, app::kDefaultLimit},
+      {Kind::Strike, 10, app::kDefaultLimit},
+      {Kind::Fight, 11, 30},
+      {Kind::Exit, 12, app::kDefaultLimit},
+      {Kind::UntilRoom, 13, 5},
+      {Kind::Until, 14, app::kDefaultLimit},
       {Kind::Until, 15, app::kDefaultLimit},
   };
   for (size_t i = 0; i < route.size(); ++i) {
@@ -57,6 +65,7 @@ TEST(Route, ReadsEveryStep) {
   EXPECT_EQ(route[11].type->name(), "Soulfire");
   EXPECT_EQ(route[11].name, "active");
   EXPECT_EQ(route[11].value, "1");
+  EXPECT_EQ(route[11].number, 1);
   EXPECT_EQ(route[12].value, "sword");
 
   std::vector<app::RouteStep> fight;
@@ -92,6 +101,7 @@ TEST(Route, NamesTheLineOfWhatIsWrong) {
       {"until .active=1", "TYPE.FIELD=VALUE"},
       {"until Soulfire.noSuchField=1", "has no field noSuchField"},
       {"until NoSuchType.x=1", "unknown type"},
+      {"until Soulfire.active=lit", "active is a number, not lit"},
   };
   for (const auto& c : bad) {
     std::vector<app::RouteStep> route;

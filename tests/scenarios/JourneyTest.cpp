@@ -2,7 +2,6 @@
 // recorded from journey.route by scripts/record-journey.sh) replayed from a new slot folder with --slot 1,
 // and at every room it enters, the slot file checked against the table of what the journey holds there.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 
 #include "shell/SlotKeys.h"
 #include "tests/support/RunSim.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -36,22 +36,11 @@ double valueOf(const json& slot, const shell::NumberKey& key) {
   return slot.contains(name) ? std::stod(slot[name].get<std::string>()) : key.fallback;
 }
 
-class Journey : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saves_ = fs::temp_directory_path() / ("zudoz-journey-" + std::to_string(getpid()));
-    fs::remove_all(saves_);
-    fs::create_directories(saves_);
-  }
-  void TearDown() override { fs::remove_all(saves_); }
-
-  fs::path saves_;
-};
-
-TEST_F(Journey, EveryRoomOfTheJourneyIsEnteredWithTheSlotFileItExpects) {
+TEST(Journey, EveryRoomOfTheJourneyIsEnteredWithTheSlotFileItExpects) {
+  const testing_support::TestFolder saves("journey");
   const fs::path input = fs::path(ZUDOZ_SOURCE_DIR) / "tests/scenarios/journey/journey.input";
   ASSERT_TRUE(fs::exists(input)) << input;
-  const testing_support::SimResult r = testing_support::runSim("--slot 1 --saves " + saves_.string() +
+  const testing_support::SimResult r = testing_support::runSim("--slot 1 --saves " + saves.path().string() +
                                                                " --every 1 --watch-slot 1 --input " + input.string());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_FALSE(r.lines.empty());

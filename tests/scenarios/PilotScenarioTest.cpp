@@ -2,7 +2,6 @@
 // replays the very same run, line for line, and a step it cannot do ends the run with a message naming the
 // step and where Zudoz stands.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "tests/support/RunSim.h"
 #include "tests/support/SimLines.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -21,15 +21,6 @@ using testing_support::instanceIn;
 
 class PilotScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static int serial = 0;
-    dir_ = fs::temp_directory_path() / ("zudoz-pilot-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    recording_ = dir_ / "recorded.input";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Pilots the route with the options, in a slot folder of its own; the recording goes to `recording_`.
   testing_support::SimResult pilot(const std::string& route, const std::string& options) {
     std::ofstream(dir_ / "test.route") << route;
@@ -73,8 +64,8 @@ class PilotScenario : public ::testing::Test {
     return n;
   }
 
-  fs::path dir_;
-  fs::path recording_;
+  testing_support::TestFolder dir_{"pilot"};
+  fs::path recording_ = dir_ / "recorded.input";
 };
 
 TEST_F(PilotScenario, ANewGameIntoTheDesertReplaysLineForLine) {
@@ -119,12 +110,15 @@ TEST_F(PilotScenario, AStepItCannotDoEndsThePilotNamingTheStepAndWhereZudozStand
     const char* options;
     std::vector<std::string> said;
   } cases[] = {
-      {"until-room r_End within 20\n", "--slot 1",
+      {"until-room r_End within 20\n",
+       "--slot 1",
        {"route line 1 (until-room r_End within 20)", "r_End not reached after 20 frames",
         "there is no Zudoz in r_Intro"}},
-      {"until-room r_Desert\nwalk 300 300\n", "--slot 1 --room r_Desert",
+      {"until-room r_Desert\nwalk 300 300\n",
+       "--slot 1 --room r_Desert",
        {"route line 2 (walk 300 300)", "no way from (", "to (300, 300)", "Zudoz stands at (860, 820) in r_Desert"}},
-      {"until-room r_Desert_Climb\nwalk-to Sword1\nfight Sli within 40\n", "--slot 1 --room r_Desert_Climb",
+      {"until-room r_Desert_Climb\nwalk-to Sword1\nfight Sli within 40\n",
+       "--slot 1 --room r_Desert_Climb",
        {"route line 3 (fight Sli within 40)", "Sli still there after 40 frames", "Zudoz stands at (",
         ") in r_Desert_Climb"}},
       {"walk 10 10\n", "--frames 5", {"--frames ended the run before the route was done", "route line 1"}},

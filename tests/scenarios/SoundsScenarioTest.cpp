@@ -2,7 +2,6 @@
 // room's first frame, what a key starts on the frame the key went down in, and nothing the sound setting
 // keeps quiet is listed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/RunSim.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 // A new slot sent into the desert climb: down onto the sword, which it takes, and one swing of it.
@@ -22,20 +21,13 @@ constexpr int kSwingFrame = 20, kFrames = 30;
 
 class SoundsScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static int serial = 0;
-    saves_ = fs::temp_directory_path() / ("zudoz-sounds-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
-    fs::remove_all(saves_);
-    fs::create_directories(saves_);
-    std::ofstream(saves_ / "input.txt") << kSwing;
-  }
-  void TearDown() override { fs::remove_all(saves_); }
+  void SetUp() override { std::ofstream(saves_ / "input.txt") << kSwing; }
 
   // The sounds of every frame, from frame 1.
   std::vector<std::vector<std::string>> run() {
-    const auto r = testing_support::runSim("--slot 1 --room r_Desert_Climb --saves " + saves_.string() +
-                                           " --frames " + std::to_string(kFrames) + " --every 1 --input " +
-                                           (saves_ / "input.txt").string());
+    const auto r =
+        testing_support::runSim("--slot 1 --room r_Desert_Climb --saves " + saves_.path().string() + " --frames " +
+                                std::to_string(kFrames) + " --every 1 --input " + (saves_ / "input.txt").string());
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     std::vector<std::vector<std::string>> sounds;
     for (const std::string& line : r.lines) {
@@ -50,7 +42,7 @@ class SoundsScenario : public ::testing::Test {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
   }
 
-  fs::path saves_;
+  testing_support::TestFolder saves_{"sounds"};
   std::vector<std::string> rooms_;  // the room each line names: the one the frame's end left running
 };
 
