@@ -280,7 +280,7 @@ const rt::Instance* Pilot::chooseTarget(const std::vector<rt::Instance*>& candid
   for (const auto& [inst, box] : near)
     if (rt::pointDistance(z.x, z.y, inst->x, inst->y) < rt::pointDistance(z.x, z.y, chosen->x, chosen->y))
       chosen = inst;
-  if (buildMap(z, nullptr)) {
+  if (buildMap(z, nullptr, false)) {
     const PathGrid::Goal anyOf{[&near](Point p) {
                                  return std::any_of(near.begin(), near.end(),
                                                     [p](auto& n) { return inside(p, n.second); });
@@ -371,43 +371,47 @@ Pilot::Outcome Pilot::takeExit(const RouteStep& step, const Zudoz& z) {
   return limited(step, step.name + " not reached");
 }
 
-bool Pilot::buildMap(const Zudoz& z, const rt::Instance* target) {
-  const rt::Mask body = rt::maskOf(z);
-  if (!body.valid) {
-    fail("Zudoz has no mask to find a way with");
-    return false;
-  }
-  const rt::RoomDef* room = world_.rooms().byIndex(world_.roomIndex());
-  Box area{0, 0, room ? room->layout.width : 0, room ? room->layout.height : 0};
-  std::vector<rt::Mask> solids;
-  for (const rt::Instance* inst : world_.instances()) {
-    if (!inst->alive() || !inst->solid || inst == &z) continue;
-    if (const rt::Mask m = rt::maskOf(*inst); m.valid) solids.push_back(m);
-  }
-  if (area.right <= 0 || area.bottom <= 0) {  // no size given: round what is solid and where he stands
-    area = boxOf(body, kNoRoomSize);
+bool Pilot::buildMap(const Zudoz& z, const rt::Instance* target, bool fresh) {
+  if (fresh || !walls_ || mapRoom_ != world_.roomIndex() || mapZudoz_ != z.id()) {
+    const rt::Mask body = rt::maskOf(z);
+    if (!body.valid) {
+      fail("Zudoz has no mask to find a way with");
+      return false;
+    }
+    const rt::RoomDef* room = world_.rooms().byIndex(world_.roomIndex());
+    Box area{0, 0, room ? room->layout.width : 0, room ? room->layout.height : 0};
+    std::vector<rt::Mask> solids;
+    for (const rt::Instance* inst : world_.instances()) {
+      if (!inst->alive() || !inst->solid || inst == &z) continue;
+      if (const rt::Mask m = rt::maskOf(*inst); m.valid) solids.push_back(m);
+    }
+    if (area.right <= 0 || area.bottom <= 0) {  // no size given: round what is solid and where he stands
+      area = boxOf(body, kNoRoomSize);
+      for (const rt::Mask& m : solids)
+        area = {std::min(area.left, m.left - kNoRoomSize), std::min(area.top, m.top - kNoRoomSize),
+                std::max(area.right, m.right + kNoRoomSize), std::max(area.bottom, m.bottom + kNoRoomSize)};
+    }
+    if (!PathGrid::fits(area.right - area.left, area.bottom - area.top)) {
+      fail("the room is too large for the pilot's map");
+      return false;
+    }
+    walls_ = std::make_unique<PathGrid>(area);
     for (const rt::Mask& m : solids)
-      area = {std::min(area.left, m.left - kNoRoomSize), std::min(area.top, m.top - kNoRoomSize),
-              std::max(area.right, m.right + kNoRoomSize), std::max(area.bottom, m.bottom + kNoRoomSize)};
+      walls_->block(originsMeeting(z, boxOf(m)),
+                    [&z, &m](Point p) { return rt::overlaps(rt::maskAt(z, p.x, p.y), m); });
+    walls_->finish();
+    mapRoom_ = world_.roomIndex();
+    mapZudoz_ = z.id();
   }
-  if (!PathGrid::fits(area.right - area.left, area.bottom - area.top)) {
-    fail("the room is too large for the pilot's map");
-    return false;
-  }
-  map_ = std::make_unique<PathGrid>(area);
-  for (const rt::Mask& m : solids)
-    map_->block(originsMeeting(z, boxOf(m)), [&z, &m](Point p) { return rt::overlaps(rt::maskAt(z, p.x, p.y), m); });
-  map_->finish();
+  map_ = std::make_unique<PathGrid>(*walls_);
   for (Point p : stuckAt_) map_->avoid(p, kStuckRadius);
   for (const rt::Instance* enemy : world_.listOf(EnemyParent::typeInfo()))
     if (enemy->alive() && enemy != target) map_->avoid({enemy->x, enemy->y}, kEnemyRadius);
-  mapRoom_ = world_.roomIndex();
-  mapZudoz_ = z.id();
   return true;
 }
 
-bool Pilot::plan(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt::Instance* target) {
-  if (!buildMap(z, target)) return false;
+bool Pilot::plan(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt::Instance* target, bool fresh) {
+  if (!buildMap(z, target, fresh)) return false;
   const int replans = course_ ? course_->replans : 0;
   course_ = std::make_unique<Course>();
   course_->way = map_->findPath({z.x, z.y}, goal);
@@ -426,7 +430,7 @@ bool Pilot::plan(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt
 bool Pilot::steer(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt::Instance* target, bool stopThere) {
   const bool stale = !course_ || mapRoom_ != world_.roomIndex() || mapZudoz_ != z.id() ||
                      distance(course_->leadsTo, aim) > kTargetMoved;
-  if (stale && !plan(z, goal, aim, target)) return false;
+  if (stale && !plan(z, goal, aim, target, false)) return false;
   Course& c = *course_;
   const Point at{z.x, z.y};
   while (c.at + 1 < c.way.size() && (distance(at, c.way[c.at]) < kPassed || map_->clearLine(at, c.way[c.at + 1])))
@@ -444,7 +448,7 @@ bool Pilot::steer(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const r
     }
     c.replans += 1;
     stuckAt_.push_back(at);
-    if (!plan(z, goal, aim, target)) return false;
+    if (!plan(z, goal, aim, target, true)) return false;
     return steer(z, goal, aim, target, stopThere);
   }
 
@@ -467,9 +471,19 @@ bool Pilot::steer(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const r
 }
 
 void Pilot::keepAway(const Zudoz& z, Point from) {
-  const double now = distance({z.x, z.y}, from);
+  // Away from the target, and from the other enemies near enough to matter.
+  std::vector<Point> near{from};
+  for (const rt::Instance* enemy : world_.listOf(EnemyParent::typeInfo()))
+    if (enemy->alive() && rt::pointDistance(z.x, z.y, enemy->x, enemy->y) < 2 * kKeepAway)
+      near.push_back({enemy->x, enemy->y});
+  auto nearest = [&near](Point p) {
+    double d = std::numeric_limits<double>::infinity();
+    for (Point e : near) d = std::min(d, distance(p, e));
+    return d;
+  };
+  const double now = nearest({z.x, z.y});
   if (now >= kKeepAway) return;
-  const auto [ax, ay] = bestStride(world_, z, -now, [&from](Point end) { return -distance(end, from); });
+  const auto [ax, ay] = bestStride(world_, z, -now, [&nearest](Point end) { return -nearest(end); });
   hold(ax, ay);
 }
 

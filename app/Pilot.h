@@ -62,9 +62,13 @@ class Pilot : public rt::InputSource {
   // there at the end of a walk); false with failure_ set when there is no way or he gets stuck. The way keeps
   // off the enemies but the target.
   bool steer(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt::Instance* target, bool stopThere);
-  bool plan(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt::Instance* target);
-  bool buildMap(const Zudoz& z, const rt::Instance* target);
-  void keepAway(const Zudoz& z, Point from);  // a stride away from `from` while he is near it
+  // A way over a new map; `fresh`: the walls looked at anew, in case something solid moved.
+  bool plan(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt::Instance* target, bool fresh);
+  // The map of the room's solid instances, made as he enters a room (or is made anew) and when asked `fresh`,
+  // and the map a way is planned over: a copy of it that keeps off where he got stuck and the enemies but
+  // the target.
+  bool buildMap(const Zudoz& z, const rt::Instance* target, bool fresh);
+  void keepAway(const Zudoz& z, Point from);  // a stride away from `from` and the enemies while one is near
   void hold(int ax, int ay);                  // the movement keys toward (ax, ay), each -1, 0 or 1
   static std::string place(double x, double y);
 
@@ -82,7 +86,7 @@ class Pilot : public rt::InputSource {
   bool pointerHeld_ = false, pointerWanted_ = false;
   Point pointerAt_, pointerWantedAt_;
 
-  std::unique_ptr<PathGrid> map_;
+  std::unique_ptr<PathGrid> walls_, map_;
   int mapRoom_ = -1;
   std::uint64_t mapZudoz_ = 0;
   std::unique_ptr<Course> course_;
