@@ -58,14 +58,10 @@ std::string parseSimOptions(const std::vector<std::string>& args, SimOptions& ou
       out.frames = n;
     } else if (a == "--every") {
       if (!value(v) || !wholeNumber(v, out.every)) return "--every needs a whole number";
-    } else if (a == "--slot") {
+    } else if (a == "--slot" || a == "--watch-slot") {
       std::uint64_t s = 0;
-      if (!value(v) || !wholeNumber(v, s) || s < 1 || s > 3) return "--slot needs 1, 2 or 3";
-      out.slot = static_cast<int>(s);
-    } else if (a == "--watch-slot") {
-      std::uint64_t s = 0;
-      if (!value(v) || !wholeNumber(v, s) || s < 1 || s > 3) return "--watch-slot needs 1, 2 or 3";
-      out.watchSlot = static_cast<int>(s);
+      if (!value(v) || !wholeNumber(v, s) || s < 1 || s > 3) return a + " needs 1, 2 or 3";
+      (a == "--slot" ? out.slot : out.watchSlot) = static_cast<int>(s);
     } else if (a == "--input") {
       if (!value(v) || v.empty()) return "--input needs a file";
       out.inputFile = v;
