@@ -25,12 +25,16 @@ void prepareContent() {
 }
 
 std::unique_ptr<rt::World> startGame(rt::Services services, std::uint64_t seed, int room) {
+  return startGame(rooms::table(), services, seed, room);
+}
+
+std::unique_ptr<rt::World> startGame(const rt::RoomTable& table, rt::Services services, std::uint64_t seed, int room) {
   // A room file that names something the game does not know stops the game here, not in the middle of play.
   if (std::string problems = rooms::check(); !problems.empty()) {
     std::fprintf(stderr, "the room files have problems:\n%s", problems.c_str());
     std::abort();
   }
-  auto world = std::make_unique<rt::World>(rooms::table(), services, seed);
+  auto world = std::make_unique<rt::World>(table, services, seed);
   world->start(room);
   return world;
 }

@@ -14,7 +14,9 @@ constexpr int kFirstRoom = 0;
 // the tests leave each sprite and sound to be made when it is first used.
 void prepareContent();
 
-// Makes the world on the given services and enters `room`.
+// Makes the world on the given services and enters `room`: on the game's rooms, or on a table of them that
+// outlives the world (the headless runner's, which adds a room read from a file).
 std::unique_ptr<rt::World> startGame(rt::Services services, std::uint64_t seed, int room = kFirstRoom);
+std::unique_ptr<rt::World> startGame(const rt::RoomTable& table, rt::Services services, std::uint64_t seed, int room);
 
 }  // namespace app

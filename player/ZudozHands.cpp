@@ -16,7 +16,6 @@
 namespace {
 
 constexpr double kPawNeedsRight = 2.5, kPawNeedsLeft = -5, kSwordNeeds = 2.5;
-constexpr double kPawReach = 50;
 
 // The costs fall as attack power grows, below zero for a strong enough dog: they are not clamped.
 double pawCost(const Zudoz& z) { return z.maxStamina / 9.2 + 9 - z.maxAttackPower + 3.23112; }
@@ -26,8 +25,8 @@ double swordCost(const Zudoz& z) { return z.maxStamina / 8.2 + 10 - z.maxAttackP
 void paw(Zudoz& z) {
   z.curStamina -= pawCost(z);
   if (const int facing = player::facingIndex(z))
-    rt::create<Action>(z.x + kPawReach * rt::dcos(player::facingAngle(facing)),
-                       z.y - kPawReach * rt::dsin(player::facingAngle(facing)));
+    rt::create<Action>(z.x + player::kPawReach * rt::dcos(player::facingAngle(facing)),
+                       z.y - player::kPawReach * rt::dsin(player::facingAngle(facing)));
 }
 
 void swing(Zudoz& z) {

@@ -14,6 +14,8 @@ inline int facingIndex(const Zudoz& z) {
 }
 // The angle a facing points along: 0, 90, 180 or 270.
 inline double facingAngle(int facing) { return 90.0 * (facing - 1); }
+// How far ahead of him, along his facing, an empty hand makes its paw probe (an Action).
+constexpr double kPawReach = 50;
 
 enum class LighterUse { Press, Hold };
 // One flame ahead of him and its stamina, while he lives, no PayHeart gates him and the lighter he owns is in
