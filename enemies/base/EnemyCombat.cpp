@@ -6,6 +6,7 @@
 #include "player/effects/Blood.h"
 #include "player/effects/Damage.h"
 #include "player/effects/Flame_small.h"
+#include "player/effects/Slime.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 
@@ -72,6 +73,12 @@ void EnemyParent::loadFire(Zudoz& z, double power, double hits) {
 
 void EnemyParent::loadPoison(Zudoz& z, double power, double hits) {
   load(z.poisonPower, z.poisonHits, z.poisonCounter, kPoisonShare, power, hits);
+}
+
+bool EnemyParent::swordContact() {
+  rt::create<Slime_small>(x, y);
+  if (on(canMove)) rebound = 1;
+  return rt::realEq(getHit, 0);
 }
 
 void EnemyParent::swordHit(double power, const enemies::SwordRule& rule) {

@@ -7,7 +7,6 @@
 #include "player/pickups/Hearts.h"
 #include "player/pickups/StaminaPickups.h"
 #include "runtime/assets/Sound.h"
-#include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "shell/PlaySound.h"
 
@@ -48,7 +47,8 @@ constexpr enemies::Combat kSliCombat{.touch = enemies::TouchMinimum::OneBelowTen
                                      .sword = {.minimum = 0.25, .coolDown = 10, .coolDownAtMinimum = 10},
                                      .flameCoolDown = 4};
 constexpr double kWaterTouchShare = 2.21;  // the water power's weight in the cold Slis' touch
-constexpr double kInFront = 5, kBehind = 4;
+// In front of Zudoz 5 steps nearer than he is, behind him 4 farther; the activity flag by the screen cell.
+constexpr enemies::FrameEnd kSliFrameEnd{.depth = {.inFront = 5, .behind = 4}, .activityWithCamera = true};
 constexpr const char* kHitSound = "snd_HitSli";
 
 // What a dying Sli leaves: three splats, then the items of its row, each by its chance.
@@ -141,12 +141,7 @@ void SliFamily::onFrame() {
   deathTest();
 }
 
-void SliFamily::onEndFrame() {
-  depthByZudoz(kInFront, kBehind);
-  activityWithCamera();
-  coolDown();
-  resetTint();
-}
+void SliFamily::onEndFrame() { frameEnd(kSliFrameEnd); }
 
 void SliFamily::onDraw() { drawByFacing(); }
 
@@ -169,9 +164,7 @@ void SliFamily::touch(Zudoz& z) {
 }
 
 void SliFamily::struck(Sword& sword) {
-  rt::create<Slime_small>(x, y);
-  if (on(canMove)) rebound = 1;
-  if (!rt::realEq(getHit, 0)) return;
+  if (!swordContact()) return;
   static const rt::Sound& hit = rt::Sounds::get(kHitSound);
   shell::playSound(hit);
   swordHit(sword.curAttackPower, row_.combat.sword);
