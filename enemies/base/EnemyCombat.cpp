@@ -18,6 +18,7 @@ constexpr double kLoadedCounter = 20;  // a load starts an idle channel's counte
 constexpr double kFireShare = 1.5, kPoisonShare = 1 / 2.5;
 constexpr int kMostHarmlessFlames = 6;
 constexpr double kFlameSpreadX = 15, kFlameAbove = 10, kFlameBelow = 15;
+constexpr double kClevernessShare = 14.3;  // a flame's damage grows by his cleverness over this
 
 // One status channel as a load sees it: its power, hits and counter, and the share of the enemy's power it
 // adds onto a power of 1 or more.
@@ -95,6 +96,17 @@ void EnemyParent::swordHit(double power, const enemies::SwordRule& rule) {
     z->curStamina -= 1;
 }
 
+double EnemyParent::flameDamage(const Zudoz& z, double plain, double fireWeight) {
+  return plain + z.myFireAddiction * fireWeight + z.myCleverness / kClevernessShare;
+}
+
+Flame_small* EnemyParent::flameAround() {
+  rt::Random& random = rt::world().random();
+  const double fx = x + random.realRange(-kFlameSpreadX, kFlameSpreadX);
+  const double fy = y + random.realRange(-kFlameAbove, kFlameBelow);
+  return rt::create<Flame_small>(fx, fy);
+}
+
 void EnemyParent::flameHit(Flame_small& flame, double damage, double coolDown) {
   damageP = damage;
   if (on(isBurning) || !on(flame.zudozMade)) return;
@@ -102,12 +114,7 @@ void EnemyParent::flameHit(Flame_small& flame, double damage, double coolDown) {
     curHealth -= damageP;
     rt::create<Damage>(x, y)->enemyDamage = damageP;
     // A few harmless flames show the burn.
-    rt::Random& random = rt::world().random();
-    for (auto n = random.whole(0, kMostHarmlessFlames); n > 0; --n) {
-      const double fx = x + random.realRange(-kFlameSpreadX, kFlameSpreadX);
-      const double fy = y + random.realRange(-kFlameAbove, kFlameBelow);
-      rt::create<Flame_small>(fx, fy)->active = 1;
-    }
+    for (auto n = rt::world().random().whole(0, kMostHarmlessFlames); n > 0; --n) flameAround()->active = 1;
     if (on(canMove)) rebound = 1;
     getHit = coolDown;
   }

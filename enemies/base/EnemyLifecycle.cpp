@@ -58,9 +58,9 @@ void EnemyParent::drop(enemies::Drops drops) {
   }
 }
 
-void EnemyParent::drawByFacing() {
+void EnemyParent::drawByFacing(rt::Color withTint, double downFrame) {
   opacity = appear / kFullyShown;
-  const rt::SpriteStyle style{.tint = tint, .opacity = opacity};
+  const rt::SpriteStyle style{.tint = withTint, .opacity = opacity};
   if (rt::realEq(myDirection, 0))
     rt::drawSprite(rightSprite, 0, x, y, style);
   else if (rt::realEq(myDirection, 90))
@@ -68,5 +68,5 @@ void EnemyParent::drawByFacing() {
   else if (rt::realEq(myDirection, 180))
     rt::drawSprite(leftSprite, 2, x, y, style);
   else if (rt::realEq(myDirection, 270))
-    rt::drawSprite(downSprite, 3, x, y, style);
+    rt::drawSprite(downSprite, downFrame, x, y, style);
 }

@@ -76,6 +76,11 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   // A flame touching a non-burning enemy: the player's flames hurt by `damage` out of cool-down, starting
   // `coolDown`, and are put out whether they hurt or not; other flames pass.
   void flameHit(Flame_small& flame, double damage, double coolDown);
+  // What a player's flame does before a member's own terms: `plain` + his fire addiction x `fireWeight` + his
+  // cleverness / 14.3.
+  static double flameDamage(const Zudoz& z, double plain, double fireWeight);
+  // A flame about the enemy, up to 15 px to either side, 10 px above and 15 px below it, with its defaults.
+  Flame_small* flameAround();
 
   // --- Lifecycle (EnemyLifecycle.cpp) ---
   // The bookkeeping of a frame end in its order: the depth rule, the activity flag, the hit cool-down and the
@@ -85,7 +90,9 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   void deathTest();  // destroyed at no health left
   bool killed() const { return curHealth <= 0; }
   void drop(enemies::Drops drops);
-  void drawByFacing();
+  void drawByFacing() { drawByFacing(tint, 3); }
+  // With a tint of its own, and the down facing's sub-image.
+  void drawByFacing(rt::Color withTint, double downFrame);
 
  private:
   void shove(Action& paw);

@@ -174,5 +174,5 @@ void SliFamily::burnt(Flame_small& flame) {
   const Zudoz* z = rt::first<Zudoz>();
   if (!z) return;
   const double water = row_.waterWeakensFlames ? waterPower : 0;
-  flameHit(flame, 0.2 - water + z->myFireAddiction / 5 + z->myCleverness / 14.3, row_.combat.flameCoolDown);
+  flameHit(flame, flameDamage(*z, 0.2 - water, 0.2), row_.combat.flameCoolDown);
 }
