@@ -30,7 +30,8 @@ rt::Path hive() {
 
 // The seams between the rings, in the jelly's dark tone, fading toward the light.
 void seams(rt::Canvas& canvas, const rt::Coverage& body) {
-  const float rings[][2] = {{kFloor - 14, kBodyW * 0.46f}, {kFloor - 24, kBodyW * 0.37f}, {kFloor - 32, kBodyW * 0.26f}};
+  const float rings[][2] = {
+      {kFloor - 14, kBodyW * 0.46f}, {kFloor - 24, kBodyW * 0.37f}, {kFloor - 32, kBodyW * 0.26f}};
   for (const auto& r : rings) {
     const rt::Path seam = rt::Path::ellipse(kCx, r[0], r[1], 2.2f);
     const rt::Path above = rt::Path::ellipse(kCx, r[0] - 1.2f, r[1] - 0.5f, 2.2f);
@@ -56,8 +57,8 @@ void paintNest(rt::Image& image, int picture) {
   rt::Canvas canvas(image);
   const auto facing = static_cast<Facing>(picture);
   rt::Dice dice(rt::hash(0x71, static_cast<std::uint32_t>(picture)));
-  const rt::Coverage body = jelly::body(canvas, hive(), jelly::kGreen, kFloor - kBodyH, kFloor, 0.95f,
-                                        {kCx - 10, kFloor - kBodyH + 8}, 6);
+  const rt::Coverage body =
+      jelly::body(canvas, hive(), jelly::kGreen, kFloor - kBodyH, kFloor, 0.95f, {kCx - 10, kFloor - kBodyH + 8}, 6);
   seams(canvas, body);
   jelly::bubbles(canvas, body, dice, 7, {kCx, kFloor - 18}, kBodyW * 0.3f, 12);
   switch (facing) {

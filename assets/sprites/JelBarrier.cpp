@@ -27,7 +27,8 @@ void paintBarrier(rt::Image& image, int) {
   const rt::Coverage m = jelly::body(canvas, slab, jelly::kGreen, top, kFloor, 0.85f, {kCx - 8, top + 7}, 5);
   // Streaks where the jelly runs down, lighter on the lit side.
   for (const float dx : {-7.0f, 1.0f, 8.0f}) {
-    const std::vector<rt::Point> run{{kCx + dx, top + 6 + dice.range(0, 4)}, {kCx + dx + 0.6f, kFloor - 8 - dice.range(0, 6)}};
+    const std::vector<rt::Point> run{{kCx + dx, top + 6 + dice.range(0, 4)},
+                                     {kCx + dx + 0.6f, kFloor - 8 - dice.range(0, 6)}};
     const rt::Argb tone = dx < 0 ? rt::withAlpha(pal::kHighlight, 0.28f) : rt::withAlpha(pal::kPoisonDark, 0.45f);
     canvas.fill(canvas.mask(shapes::stroke(run, 1.6f)).times(m), tone);
   }

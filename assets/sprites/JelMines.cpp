@@ -52,15 +52,16 @@ void paintMine(const MineLook& l, rt::Image& image, int picture) {
     const float a = n * kPi / 4 + kPi / 8;
     ball.add(rt::Path::circle(c.x + std::cos(a) * kRadius, c.y - std::sin(a) * kRadius, 2.1f));
   }
-  const jelly::Colours lit{rt::mix(kMineGel.top, pal::kFlameYellow, 0.35f * t), rt::mix(kMineGel.bottom, pal::kEmber, 0.3f * t),
-                           kMineGel.shade, kMineGel.core};
+  const jelly::Colours lit{rt::mix(kMineGel.top, pal::kFlameYellow, 0.35f * t),
+                           rt::mix(kMineGel.bottom, pal::kEmber, 0.3f * t), kMineGel.shade, kMineGel.core};
   const rt::Coverage m = jelly::body(canvas, ball, lit, c.y - kRadius - 2, c.y + kRadius + 2, 0.97f,
                                      {c.x - kRadius * 0.4f, c.y - kRadius * 0.45f}, 2.6f);
   // The heart: an ember that flares up as the fuse burns.
   const float r = kRadius * (0.4f + 0.2f * t);
   const rt::Argb hot = rt::ramp({pal::kEmber, pal::kTorchOrange, pal::kFlameYellow, pal::kFlameWhite}, t);
   canvas.fill(canvas.mask(rt::Path::circle(c.x + 0.5f, c.y + 0.5f, r * 1.8f)).times(m),
-              rt::Paint::radial({c.x + 0.5f, c.y + 0.5f}, r * 1.8f, rt::withAlpha(hot, 0.55f + 0.3f * t), rt::withAlpha(hot, 0)));
+              rt::Paint::radial({c.x + 0.5f, c.y + 0.5f}, r * 1.8f, rt::withAlpha(hot, 0.55f + 0.3f * t),
+                                rt::withAlpha(hot, 0)));
   canvas.fill(rt::Path::circle(c.x + 0.5f, c.y + 0.5f, r * 0.55f), rt::withAlpha(hot, 0.9f));
   canvas.outline(1, pal::kOutline);
   const float shadowW = l.flies ? kRadius * 0.8f : kRadius + 2;

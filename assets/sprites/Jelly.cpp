@@ -18,8 +18,9 @@ rt::Coverage body(rt::Canvas& canvas, const rt::Path& shape, const Colours& c, f
   const rt::Coverage m = canvas.mask(shape);
   canvas.fill(m, rt::Paint::linear({0, top}, rt::withAlpha(c.top, alpha), {0, floor}, rt::withAlpha(c.bottom, alpha)));
   const float h = floor - top;
-  canvas.fill(canvas.mask(rt::Path::rect(0, floor - std::max(2.0f, h * 0.18f), 4096, h)).times(m),
-              rt::Paint::linear({0, floor - h * 0.25f}, rt::withAlpha(c.shade, 0), {0, floor}, rt::withAlpha(c.shade, 0.8f)));
+  canvas.fill(
+      canvas.mask(rt::Path::rect(0, floor - std::max(2.0f, h * 0.18f), 4096, h)).times(m),
+      rt::Paint::linear({0, floor - h * 0.25f}, rt::withAlpha(c.shade, 0), {0, floor}, rt::withAlpha(c.shade, 0.8f)));
   canvas.shade(m, kWetLight);
   canvas.highlight(m, glint, glintRadius, 0.9f);
   return m;

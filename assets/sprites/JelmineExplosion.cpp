@@ -21,8 +21,8 @@ void paintBurst(rt::Image& image, int picture) {
   // The flash, gone after the first pictures.
   if (t < 0.5f) {
     const float r = 9 + 14 * t;
-    canvas.fill(rt::Path::circle(c.x, c.y, r),
-                rt::Paint::radial(c, r, rt::withAlpha(pal::kFlameWhite, 0.9f - 1.6f * t), rt::withAlpha(pal::kFlameYellow, 0)));
+    canvas.fill(rt::Path::circle(c.x, c.y, r), rt::Paint::radial(c, r, rt::withAlpha(pal::kFlameWhite, 0.9f - 1.6f * t),
+                                                                 rt::withAlpha(pal::kFlameYellow, 0)));
   }
   // The jelly flung out in a ring, the drops smaller and clearer the farther they fly.
   constexpr int kDrops = 12;

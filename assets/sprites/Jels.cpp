@@ -31,26 +31,44 @@ struct JelLook {
 
 const JelLook kLooks[] = {
     {"spr_E_Jel", 22, 19, jelly::kGreen, 0.88f, Mark::None, 0x61},
-    {"spr_RedJel", 23, 20,
-     {rt::mix(pal::kTorchOrange, pal::kClothRed, 0.35f), pal::kClothRed, pal::kBlood, rt::mix(pal::kEmber, pal::kFlameYellow, 0.3f)},
-     0.9f, Mark::Flames, 0x62},
-    {"spr_BlueJel", 24, 21,
+    {"spr_RedJel",
+     23,
+     20,
+     {rt::mix(pal::kTorchOrange, pal::kClothRed, 0.35f), pal::kClothRed, pal::kBlood,
+      rt::mix(pal::kEmber, pal::kFlameYellow, 0.3f)},
+     0.9f,
+     Mark::Flames,
+     0x62},
+    {"spr_BlueJel",
+     24,
+     21,
      {rt::mix(pal::kStoneGlint, pal::kSlime, 0.45f), rt::mix(pal::kClothBlue, pal::kSlime, 0.35f), pal::kDungeonBlue,
       pal::kClothBlue},
-     0.78f, Mark::Bubbles, 0x63},
-    {"spr_YellowJel", 24, 21,
-     {pal::kFlameYellow, rt::mix(pal::kFlameYellow, pal::kTorchOrange, 0.35f), rt::mix(pal::kTorchOrange, pal::kRust, 0.4f),
-      pal::kFlameWhite},
-     0.88f, Mark::Bolt, 0x64},
-    {"spr_BrownJel", 27, 23,
-     {rt::mix(pal::kSandstone, pal::kEarth, 0.4f), pal::kEarth, pal::kEarthDark, rt::mix(pal::kEarthDark, pal::kShadow, 0.3f)},
-     0.94f, Mark::Salt, 0x65},
+     0.78f,
+     Mark::Bubbles,
+     0x63},
+    {"spr_YellowJel",
+     24,
+     21,
+     {pal::kFlameYellow, rt::mix(pal::kFlameYellow, pal::kTorchOrange, 0.35f),
+      rt::mix(pal::kTorchOrange, pal::kRust, 0.4f), pal::kFlameWhite},
+     0.88f,
+     Mark::Bolt,
+     0x64},
+    {"spr_BrownJel",
+     27,
+     23,
+     {rt::mix(pal::kSandstone, pal::kEarth, 0.4f), pal::kEarth, pal::kEarthDark,
+      rt::mix(pal::kEarthDark, pal::kShadow, 0.3f)},
+     0.94f,
+     Mark::Salt,
+     0x65},
 };
 const JelLook& kE_Jel = kLooks[0];
 
 constexpr int kFacings = 4;
-constexpr int kWobbles = 5;    // pictures of the E_Jel's animated down facing
-constexpr float kMargin = 4;   // room round the body for the outline and the shadow
+constexpr int kWobbles = 5;      // pictures of the E_Jel's animated down facing
+constexpr float kMargin = 4;     // room round the body for the outline and the shadow
 constexpr float kCrownRoom = 7;  // above the body, for the RedJel's flames and the BrownJel's crystals
 
 struct Frame {
@@ -113,14 +131,16 @@ void face(rt::Canvas& canvas, const Body& b) {
       const float ex = cx + side * w * 0.2f;
       jelly::eye(canvas, {ex, eyeY}, r, 0);
       if (angry)
-        canvas.fill(rt::Path::line({ex - side * r * 1.3f, eyeY - r * 1.8f}, {ex + side * r * 0.7f, eyeY - r * 1.1f}, 1.2f),
-                    pal::kOutline);
+        canvas.fill(
+            rt::Path::line({ex - side * r * 1.3f, eyeY - r * 1.8f}, {ex + side * r * 0.7f, eyeY - r * 1.1f}, 1.2f),
+            pal::kOutline);
     }
     canvas.fill(rt::Path::ellipse(cx, eyeY + r * 2.2f, r * 1.1f, r * 0.5f), mouth);
     return;
   }
   const float dir = b.mirrored() ? -1.0f : 1.0f;
-  const rt::Point near = b.place(rt::Point{cx + w * 0.14f, eyeY}), far = b.place(rt::Point{cx + w * 0.34f, eyeY + 0.3f});
+  const rt::Point near = b.place(rt::Point{cx + w * 0.14f, eyeY}),
+                  far = b.place(rt::Point{cx + w * 0.34f, eyeY + 0.3f});
   jelly::eye(canvas, near, r, dir * r * 0.35f);
   jelly::eye(canvas, far, r * 0.8f, dir * r * 0.3f);
   if (angry)
@@ -172,11 +192,14 @@ void salt(rt::Canvas& canvas, const Body& b, rt::Dice& dice) {
   for (int n = 0; n < 4; ++n) {
     const float x = b.f.cx + (n - 1.5f) * w * 0.2f + dice.range(-1, 1), s = dice.range(3.2f, 4.4f);
     const float y = top + 1 + std::abs(n - 1.5f) * 1.6f;
-    const rt::Path crystal = rt::Path::polygon({{x - s * 0.5f, y + s * 0.35f}, {x - s * 0.25f, y - s * 0.7f},
-                                                {x + s * 0.5f, y - s * 0.45f}, {x + s * 0.45f, y + s * 0.5f}})
+    const rt::Path crystal = rt::Path::polygon({{x - s * 0.5f, y + s * 0.35f},
+                                                {x - s * 0.25f, y - s * 0.7f},
+                                                {x + s * 0.5f, y - s * 0.45f},
+                                                {x + s * 0.45f, y + s * 0.5f}})
                                  .rotated(dice.range(-25, 25), {x, y});
     canvas.fill(shapes::outlined(crystal, 1.1f), rt::withAlpha(pal::kOutline, 0.8f));
-    canvas.fill(canvas.mask(crystal), rt::Paint::linear({x - s, y - s}, pal::kFlameWhite, {x + s, y + s}, pal::kBoneShade));
+    canvas.fill(canvas.mask(crystal),
+                rt::Paint::linear({x - s, y - s}, pal::kFlameWhite, {x + s, y + s}, pal::kBoneShade));
   }
 }
 
@@ -192,19 +215,21 @@ void paintJel(const JelLook& l, rt::Image& image, Facing facing, float squash) {
   const float back = b.side() ? -w * 0.12f : 0;
   jelly::core(canvas, cube, l.colours, b.place(rt::Point{b.f.cx + back, b.f.floor - h * 0.4f}), w * 0.24f, h * 0.2f);
   if (l.mark == Mark::Flames) embers(canvas, b, cube, dice);
-  if (l.mark == Mark::Bubbles) jelly::bubbles(canvas, cube, dice, 6, {b.f.cx, b.f.floor - h * 0.45f}, w * 0.35f, h * 0.3f);
+  if (l.mark == Mark::Bubbles)
+    jelly::bubbles(canvas, cube, dice, 6, {b.f.cx, b.f.floor - h * 0.45f}, w * 0.35f, h * 0.3f);
   if (l.mark == Mark::Bolt) bolt(canvas, b, cube);
   face(canvas, b);
   if (l.mark == Mark::Salt) salt(canvas, b, dice);
   if (l.mark == Mark::Flames) flames(canvas, b);
   canvas.outline(1, pal::kOutline);
-  canvas.softShadow(rt::Path::ellipse(b.f.cx + 1, b.f.floor, w / 2 + 1.5f, 2.5f), 1.2f, rt::withAlpha(pal::kOutline, 0.4f),
-                    rt::Canvas::Layer::Behind);
+  canvas.softShadow(rt::Path::ellipse(b.f.cx + 1, b.f.floor, w / 2 + 1.5f, 2.5f), 1.2f,
+                    rt::withAlpha(pal::kOutline, 0.4f), rt::Canvas::Layer::Behind);
 }
 
 rt::Sprite jelSprite(const JelLook& l, const char* name, int frames, std::function<void(rt::Image&, int)> paint) {
   const Frame f = frameOf(l);
-  rt::Sprite s = rt::wholeSprite(name, static_cast<int>(f.w), static_cast<int>(f.h), f.cx, f.floor, frames, std::move(paint));
+  rt::Sprite s =
+      rt::wholeSprite(name, static_cast<int>(f.w), static_cast<int>(f.h), f.cx, f.floor, frames, std::move(paint));
   s.boxLeft = f.cx - l.width * 0.42f;
   s.boxRight = f.cx + l.width * 0.42f;
   s.boxTop = f.floor - l.height * 0.6f;

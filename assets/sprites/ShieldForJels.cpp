@@ -34,8 +34,8 @@ void buckler(rt::Canvas& canvas, rt::Point c, float rx, float ry, bool back) {
     return;
   }
   const rt::Coverage boss = canvas.mask(rt::Path::ellipse(c.x, c.y, rx * 0.3f, ry * 0.3f));
-  canvas.fill(boss, rt::Paint::linear({c.x - rx * 0.3f, c.y - ry * 0.3f}, pal::kSandstoneLight, {c.x + rx * 0.3f, c.y + ry * 0.3f},
-                                      pal::kRust));
+  canvas.fill(boss, rt::Paint::linear({c.x - rx * 0.3f, c.y - ry * 0.3f}, pal::kSandstoneLight,
+                                      {c.x + rx * 0.3f, c.y + ry * 0.3f}, pal::kRust));
   canvas.highlight(boss, {c.x - rx * 0.1f, c.y - ry * 0.12f}, rx * 0.15f, 0.8f);
 }
 

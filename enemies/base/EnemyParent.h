@@ -87,7 +87,7 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   // tint reset, by the member's row.
   void frameEnd(const enemies::FrameEnd& e);
   void fade(double radius);  // enemies::fade of its own appear
-  void deathTest();  // destroyed at no health left
+  void deathTest();          // destroyed at no health left
   bool killed() const { return curHealth <= 0; }
   void drop(enemies::Drops drops);
   void drawByFacing() { drawByFacing(tint, 3); }

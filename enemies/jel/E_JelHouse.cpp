@@ -41,9 +41,12 @@ constexpr double kBreedBelow = 85;  // px: where the breed comes out
 
 // What it leaves: three splats and hearts below it.
 constexpr Spread kNone{}, kSlimeUp{-40, -40}, kHeartX{-20, 20}, kHeartY{40, 40};
-constexpr Drop kDrops[] = {{&Slime_medium::typeInfo},          {&Slime_small::typeInfo, 1, kNone, kSlimeUp},
-                           {&Slime_medium::typeInfo},          {&Heart_5::typeInfo, 6, kHeartX, kHeartY},
-                           {&Heart_1::typeInfo, 1, kHeartX, kHeartY}, {&Heart_1::typeInfo, 1, kHeartX, kHeartY}};
+constexpr Drop kDrops[] = {{&Slime_medium::typeInfo},
+                           {&Slime_small::typeInfo, 1, kNone, kSlimeUp},
+                           {&Slime_medium::typeInfo},
+                           {&Heart_5::typeInfo, 6, kHeartX, kHeartY},
+                           {&Heart_1::typeInfo, 1, kHeartX, kHeartY},
+                           {&Heart_1::typeInfo, 1, kHeartX, kHeartY}};
 
 // The breed of a nest made on journey p.
 std::string breedOf(double p) {

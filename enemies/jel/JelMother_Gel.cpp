@@ -12,13 +12,13 @@ RT_REGISTER(JelMother_Gel)
 namespace {
 
 constexpr double kLife = 500;
-constexpr double kBehindZudoz = 200;    // depth steps behind him, behind all that sorts itself near him
-constexpr double kFullyShown = 200;     // life from which it is drawn fully opaque
-constexpr double kGone = 5;             // below this life it is removed
-constexpr int kCrowd = 50;              // more puddles than this all age faster
-constexpr double kCrowdAging = 6;       // a frame, on top of the screen cell's
-constexpr double kMostTempoHits = 10;   // the load stops adding at this many ticks
-constexpr double kTempoCounter = 20;    // an idle channel's counter starts here
+constexpr double kBehindZudoz = 200;   // depth steps behind him, behind all that sorts itself near him
+constexpr double kFullyShown = 200;    // life from which it is drawn fully opaque
+constexpr double kGone = 5;            // below this life it is removed
+constexpr int kCrowd = 50;             // more puddles than this all age faster
+constexpr double kCrowdAging = 6;      // a frame, on top of the screen cell's
+constexpr double kMostTempoHits = 10;  // the load stops adding at this many ticks
+constexpr double kTempoCounter = 20;   // an idle channel's counter starts here
 constexpr int kLooks = 4;
 
 }  // namespace

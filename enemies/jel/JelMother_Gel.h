@@ -10,7 +10,7 @@ class Zudoz;
 class JelMother_Gel final : public rt::Instance {
   RT_OBJECT(JelMother_Gel, rt::Instance)
  public:
-  double counter = 500;   // life; its opacity is counter / 200
+  double counter = 500;    // life; its opacity is counter / 200
   double tempoPower = -1;  // added to his tempo power by the load
   double tempoHits = 1;    // added to his tempo ticks by the load
 

@@ -62,10 +62,10 @@ constexpr enemies::FrameEnd jelFrameEnd(std::optional<double> behind, bool tintR
 
 constexpr double kListenRadius = 32;
 constexpr double kWhiteAsNumber = 0xFFFFFF;  // the RedJel's colour
-constexpr int kShieldDraw = 4;                // one E_Jel in this many carries a shield
-constexpr double kDownAnimation = 0.2;        // sub-images a frame of the animated down facing
-constexpr double kJitter = 1;                 // px either way on each axis
-constexpr int kShedOneIn = 3;                 // a burning RedJel sheds a flame in one frame of this many
+constexpr int kShieldDraw = 4;               // one E_Jel in this many carries a shield
+constexpr double kDownAnimation = 0.2;       // sub-images a frame of the animated down facing
+constexpr double kJitter = 1;                // px either way on each axis
+constexpr int kShedOneIn = 3;                // a burning RedJel sheds a flame in one frame of this many
 constexpr double kFacingDown = 270;
 constexpr JelFlames kPlainFlames{.plain = 0.2, .fireWeight = 0.2};
 // Flames on a charged or salted body: half its bolt power and two and a half times his fire addiction.

@@ -40,12 +40,12 @@ struct JelRow {
   enemies::Movement movement;
   enemies::Combat combat;
   enemies::FrameEnd frameEnd;
-  bool burns = false;              // burning while Zudoz is near and it is out of cool-down
-  bool jitters = false;            // shakes while it chases
-  bool steersOnLastSight = false;  // steers before its sight test, on what the last frame saw
-  bool mayCarryShield = false;     // from the second journey on, one in four is made with a shield
-  bool redWhileHit = false;        // shows its cool-down red, whatever its tint
-  bool waterTouch = false;         // the touch adds its water power
+  bool burns = false;                 // burning while Zudoz is near and it is out of cool-down
+  bool jitters = false;               // shakes while it chases
+  bool steersOnLastSight = false;     // steers before its sight test, on what the last frame saw
+  bool mayCarryShield = false;        // from the second journey on, one in four is made with a shield
+  bool redWhileHit = false;           // shows its cool-down red, whatever its tint
+  bool waterTouch = false;            // the touch adds its water power
   std::optional<JelFlames> flames{};  // none: flames pass it
   bool killGuard = false;             // drops only when killed
   enemies::Drops drops;               // what it leaves after its puddle and slime
