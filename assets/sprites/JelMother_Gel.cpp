@@ -30,10 +30,10 @@ void paintPuddle(rt::Image& image, int look) {
     const float side = dice.real() < 0.5f ? -1.0f : 1.0f;
     spill.add(rt::Path::circle(kCx + side * (rx + dice.range(2, 4)), kCy + dice.range(-3, 3), dice.range(1, 1.8f)));
   }
-  const rt::Coverage m = jelly::body(canvas, spill, jelly::kGreen, kCy - ry - 3, kCy + ry + 3, 0.62f,
+  const rt::Coverage m = jelly::body(canvas, spill, jelly::kGreen, kCy - ry - 3, kCy + ry + 3, 0.85f,
                                      {kCx - rx * 0.4f, kCy - ry * 0.4f}, 3);
   jelly::bubbles(canvas, m, dice, 2, {kCx + 2, kCy}, rx * 0.5f, ry * 0.4f);
-  canvas.outline(1, rt::withAlpha(pal::kPoisonDark, 0.55f));
+  canvas.outline(1, rt::withAlpha(pal::kPoisonDark, 0.8f));
 }
 
 const struct RegisterPuddle {

@@ -29,40 +29,21 @@ struct JelLook {
   std::uint32_t seed;
 };
 
+const jelly::Colours kEmberGel{rt::mix(pal::kTorchOrange, pal::kClothRed, 0.35f), pal::kClothRed, pal::kBlood,
+                               rt::mix(pal::kEmber, pal::kFlameYellow, 0.3f)};
+const jelly::Colours kWaterGel{rt::mix(pal::kStoneGlint, pal::kSlime, 0.45f),
+                               rt::mix(pal::kClothBlue, pal::kSlime, 0.35f), pal::kDungeonBlue, pal::kClothBlue};
+const jelly::Colours kBoltGel{rt::mix(pal::kFlameYellow, pal::kFlameWhite, 0.45f), pal::kFlameYellow, pal::kTorchOrange,
+                              pal::kFlameWhite};
+const jelly::Colours kSaltGel{rt::mix(pal::kSandstone, pal::kEarth, 0.4f), pal::kEarth, pal::kEarthDark,
+                              rt::mix(pal::kEarthDark, pal::kShadow, 0.3f)};
+
 const JelLook kLooks[] = {
     {"spr_E_Jel", 22, 19, jelly::kGreen, 0.88f, Mark::None, 0x61},
-    {"spr_RedJel",
-     23,
-     20,
-     {rt::mix(pal::kTorchOrange, pal::kClothRed, 0.35f), pal::kClothRed, pal::kBlood,
-      rt::mix(pal::kEmber, pal::kFlameYellow, 0.3f)},
-     0.9f,
-     Mark::Flames,
-     0x62},
-    {"spr_BlueJel",
-     24,
-     21,
-     {rt::mix(pal::kStoneGlint, pal::kSlime, 0.45f), rt::mix(pal::kClothBlue, pal::kSlime, 0.35f), pal::kDungeonBlue,
-      pal::kClothBlue},
-     0.78f,
-     Mark::Bubbles,
-     0x63},
-    {"spr_YellowJel",
-     24,
-     21,
-     {pal::kFlameYellow, rt::mix(pal::kFlameYellow, pal::kTorchOrange, 0.35f),
-      rt::mix(pal::kTorchOrange, pal::kRust, 0.4f), pal::kFlameWhite},
-     0.88f,
-     Mark::Bolt,
-     0x64},
-    {"spr_BrownJel",
-     27,
-     23,
-     {rt::mix(pal::kSandstone, pal::kEarth, 0.4f), pal::kEarth, pal::kEarthDark,
-      rt::mix(pal::kEarthDark, pal::kShadow, 0.3f)},
-     0.94f,
-     Mark::Salt,
-     0x65},
+    {"spr_RedJel", 23, 20, kEmberGel, 0.9f, Mark::Flames, 0x62},
+    {"spr_BlueJel", 24, 21, kWaterGel, 0.78f, Mark::Bubbles, 0x63},
+    {"spr_YellowJel", 24, 21, kBoltGel, 0.97f, Mark::Bolt, 0x64},
+    {"spr_BrownJel", 27, 23, kSaltGel, 0.94f, Mark::Salt, 0x65},
 };
 const JelLook& kE_Jel = kLooks[0];
 
@@ -93,12 +74,7 @@ struct Body {
   float height() const { return look.height * (1 - squash); }
   float crown() const { return f.floor - height(); }
   rt::Point place(rt::Point p) const { return mirrored() ? rt::Point{f.w - p.x, p.y} : p; }
-  rt::Path place(rt::Path s) const {
-    if (mirrored())
-      for (auto& contour : s.contours)
-        for (rt::Point& p : contour) p.x = f.w - p.x;
-    return s;
-  }
+  rt::Path place(const rt::Path& s) const { return mirrored() ? shapes::mirrored(s, f.w) : s; }
 };
 
 // The cube: a rounded block, its foot spread on the floor.

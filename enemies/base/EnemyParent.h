@@ -41,6 +41,9 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   // Every sheet value back to where it starts before a type fills it (0, no monster, no sprites): what an
   // instance brought into the type by a type change is never kept.
   void clearSheet() { static_cast<enemies::StatSheet&>(*this) = enemies::StatSheet{}; }
+  // The first steps of a member's making, in their order: the danger marker, the sheet cleared, its stats at
+  // the playthrough (which it returns for the rest of the row), its looks and its movement.
+  double startSheet(const enemies::Stats& stats, const char* spriteName, const enemies::Movement& m);
 
   // --- Movement (EnemyMovement.cpp): the steps of the frame in their usual order ---
   void turnTimer() {

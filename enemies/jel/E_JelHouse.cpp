@@ -62,12 +62,7 @@ void E_JelHouse::describe(rt::TypeBuilder<E_JelHouse>& t) {
 }
 
 void E_JelHouse::onCreate() {
-  leaveDangerMarker();
-  clearSheet();
-  const double p = playthrough();
-  takeStats(kStats, p);
-  takeLooks("spr_E_JelHouse");
-  takeMovement(kMoves);
+  const double p = startSheet(kStats, "spr_E_JelHouse", kMoves);
   canMove = 0;
   canHurtOnTouch = 1;
   canSummon = 1;

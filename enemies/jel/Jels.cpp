@@ -165,14 +165,9 @@ void JelFamily::describe(rt::TypeBuilder<JelFamily>& t) {
 }
 
 void JelFamily::onCreate() {
-  leaveDangerMarker();
-  clearSheet();
-  const double p = playthrough();
-  takeStats(row_.stats, p);
+  const double p = startSheet(row_.stats, row_.sprite, row_.movement);
   curPower = row_.curPower.at(p);
-  takeLooks(row_.sprite);
   if (row_.downSprite) downSprite = rt::sprite(row_.downSprite);
-  takeMovement(row_.movement);
   listenRadius = kListenRadius;
   canMove = 1;
   canHurtOnTouch = 1;

@@ -113,12 +113,7 @@ void SliFamily::describe(rt::TypeBuilder<SliFamily>& t) {
 }
 
 void SliFamily::onCreate() {
-  leaveDangerMarker();
-  clearSheet();
-  const double p = playthrough();
-  takeStats(row_.stats, p);
-  takeLooks(row_.sprite);
-  takeMovement(row_.movement);
+  const double p = startSheet(row_.stats, row_.sprite, row_.movement);
   canMove = 1;
   canDash = 1;
   canHurtOnTouch = 1;

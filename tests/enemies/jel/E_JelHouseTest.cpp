@@ -153,7 +153,7 @@ TEST_F(Nest, ANestNamingNoTypeThatCanBeMadeBreedsNothing) {
 TEST_F(Nest, FacesHimOnlyWhileHisBoxCoversItAndTurnsAtRandomOtherwise) {
   Zudoz& z = field();
   E_JelHouse& n = nestAt(0);  // on his own spot
-  n.y = z.y + 10;            // his box reaches 24 px below his origin: he covers it, 10 px lower than he is
+  n.y = z.y + 10;             // his box reaches 24 px below his origin: he covers it, 10 px lower than he is
   step();
   EXPECT_EQ(n.seeingZudoz, 1);
   EXPECT_EQ(n.myDirection, 90) << "he is up";

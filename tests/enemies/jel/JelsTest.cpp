@@ -57,8 +57,8 @@ class Jels : public EnemyFixture {
 
 struct SheetCase {
   const char* member;
-  double health, maxPower, power, defense, stamina;         // per playthrough (defense: the E_Jel's p - 0.5)
-  double fire, fireHits, water, bolt, salt, saltHits;       // fireHits 2 + p, saltHits 1 + p: at p
+  double health, maxPower, power, defense, stamina;    // per playthrough (defense: the E_Jel's p - 0.5)
+  double fire, fireHits, water, bolt, salt, saltHits;  // fireHits 2 + p, saltHits 1 + p: at p
   double speed, sight, turn, hop, summon, cold, burning;
 };
 
@@ -145,7 +145,7 @@ TEST_F(Jels, AChasingRedJelOrE_JelJittersAndTheOthersDoNot) {
   for (const char* member : {"RedJel", "E_Jel", "BlueJel", "YellowJel", "BrownJel"}) {
     Zudoz& z = field();
     JelFamily& e = makeNamed(member, z.x + 40, z.y - 40);
-    e.seeingZudoz = 1;  // the E_Jel steers on what the last frame saw
+    e.seeingZudoz = 1;   // the E_Jel steers on what the last frame saw
     e.moveTimer = 1000;  // and never hops
     e.moveTimerMax = 2000;
     int offTheGrid = 0;
@@ -228,19 +228,18 @@ TEST_P(JelTouch, TakesByTheMembersMinimumRule) {
   EXPECT_EQ(e.rebound, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jels, JelTouch,
-    ::testing::Values(TouchCase{"RedJelAtTheTenth", "RedJel", 1, "myProtection=3.95\n", 1, 1},
-                      TouchCase{"RedJelAboveIt", "RedJel", 1, "myProtection=3.8\n", 0.2, 1},
-                      TouchCase{"E_JelAtTheTenth", "E_Jel", 1, "myProtection=1.95\n", 0.1, 1},
-                      TouchCase{"E_JelBelowZero", "E_Jel", 1, "myProtection=5\n", 0.1, 1},
-                      TouchCase{"E_JelOfTheSecondJourney", "E_Jel", 2, "", 3, 1},
-                      TouchCase{"BlueJelWithItsWater", "BlueJel", 1, "myProtection=3.5\n", 0.5, 1},
-                      TouchCase{"BlueJelAtExactlyZero", "BlueJel", 1, "myProtection=4\n", 0, 0},
-                      TouchCase{"BlueJelBelowZero", "BlueJel", 1, "myProtection=4.25\n", 1, 1},
-                      TouchCase{"YellowJelWithoutWater", "YellowJel", 1, "", 3, 1},
-                      TouchCase{"BrownJelAtExactlyZero", "BrownJel", 1, "myProtection=5\n", 0, 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Jels, JelTouch,
+                         ::testing::Values(TouchCase{"RedJelAtTheTenth", "RedJel", 1, "myProtection=3.95\n", 1, 1},
+                                           TouchCase{"RedJelAboveIt", "RedJel", 1, "myProtection=3.8\n", 0.2, 1},
+                                           TouchCase{"E_JelAtTheTenth", "E_Jel", 1, "myProtection=1.95\n", 0.1, 1},
+                                           TouchCase{"E_JelBelowZero", "E_Jel", 1, "myProtection=5\n", 0.1, 1},
+                                           TouchCase{"E_JelOfTheSecondJourney", "E_Jel", 2, "", 3, 1},
+                                           TouchCase{"BlueJelWithItsWater", "BlueJel", 1, "myProtection=3.5\n", 0.5, 1},
+                                           TouchCase{"BlueJelAtExactlyZero", "BlueJel", 1, "myProtection=4\n", 0, 0},
+                                           TouchCase{"BlueJelBelowZero", "BlueJel", 1, "myProtection=4.25\n", 1, 1},
+                                           TouchCase{"YellowJelWithoutWater", "YellowJel", 1, "", 3, 1},
+                                           TouchCase{"BrownJelAtExactlyZero", "BrownJel", 1, "myProtection=5\n", 0, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // --- The RedJel's fire ---
 
@@ -386,7 +385,8 @@ TEST_P(JelSword, LandsOutOfCoolDownWithAJelSound) {
 INSTANTIATE_TEST_SUITE_P(Jels, JelSword,
                          ::testing::Values(SwordCase{"E_JelAtTheMinimum", "E_Jel", "maxAttackPower=0.6\n", 0.25, 3},
                                            SwordCase{"E_Jel", "E_Jel", "maxAttackPower=2\n", 1.5, 3},
-                                           SwordCase{"BrownJelAtTheMinimum", "BrownJel", "maxAttackPower=3.7\n", 0.25, 5},
+                                           SwordCase{"BrownJelAtTheMinimum", "BrownJel", "maxAttackPower=3.7\n", 0.25,
+                                                     5},
                                            SwordCase{"RedJel", "RedJel", "maxAttackPower=3\n", 2, 3}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -430,18 +430,18 @@ TEST_P(JelFlames, HurtByTheMembersFormula) {
 // With a new slot's fire addiction and cleverness of 1: 0.2 + 1 / 5 + 1 / 14.3, and 2.5 + 1 / 14.3 plus half the
 // bolt power (the YellowJel's 2 of the first journey).
 constexpr double kPlain = 0.2 + 0.2 + 1 / 14.3, kSalted = 2.5 + 1 / 14.3, kCharged = 1 + kSalted;
-INSTANTIATE_TEST_SUITE_P(
-    Jels, JelFlames,
-    ::testing::Values(FlameCase{"E_Jel", "E_Jel", 1, 0, kPlain, true, false},
-                      FlameCase{"E_JelInCoolDown", "E_Jel", 1, 2, 0, true, false},
-                      FlameCase{"E_JelLetsAnothersPass", "E_Jel", 0, 0, 0, false, false},
-                      FlameCase{"YellowJel", "YellowJel", 1, 0, kCharged, true, true},
-                      FlameCase{"YellowJelInCoolDownStillSounds", "YellowJel", 1, 2, 0, true, true},
-                      FlameCase{"YellowJelEatsAnothers", "YellowJel", 0, 0, 0, true, false},
-                      FlameCase{"BrownJel", "BrownJel", 1, 0, kSalted, true, false},
-                      FlameCase{"RedJelShrugsOff", "RedJel", 1, 0, 0, false, false},
-                      FlameCase{"BlueJelShrugsOff", "BlueJel", 1, 0, 0, false, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Jels, JelFlames,
+                         ::testing::Values(FlameCase{"E_Jel", "E_Jel", 1, 0, kPlain, true, false},
+                                           FlameCase{"E_JelInCoolDown", "E_Jel", 1, 2, 0, true, false},
+                                           FlameCase{"E_JelLetsAnothersPass", "E_Jel", 0, 0, 0, false, false},
+                                           FlameCase{"YellowJel", "YellowJel", 1, 0, kCharged, true, true},
+                                           FlameCase{"YellowJelInCoolDownStillSounds", "YellowJel", 1, 2, 0, true,
+                                                     true},
+                                           FlameCase{"YellowJelEatsAnothers", "YellowJel", 0, 0, 0, true, false},
+                                           FlameCase{"BrownJel", "BrownJel", 1, 0, kSalted, true, false},
+                                           FlameCase{"RedJelShrugsOff", "RedJel", 1, 0, 0, false, false},
+                                           FlameCase{"BlueJelShrugsOff", "BlueJel", 1, 0, 0, false, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // --- Depth, look and drops ---
 
