@@ -215,10 +215,11 @@ rt::Sprite jelSprite(const JelLook& l, const char* name, int frames, std::functi
 
 const struct RegisterJels {
   RegisterJels() {
+    // The E_Jel's still sprite holds only right, up and left: facing down it wobbles in a sprite of its own.
     for (const JelLook& l : kLooks)
-      rt::Sprites::add(jelSprite(l, l.name, kFacings, [&l](rt::Image& image, int facing) {
-        paintJel(l, image, static_cast<Facing>(facing), 0);
-      }));
+      rt::Sprites::add(
+          jelSprite(l, l.name, &l == &kE_Jel ? kFacings - 1 : kFacings,
+                    [&l](rt::Image& image, int facing) { paintJel(l, image, static_cast<Facing>(facing), 0); }));
     // The E_Jel facing down wobbles: wider and lower, then taller and narrower, and back.
     rt::Sprites::add(jelSprite(kE_Jel, "spr_E_JelDown", kWobbles, [](rt::Image& image, int picture) {
       const float squash = 0.08f * std::sin(2 * std::numbers::pi_v<float> * picture / kWobbles);

@@ -652,13 +652,12 @@ TEST_F(Jels, AShieldEndsTheSwingThatTouchesIt) {
   EXPECT_EQ(rt::count<Damage>(), 0);
 
   // Within reach, the stroke of the frame that meets both lands, and nothing after it.
-  field(2);
-  JelFamily& near = stillNamed("E_Jel", z.x + 30, z.y + 10);
+  Zudoz& again = field(2);
+  JelFamily& near = stillNamed("E_Jel", again.x + 30, again.y + 10);
   near.canHurtOnTouch = 0;
   shieldFor(near);
-  near.x = z.x + 30;
   step();
-  make<Sword>(z.x, z.y);
+  make<Sword>(again.x, again.y);
   steps(6);
   EXPECT_EQ(rt::count<Sword>(), 0);
   EXPECT_EQ(rt::count<Damage>(), 1) << "an unshielded E_Jel takes two in a swing";
