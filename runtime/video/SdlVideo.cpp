@@ -9,7 +9,6 @@
 
 namespace rt {
 namespace {
-constexpr double kDesktopShare = 0.9;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000;  // ARGB
 
 void setRenderHints() {
@@ -135,14 +134,6 @@ struct SdlVideo::Quad {
     return SDL_IntersectRect(&loose, &screen, &clipped) ? clipped : SDL_Rect{};
   }
 };
-
-WindowSize initialWindowSize(int usableWidth, int usableHeight) {
-  if (usableWidth <= 0 || usableHeight <= 0) return {};
-  double scale = kDesktopShare * std::min(static_cast<double>(usableWidth) / kScreenWidth,
-                                          static_cast<double>(usableHeight) / kScreenHeight);
-  if (scale < 1 && usableWidth >= kScreenWidth && usableHeight >= kScreenHeight) scale = 1;
-  return {static_cast<int>(kScreenWidth * scale), static_cast<int>(kScreenHeight * scale)};
-}
 
 std::unique_ptr<SdlVideo> SdlVideo::window() {
   setRenderHints();

@@ -18,15 +18,9 @@
 #include "runtime/video/SdlText.h"
 #include "runtime/video/SpriteTextures.h"
 #include "runtime/video/Video.h"
+#include "runtime/video/WindowSize.h"
 
 namespace rt {
-
-struct WindowSize {
-  int width = kScreenWidth, height = kScreenHeight;
-};
-// The screen's aspect at the largest size within 90% of the usable desktop, but no smaller than 800 x 480
-// where the desktop has room for that.
-WindowSize initialWindowSize(int usableWidth, int usableHeight);
 
 class SdlVideo final : public Video {
  public:
