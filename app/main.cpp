@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "app/Launch.h"
 #include "runtime/audio/SdlAudio.h"
@@ -20,12 +21,16 @@ int main(int, char**) {
     std::fprintf(stderr, "zudoz: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  // The audio opens beside the window, each waiting on a server of its own.
+  std::unique_ptr<rt::Audio> audio;
+  std::jthread opening([&audio] { audio = rt::openAudio(); });
   std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::window();
+  opening.join();
   if (!video) {
+    audio.reset();
     SDL_Quit();
     return 1;
   }
-  std::unique_ptr<rt::Audio> audio = rt::openAudio();
 
   // The slot files live in the per-user data folder.
   std::string folder = ".";

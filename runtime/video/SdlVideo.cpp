@@ -156,6 +156,9 @@ std::unique_ptr<SdlVideo> SdlVideo::window() {
   SdlPtr<SDL_Texture> canvas(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                kScreenWidth, kScreenHeight));
   if (!canvas) return fail("cannot make the frame texture");
+  // Every draw leaves the frame opaque (cleared opaque, and no blend takes its alpha down), so it is copied
+  // onto the window as it is, without blending.
+  SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
   return std::unique_ptr<SdlVideo>(
       new SdlVideo(std::move(window), nullptr, std::move(renderer), std::move(canvas), Copies::Shortened));
 }
