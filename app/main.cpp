@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "app/Launch.h"
 #include "runtime/audio/SdlAudio.h"
@@ -21,11 +20,9 @@ int main(int, char**) {
     std::fprintf(stderr, "zudoz: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  // The audio opens beside the window, each waiting on a server of its own.
-  std::unique_ptr<rt::Audio> audio;
-  std::jthread opening([&audio] { audio = rt::openAudio(); });
+  // The audio device opens on a thread of its own, beside the window: nothing waits for it.
+  std::unique_ptr<rt::Audio> audio = rt::openAudio();
   std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::window();
-  opening.join();
   if (!video) {
     audio.reset();
     SDL_Quit();
