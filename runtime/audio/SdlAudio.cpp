@@ -8,7 +8,13 @@ namespace rt {
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
   std::unique_ptr<SdlAudio> audio(new SdlAudio);
-  audio->opening_ = std::thread([a = audio.get()] { a->openDevice(); });
+  audio->opening_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<SdlAudio*>(self)->openDevice();
+        return 0;
+      },
+      "audio opening", audio.get());
+  if (!audio->opening_) audio->openDevice();  // no thread to be had: here, then
   return audio;
 }
 
@@ -36,7 +42,7 @@ void SdlAudio::openDevice() {
 }
 
 SdlAudio::~SdlAudio() {
-  opening_.join();
+  if (opening_) SDL_WaitThread(opening_, nullptr);
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/Mixer.h"
@@ -39,7 +38,8 @@ class SdlAudio : public Audio {
   Mixer mixer_;
   std::atomic<SDL_AudioDeviceID> device_{0};  // 0 until the device plays
   bool subsystem_ = false;                    // SDL's audio started, by the opening
-  std::thread opening_;
+  // An SDL thread, which frees what SDL keeps for it (its error text) as it ends.
+  SDL_Thread* opening_ = nullptr;
 };
 
 // The SDL device, opening on a thread of its own; a machine without sound runs the game silent.
