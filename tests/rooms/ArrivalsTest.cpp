@@ -57,10 +57,9 @@ struct Point {
 struct Exit {
   int destination;
   Point arrival;
-  rt::Area trigger;
 };
 
-// What a room holds as entered on a first journey: its exits and fires; no player, no survey.
+// What a room where he lives holds as entered on a first journey: its size, its exits and its fires.
 struct Survey {
   int index;
   std::string name;
@@ -165,7 +164,7 @@ class Arrivals : public testing_support::RoomFixture {
       if (!enterAt(def, {shell::kJourneyStartX, shell::kJourneyStartY}, 1)) continue;
       Survey s{def.index, def.name, def.layout.width, def.layout.height, {}, {}};
       rt::each<Teleporter>([&](const Teleporter& e) {
-        s.exits.push_back({static_cast<int>(e.destination), {e.mySoulx, e.mySouly}, areaOf(rt::maskOf(e))});
+        s.exits.push_back({static_cast<int>(e.destination), {e.mySoulx, e.mySouly}});
       });
       rt::each<Soulfire>([&](const Soulfire& f) { s.fires.push_back({f.x, f.y}); });
       rooms.push_back(std::move(s));
