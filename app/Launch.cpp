@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <set>
+#include <string>
 
 #include "rooms/Rooms.h"
 #include "runtime/assets/Parallel.h"
@@ -13,8 +15,9 @@
 namespace app {
 namespace {
 
-// What each room shows and plays first, room by room as the game reaches them. The menu's and the intro's
-// are the first frames' and must be complete (a test plays through every room and checks that nothing is
+// What each room shows and plays first, room by room as the game reaches them, beyond the sprites its room
+// file shows (which its stage takes by itself). The menu's and the intro's are the first frames' and must be
+// complete (a test plays through every room and checks that nothing is
 // first used in a room before the stage that lists it).
 struct RoomContent {
   const char* room;
@@ -34,15 +37,16 @@ const RoomContent kContentByRoom[] = {
       "spr_Keys",           "spr_OathSymbols",    "spr_StatusSymbols", "spr_BagButton",   "spr_Steering",
       "spr_SteeringButton", "spr_Menu",           "spr_StatsSymbol",   "spr_Sword",       "spr_WoodSword_I",
       "spr_Lighter",        "spr_Flame_small",    "spr_Smoke",         "spr_Blood_small", "spr_Blood_medium",
-      "spr_BloodAc",        "spr_BloodFloor",     "spr_YouDie",        "spr_DieBlacker"},
+      "spr_BloodAc",        "spr_BloodFloor",     "spr_YouDie",        "spr_DieBlacker",  "spr_Lightray",
+      "spr_Bush_L_Top"},
      {"snd_DesertIntro", "snd_DesertMusic", "s_AreaName", "snd_AttackSword", "snd_ZudozHurtSmall",
       "snd_ZudozDeathEnglish", "snd_ZudozDeathEnglishLow", "snd_ZudozDeathGerman", "snd_ZudozDeathGermanLow"}},
     {"r_Desert_Climb",
-     {"spr_Sli",         "spr_RedSli",       "spr_HardSli",      "spr_BlueSli",          "spr_PureSli",
-      "spr_Slime_small", "spr_Slime_medium", "spr_Heart_5",      "spr_Heart_10",         "spr_Heart_X",
-      "spr_HeartV",      "spr_HeartLevel",   "spr_Lightray",     "spr_Medicine",         "spr_PU_Zippo",
-      "spr_Sword1",      "spr_StaminaDrink", "spr_StaminaKnull", "spr_StaminaKnull_Big", "spr_Pills",
-      "spr_ReturnBell",  "spr_BuyMenu_Blue", "spr_BuyMenu_Dead", "spr_BuyMedicine",      "spr_BuyChoco"},
+     {"spr_Sli",          "spr_RedSli",       "spr_HardSli",          "spr_BlueSli",  "spr_PureSli",
+      "spr_Slime_small",  "spr_Slime_medium", "spr_Heart_5",          "spr_Heart_10", "spr_Heart_X",
+      "spr_HeartV",       "spr_HeartLevel",   "spr_Medicine",         "spr_PU_Zippo", "spr_Sword1",
+      "spr_StaminaDrink", "spr_StaminaKnull", "spr_StaminaKnull_Big", "spr_Pills",    "spr_ReturnBell",
+      "spr_BuyMenu_Blue", "spr_BuyMenu_Dead", "spr_BuyMedicine",      "spr_BuyChoco"},
      {"snd_FoundItem", "snd_findHeart", "snd_HitSli"}},
     {"r_End", {"spr_Ending", "spr_Darkness"}, {}},
 };
@@ -73,20 +77,43 @@ const std::vector<ContentStage>& contentStages() {
     std::vector<ContentStage> made;
     std::vector<const rt::Sprite*> sprites = rt::Sprites::all();
     std::vector<const rt::Sound*> sounds = rt::Sounds::all();
-    // Takes a listed asset out of the rest; one listed twice (or unknown) is a mistake in the table.
-    auto take = [](auto& rest, const auto* asset, const char* room) {
-      const auto it = std::find(rest.begin(), rest.end(), asset);
-      if (it == rest.end()) {
+    // Takes a listed asset out of the rest into the stage; one an earlier room's file showed is made already,
+    // and one listed twice is a mistake in the table.
+    std::set<std::string> listed;
+    auto take = [&listed](auto& rest, auto& into, const auto* asset, const char* room) {
+      if (!listed.insert(asset->name).second) {
         std::fprintf(stderr, "%s: the content of %s lists it a second time\n", asset->name.c_str(), room);
         std::abort();
       }
-      rest.erase(it);
-      return asset;
+      if (const auto it = std::find(rest.begin(), rest.end(), asset); it != rest.end()) {
+        into.push_back(asset);
+        rest.erase(it);
+      }
+    };
+    // A room's stage also holds every sprite its room file shows (its tilesets) that no earlier stage made.
+    auto shownBy = [&sprites](const std::string& room, ContentStage& stage) {
+      if (const rt::RoomDef* def = rooms::table().byName(room))
+        for (const rt::RoomTileset& t : def->layout.tilesets)
+          if (const auto it = std::find(sprites.begin(), sprites.end(), rt::Sprites::find(t.sprite));
+              it != sprites.end()) {
+            stage.sprites.push_back(*it);
+            sprites.erase(it);
+          }
     };
     for (const RoomContent& r : kContentByRoom) {
       ContentStage stage{r.room, {}, {}};
-      for (const char* name : r.sprites) stage.sprites.push_back(take(sprites, &rt::Sprites::get(name), r.room));
-      for (const char* name : r.sounds) stage.sounds.push_back(take(sounds, &rt::Sounds::get(name), r.room));
+      for (const char* name : r.sprites) take(sprites, stage.sprites, &rt::Sprites::get(name), r.room);
+      for (const char* name : r.sounds) take(sounds, stage.sounds, &rt::Sounds::get(name), r.room);
+      shownBy(r.room, stage);
+      made.push_back(std::move(stage));
+    }
+    // The rooms the table lists no content for, in the room table's order, by what their files show.
+    for (const rt::RoomDef& room : rooms::table().rooms()) {
+      const bool listed = std::any_of(std::begin(kContentByRoom), std::end(kContentByRoom),
+                                      [&room](const RoomContent& r) { return room.name == r.room; });
+      if (listed) continue;
+      ContentStage stage{room.name, {}, {}};
+      shownBy(room.name, stage);
       made.push_back(std::move(stage));
     }
     made.push_back(ContentStage{"", std::move(sprites), std::move(sounds)});
