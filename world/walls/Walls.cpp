@@ -5,6 +5,7 @@
 
 #include "runtime/assets/Hash.h"
 #include "runtime/core/Draw.h"
+#include "runtime/core/Reals.h"
 
 RT_REGISTER_FAMILY(PlainWall)
 RT_REGISTER(Wall_Sandstone)
@@ -21,6 +22,8 @@ Wall_Dungeon::Wall_Dungeon() : PlainWall(kDungeon) {}
 PlainWall::PlainWall(const PlainWallRow& row) { sprite = rt::sprite(row.sprite); }
 
 void PlainWall::onCreate() {
-  const auto cell = [](double v) { return static_cast<std::uint32_t>(std::lround(std::floor(v / 32))); };
+  const auto cell = [](double v) {
+    return static_cast<std::uint32_t>(rt::clampedWhole<std::int64_t>(std::floor(v / 32)));
+  };
   frameIndex = rt::hash(cell(x), cell(y), 0x3A11) % static_cast<std::uint32_t>(sprite->frames);
 }
