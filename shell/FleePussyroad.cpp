@@ -43,5 +43,5 @@ void FleePussyroad::touch(Zudoz& zudoz) {
     }
     rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
   }
-  rt::world().gotoRoom(shell::kMenuRoom);
+  shell::goToMenu();
 }

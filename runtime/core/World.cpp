@@ -446,7 +446,11 @@ void World::finishFrame() {
     pendingRoom_ = nullptr;
     if (next) enterRoom(*next);
   }
-  if (services_.store) services_.store->endFrame();
+  if (services_.store) {
+    // The game ends once every slot file is on the disk.
+    if (ended_) services_.store->waitAtFrameEnd();
+    services_.store->endFrame();
+  }
   services_.audio->frameDone();
 }
 

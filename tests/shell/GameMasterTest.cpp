@@ -306,6 +306,7 @@ TEST_F(Quit, AHandTextThatCouldBreakTheFileReadsBackAsWritten) {
   const std::string odd = "zippo\n[LOC]\nmyRoom=9\r\\n = ]";
   z.equipOne = odd;
   pressAndRelease(rt::Key::Escape);
+  landWrites();
   rt::Store fresh(folder_);
   fresh.open("savegame1.ini");
   using shell::key::equipOne, shell::key::equipTwo, shell::key::myRoom;

@@ -349,9 +349,9 @@ TEST_F(OddStates, TheBagOpenedAsTheRoomChangesIsGoneAndOpensAgainInTheNewRoom) {
 }
 
 TEST_F(OddStates, ALevelBoughtWithTheChoicesOpenStartsTheRoomWithNoneLeft) {
-  writeFile("savegame1.ini", slotText({{key::myStoredHearts.section, key::myStoredHearts.name, "50"}}));
   world_.reset();
   store_.reset();
+  writeFile("savegame1.ini", slotText({{key::myStoredHearts.section, key::myStoredHearts.name, "50"}}));
   continueSlot();
   atTheFire();  // buys a level with the bank's buttons, the toggle and all four choices open
   EXPECT_EQ(world_->roomIndex(), kDesert);
