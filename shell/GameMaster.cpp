@@ -6,6 +6,7 @@
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "shell/CantSave.h"
 #include "shell/PlaySound.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
@@ -34,13 +35,24 @@ void GameMaster::onCreate() {
 }
 
 void GameMaster::onEndFrame() {
+  tellIfUnsaved();
   if (bellTimer > 0) bellTimer -= 0.5;
   if (rt::realEq(timerActive, 1)) timer += 1;
   if (timer >= kQuitFrames) {
     rt::audio().stopAll();
-    rt::world().gotoRoom(shell::kMenuRoomName);
+    shell::goToMenu();
     destroy();
   }
+}
+
+// The store finds a write failed at the end of a frame; the first time the active slot's file could not be
+// written, the player is told, once (the menu then shows the slot refused).
+void GameMaster::tellIfUnsaved() {
+  if (toldUnsaved_ || shell::inMenu()) return;
+  const shell::SlotFile file(activeSavegame);
+  if (!file.unwritable()) return;
+  toldUnsaved_ = true;
+  rt::create<CantSave>(0, 0);
 }
 
 // A return already under way stands as it is: its quit save is the one kept.

@@ -37,6 +37,9 @@ class GameMaster : public rt::Instance {
   bool mayLeavePlay() const;
   void writeQuitSave(const Zudoz& zudoz) const;
   void storeSettings() const;
+  void tellIfUnsaved();
+
+  bool toldUnsaved_ = false;  // the player was told that his slot cannot be saved
 };
 
 namespace shell {

@@ -53,8 +53,10 @@ class SlotButton : public rt::Instance {
 
   const SlotButtonRow& row_;
   bool chosen_ = false;  // a key and a tap in one frame choose once
-  // Its file is there but cannot be read: the menu shows so, and the slot cannot be chosen.
+  // Its file is there but cannot be read, or cannot be written: the menu shows so, and the slot cannot be
+  // chosen, so that nothing is played that cannot be kept.
   bool unreadable_ = false;
+  bool unwritable_ = false;
 };
 
 class SaveG_Button1 final : public SlotButton {
