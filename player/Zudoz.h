@@ -79,6 +79,9 @@ class Zudoz : public rt::Instance {
   // One frame of touch steering by the knob, as onFrame runs it once the knock-back is done.
   void steer(const Knob& knob);
 
+  // Whether he may rest (and play be left for the menu) where he is: alive, and no danger near.
+  bool canRest() const;
+
  private:
   void hitWall(Wall_Parent& wall);
   void touchEnemy(EnemyParent& enemy);  // marks the knock-back as an enemy's
@@ -88,6 +91,7 @@ class Zudoz : public rt::Instance {
   void checkDeath();
   void runDeath();
   void throwBlood();
+  void recordDeath();
   void respawn();
   void slideAlongWalls();
 

@@ -198,6 +198,7 @@ void Zudoz::runDeath() {
     frameIndex = static_cast<double>(rt::world().random().whole(0, 4));
     frameSpeed = 0;
     rt::create<DeadScreen>(x, y);
+    recordDeath();
   }
   if (deadCounter > 0) deadCounter -= 1;
   if (deadCounter <= 0) respawn();
@@ -215,7 +216,9 @@ void Zudoz::throwBlood() {
     rt::create<Blood_small>(x + u, y + v);
 }
 
-void Zudoz::respawn() {
+// The file says he died from the first dead frame on: the new life at the checkpoint, one death more. A game
+// that ends in the dead frames (a kill, a crash) continues as that one death; the respawn then only leaves.
+void Zudoz::recordDeath() {
   const GameMaster* master = rt::first<GameMaster>();
   if (!master || shell::slotFileName(master->activeSavegame).empty() || !shell::liveSlotCopy()) return;
   const double slot = master->activeSavegame;
@@ -241,6 +244,11 @@ void Zudoz::respawn() {
     file.write(key::dieX, x);
     file.write(key::dieY, y);
   }
+}
+
+void Zudoz::respawn() {
+  const GameMaster* master = rt::first<GameMaster>();
+  if (!master || shell::slotFileName(master->activeSavegame).empty() || !shell::liveSlotCopy()) return;
   // A checkpoint room that is no play room (a file without one says the menu) would strand the player: he
   // wakes in the desert instead, as a continue of such a slot does.
   const double room = shell::liveSlotCopy()->mySoulfireRoom;

@@ -11,7 +11,6 @@
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
-#include "world/hazards/DangerZone.h"
 
 RT_REGISTER(GameMaster)
 
@@ -55,10 +54,11 @@ void GameMaster::tellIfUnsaved() {
   rt::create<CantSave>(0, 0);
 }
 
-// A return already under way stands as it is: its quit save is the one kept.
+// A return already under way stands as it is: its quit save is the one kept. A dead player's file already
+// holds his death; a quit save would put his hearts of that moment and the death count before it back.
 bool GameMaster::mayLeavePlay() const {
   const Zudoz* zudoz = rt::first<Zudoz>();
-  return !rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 && !world::dangerNear(zudoz->x, zudoz->y);
+  return !rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 && zudoz->canRest();
 }
 
 void GameMaster::onKeyReleased(rt::Key key) {
@@ -80,7 +80,7 @@ void GameMaster::onKeyReleased(rt::Key key) {
   }
 }
 
-// Near danger nothing is written: the player's own save sync of every frame keeps what it keeps.
+// Near danger or while he is dead nothing is written: his own saves keep what they keep.
 void GameMaster::onQuitRequest() {
   if (shell::inMenu())
     storeSettings();

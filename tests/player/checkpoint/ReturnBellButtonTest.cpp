@@ -161,11 +161,13 @@ TEST_F(TheReturnBell, ACheckpointRoomThatIsNoPlayRoomSendsItToTheDesert) {
 TEST_F(TheReturnBell, NoRingWhileHeIsDead) {
   ReturnBell_Button& b = button();
   zudoz().dead = 1;
+  step();  // his death is in the file
+  const auto died = slotEntries();
   tap(b);
   EXPECT_EQ(world_->roomIndex(), kFieldRoom);
   EXPECT_EQ(zudoz().curHearts, 9);
   EXPECT_EQ(master().bellTimer, 0);
-  EXPECT_EQ(slotEntries().at("LOC/mySoulx"), "400");
+  EXPECT_EQ(slotEntries(), died);
 }
 
 // Escape has written the quit save, where he stands; a ring in the frames before the menu would put the
