@@ -82,6 +82,11 @@ class Zudoz : public rt::Instance {
   // Whether he may rest (and play be left for the menu) where he is: alive, and no danger near.
   bool canRest() const;
 
+  // The room whose point the file's re-entry point is: the room he is made in, until a writer of the re-entry
+  // point (the bell, an exit, a quit save, a level) names another as it writes. His save sync writes it as the
+  // room to continue in, so that no snapshot names one room with another room's point.
+  void reEnterIn(double room) { reEntryRoom_ = room; }
+
  private:
   void hitWall(Wall_Parent& wall);
   void touchEnemy(EnemyParent& enemy);  // marks the knock-back as an enemy's
@@ -100,6 +105,8 @@ class Zudoz : public rt::Instance {
   bool tickChannels();
   void emitAuras();
   void drawStatusBars();
+
+  double reEntryRoom_ = 0;  // reEnterIn
 };
 
 namespace player {

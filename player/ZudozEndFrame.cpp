@@ -167,7 +167,7 @@ void Zudoz::syncSlotFile() {
   mySoulfirey = file.read(key::mySoulfirey, kSyncedPlaceFallback);
   mySoullevel = file.read(key::mySoullevel, kSyncedLevelFallback);
   for (const OwnedFlag& owned : kOwnedFlags) this->*owned.field = file.read(owned.key);
-  file.write(key::myRoom, rt::world().roomIndex());
+  file.write(key::myRoom, reEntryRoom_);
   file.write(key::equipOne, equipOne);
   file.write(key::equipTwo, equipTwo);
   file.write(key::curHearts, curHearts);

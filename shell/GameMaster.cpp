@@ -95,7 +95,7 @@ void GameMaster::storeSettings() const {
   settings.write(shell::key::vibration, vibration);
 }
 
-void GameMaster::writeQuitSave(const Zudoz& zudoz) const {
+void GameMaster::writeQuitSave(Zudoz& zudoz) const {
   const SlotButton* live = shell::liveSlotCopy();
   shell::SlotFile file(activeSavegame);
   file.write(shell::key::myDeaths, zudoz.myDeaths);
@@ -106,6 +106,7 @@ void GameMaster::writeQuitSave(const Zudoz& zudoz) const {
   file.write(shell::key::myRoom, rt::world().roomIndex());
   file.write(shell::key::mySoulx, zudoz.x);
   file.write(shell::key::mySouly, zudoz.y);
+  zudoz.reEnterIn(rt::world().roomIndex());
   file.write(shell::key::equipOne, zudoz.equipOne);
   file.write(shell::key::equipTwo, zudoz.equipTwo);
   if (!live) return;

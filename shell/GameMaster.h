@@ -35,7 +35,7 @@ class GameMaster : public rt::Instance {
  private:
   // Play may be left: no return under way, exactly one Zudoz, alive and no danger near him.
   bool mayLeavePlay() const;
-  void writeQuitSave(const Zudoz& zudoz) const;
+  void writeQuitSave(Zudoz& zudoz) const;
   void storeSettings() const;
   void tellIfUnsaved();
 
