@@ -99,6 +99,7 @@ class Zudoz : public rt::Instance {
   void recordDeath();
   void respawn();
   void slideAlongWalls();
+  void leaveWall();
 
   // The status channels (ZudozChannels.cpp). tickChannels says false when an ice crystal ends this frame's
   // end handler.
@@ -107,6 +108,7 @@ class Zudoz : public rt::Instance {
   void drawStatusBars();
 
   double reEntryRoom_ = 0;  // reEnterIn
+  bool placed_ = false;     // his first frame has found him free of walls
 };
 
 namespace player {
