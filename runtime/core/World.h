@@ -114,6 +114,11 @@ class World {
   void bounceOffSolids(Instance& self) const;
 
   // --- View, input, services ---
+  // While `cover` lives, a tap that goes down over its mask is its own until it is let go: it reaches the
+  // cover's tap handlers only, and no other instance's, no global tap handler and no on-screen key area (a
+  // sheet over the play screen, so that the tap that puts it away does nothing beneath). One cover at a time.
+  void coverTaps(const Instance& cover) { tapCover_ = cover.handle(); }
+
   View& view() { return view_; }
   const View& view() const { return view_; }
   InputState& input() { return input_; }
@@ -191,6 +196,8 @@ class World {
   Pending pending_ = Pending::None;
   const RoomDef* pendingRoom_ = nullptr;
   const RoomDef* reservedRoom_ = nullptr;
+  Handle tapCover_;
+  bool tapCovered_ = false;  // the pointer's tap went down over the cover and is not yet let go
   double drawOffsetX_ = 0, drawOffsetY_ = 0;
   World* previousCurrent_ = nullptr;
   std::unique_ptr<Audio> silentAudio_;
