@@ -108,7 +108,9 @@ TEST_F(ZudozMovement, MadeInsideAWallHeStartsOnTheNearestFreeFloor) {
   EXPECT_EQ(std::fmod(z.y - kY, 4), 0);
   for (double dx = -moved; dx <= moved; dx += 4)
     for (double dy = -moved; dy <= moved; dy += 4)
-      if (std::hypot(dx, dy) < moved) EXPECT_FALSE(rt::placeFree(z, kX + dx, kY + dy)) << dx << ", " << dy;
+      if (std::hypot(dx, dy) < moved) {
+        EXPECT_FALSE(rt::placeFree(z, kX + dx, kY + dy)) << dx << ", " << dy;
+      }
   const double x = z.x, y = z.y;
   keyDown({Key::S});
   steps(40);

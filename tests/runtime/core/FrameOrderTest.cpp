@@ -170,7 +170,7 @@ TEST_F(FrameOrder, KeyAreasActAsKeysAfterTheTaps) {
 // down beside it reaches everyone as ever, and so does the next tap once the cover is gone.
 TEST_F(FrameOrder, ATapThatGoesDownOnTheCoverReachesItAlone) {
   rt::World& w = start();
-  TestTracer* under = make("under", 100, 100);
+  make("under", 100, 100);
   TestTracer* cover = make("cover", 104, 100);
   w.input().addKeyArea(rt::KeyArea{90, 90, 120, 120, rt::Key::Space, 0});
   w.coverTaps(*cover);
