@@ -24,12 +24,14 @@ using nlohmann::json;
 using testing_support::fileEntries;
 using testing_support::instanceIn;
 
+#ifdef _WIN32
+TEST(Killed, AtManyPoints) {
+  GTEST_SKIP() << "the kill at a printed frame needs the runner's output read as it comes and SIGKILL";
+}
+#else
 class Killed : public ::testing::Test {
  protected:
   void SetUp() override {
-#ifdef _WIN32
-    GTEST_SKIP() << "the kill at a printed frame needs the runner's output read as it comes and SIGKILL";
-#endif
     static int serial = 0;
     saves_ = fs::temp_directory_path() / ("zudoz-kill-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
   }
@@ -64,9 +66,9 @@ class Killed : public ::testing::Test {
 
 // Kill points about a moment at `frame`: the frames before and after it, each also a little later, so that
 // some kills meet a write under way.
-std::vector<std::pair<std::uint64_t, unsigned>> killPoints(std::uint64_t frame, std::uint64_t before,
-                                                           std::uint64_t after) {
-  std::vector<std::pair<std::uint64_t, unsigned>> points;
+std::vector<std::pair<std::uint64_t, unsigned> > killPoints(std::uint64_t frame, std::uint64_t before,
+                                                            std::uint64_t after) {
+  std::vector<std::pair<std::uint64_t, unsigned> > points;
   for (std::uint64_t f = frame - before; f <= frame + after; ++f)
     for (unsigned delay : {0u, 400u}) points.emplace_back(f, delay);
   return points;
@@ -120,7 +122,7 @@ const char* const kFireSlot =
 constexpr std::uint64_t kDies = 10;
 
 TEST_F(Killed, AKillInTheDeadFramesBesideTheFireContinuesAsOneDeath) {
-  std::vector<std::pair<std::uint64_t, unsigned>> points = killPoints(kDies, 2, 3);
+  std::vector<std::pair<std::uint64_t, unsigned> > points = killPoints(kDies, 2, 3);
   for (std::uint64_t f : {20u, 50u, 90u, 107u, 108u, 109u, 110u, 115u}) points.emplace_back(f, 0);
   int died = 0;
   for (const auto& [frame, delay] : points) {
@@ -143,5 +145,6 @@ TEST_F(Killed, AKillInTheDeadFramesBesideTheFireContinuesAsOneDeath) {
   }
   EXPECT_GT(died, 0) << "no kill met the dead frames";
 }
+#endif
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -37,7 +38,7 @@ class CantSaveNotice : public testing_support::GameFixture {
 };
 
 TEST_F(CantSaveNotice, IsToldOnceInPlayAndTheMenuRefusesTheSlot) {
-  writeFile("savegame1.ini", fullSlot());
+  std::ofstream(folder_ / "savegame1.ini", std::ios::binary) << fullSlot();  // its line ends as they are
   start();
   steps(2);
   testing::internal::CaptureStderr();
