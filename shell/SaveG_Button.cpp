@@ -78,7 +78,7 @@ void SlotButton::onKeyReleased(rt::Key key) {
 void SlotButton::onTapReleased() { choose(); }
 
 void SlotButton::choose() {
-  if (chosen_ || unreadable_ || unwritable_ || !shell::inMenu()) return;
+  if (chosen_ || refused() || !shell::inMenu()) return;
   chosen_ = true;
   rt::each<SlotButton>([this](SlotButton& other) {
     if (other.slot() != slot()) other.destroy();
@@ -133,10 +133,9 @@ void SlotButton::onEndFrame() {
 void SlotButton::onDraw() {
   if (!shell::inMenu()) return;
   drawSelf();
-  const bool refused = unreadable_ || unwritable_;
   rt::drawText(x + 50, y - 15, name,
-               {.font = "f_StageName", .color = refused ? kUnreadableColor : shell::deathTint(myDeaths)});
-  if (refused) {
+               {.font = "f_StageName", .color = refused() ? kUnreadableColor : shell::deathTint(myDeaths)});
+  if (refused()) {
     const texts::Bilingual& why = unreadable_ ? texts::kSlotUnreadable : texts::kSlotUnwritable;
     rt::drawText(x + 52, y + 17, why.in(shell::language()), {.font = "font_Damamge", .color = kUnreadableColor});
   } else if (rt::realEq(used, 1)) {

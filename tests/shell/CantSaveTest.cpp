@@ -10,6 +10,7 @@
 
 #include "runtime/store/Store.h"
 #include "shell/CantSave.h"
+#include "shell/Erase_SG.h"
 #include "shell/GameMaster.h"
 #include "shell/SaveG_Button.h"
 #include "tests/shell/GameFixture.h"
@@ -73,6 +74,7 @@ TEST_F(CantSaveNotice, IsToldOnceInPlayAndTheMenuRefusesTheSlot) {
   EXPECT_EQ(note->colorTop, rt::Color::rgb(0x9098A8));
   EXPECT_EQ(textOf("First Self")->colorTop, rt::Color::rgb(0x9098A8));
   EXPECT_EQ(textOf("Second Self")->colorTop, rt::kWhite);
+  EXPECT_EQ(rt::count<Erase_SG>(), 0) << "no erasing is offered, as for an unreadable slot";
   pressAndRelease(rt::Key::Num1);
   step();
   EXPECT_EQ(world_->roomName(), "r_MainMenu") << "a slot that cannot be kept is not played";
