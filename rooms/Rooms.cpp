@@ -22,7 +22,8 @@ struct Entry {
 // rooms/<name>.tmj.
 const Entry kRooms[] = {
     {0, "r_MainMenu", mainMenu},        {1, "r_Intro", {}}, {2, "r_Desert", desert},
-    {3, "r_Desert_Climb", desertClimb}, {4, "r_PSH_4", {}}, {6, "r_OVG_E", {}}, {8, "r_DS_BackDoor", dsBackDoor}, {11, "r_End", end},
+    {3, "r_Desert_Climb", desertClimb}, {4, "r_PSH_4", {}}, {6, "r_OVG_E", {}},
+    {8, "r_DS_BackDoor", dsBackDoor},   {11, "r_End", end},
 };
 
 rt::RoomLayout layoutOf(const std::string& name) {
