@@ -118,9 +118,8 @@ TEST_P(SideRoomBlocks, EachFillsAPitWithTheOnePushItsPlaceAllows) {
   const int blocks = rt::count<MoveableBlock>();
   const int pits = rt::count<Hole>();
   ASSERT_GT(blocks, 0);
-  rt::each<MoveableBlock>([&room](const MoveableBlock& b) {
-    rt::create<Sword>(b.x + 16, b.y + 16)->angle = room.pushAngle;
-  });
+  rt::each<MoveableBlock>(
+      [&room](const MoveableBlock& b) { rt::create<Sword>(b.x + 16, b.y + 16)->angle = room.pushAngle; });
   for (int frame = 0; frame < 40; ++frame) world_->step({});
   EXPECT_EQ(rt::count<MoveableBlock>(), 0) << "each came to rest on a pit";
   EXPECT_EQ(rt::count<Hole>(), pits - blocks);
