@@ -26,7 +26,7 @@ inline constexpr DialogueRow kPrinceSays[] = {
     {5,
      5,
      {say({"##I know what you want.", "##Ich weiß, was du willst."},
-          {"#You listened to the stones too long.#Nasty, mumbling things.",
+          {"#You listened to the stones#too long. Nasty, mumbling things.",
            "#Du hast zu lange auf die Steine#gehört. Garstige Murmler."},
           {"##Do you love me?", "##Liebst du mich?"})}},
     {6,

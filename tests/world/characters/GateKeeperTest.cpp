@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,8 @@ struct AnswerCase {
   double pages;
   const char* sound;  // nullptr: none
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 class KeeperAnswer : public Keeper, public ::testing::WithParamInterface<AnswerCase> {};
 

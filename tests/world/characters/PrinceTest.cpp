@@ -2,6 +2,7 @@
 // number and the heart he leaves, and the stone he is once the slot has recorded him.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "player/pickups/Hearts.h"
@@ -141,6 +142,8 @@ struct StoneCase {
   const char* name;
   double record, number;
 };
+
+void PrintTo(const StoneCase& c, std::ostream* out) { *out << c.name; }
 
 class PrinceStone : public PrinceTest, public ::testing::WithParamInterface<StoneCase> {};
 

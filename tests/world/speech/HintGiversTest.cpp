@@ -3,6 +3,7 @@
 // language.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "player/Zudoz.h"
@@ -182,6 +183,8 @@ struct StrikeCase {
   int subImage;
   bool counts;
 };
+
+void PrintTo(const StrikeCase& c, std::ostream* out) { *out << "sub-image " << c.subImage; }
 
 class StoneStrike : public Stone, public ::testing::WithParamInterface<StrikeCase> {};
 

@@ -3,6 +3,8 @@
 // and the stones set free by any bubble's end.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "player/Zudoz.h"
 #include "runtime/core/World.h"
 #include "tests/player/PlayerFixture.h"
@@ -59,6 +61,8 @@ struct LifeCase {
   double pages, counter;
   int endsIn;
 };
+
+void PrintTo(const LifeCase& c, std::ostream* out) { *out << c.name; }
 
 class BubbleLife : public Bubble, public ::testing::WithParamInterface<LifeCase> {};
 
