@@ -18,8 +18,8 @@
 
 #include "assets/Palette.h"
 #include "assets/sprites/Shapes.h"
+#include "assets/sprites/SpriteSpec.h"
 #include "runtime/assets/Painter.h"
-#include "runtime/assets/Sprite.h"
 
 namespace {
 
@@ -200,38 +200,15 @@ void paintFireplace(rt::Image& image, int) {
                                                               rt::withAlpha(pal::kTorchOrange, 0)));
 }
 
-struct SpriteSpec {
-  const char* name;
-  int width, height;
-  float xOrigin, yOrigin;
-  int frames;
-  float boxLeft, boxTop, boxRight, boxBottom;
-  void (*paint)(rt::Image&, int);
-};
-
 const struct RegisterDoors {
   RegisterDoors() {
-    constexpr SpriteSpec kSprites[] = {
-        {"spr_BasementDoor", 64, 64, 0, 0, 1, 0, 0, 64, 64, paintBasementDoor},
-        {"spr_GiantDoor", 96, 96, 0, 0, 1, 0, 0, 96, 96, paintGiantDoor},
-        {"spr_DoorSwitchStone", 32, 32, 16, 16, 2, 4, 4, 28, 28, paintSwitchStone},
-        {"spr_SwitchFloor", 32, 32, 16, 16, 2, 2, 2, 30, 30, paintSwitchFloor},
-        {"spr_Firebowl", 32, 48, 16, 44, 2, 5, 34, 27, 46, paintFirebowl},
-        {"spr_TorchHang", 24, 48, 12, 44, 2, 6, 10, 18, 44, paintTorch},
-        {"spr_Fireplace", 24, 24, 12, 12, 1, 6, 6, 18, 18, paintFireplace},
-    };
-    for (const SpriteSpec& spec : kSprites) {
-      rt::Sprite s;
-      s.name = spec.name;
-      s.width = spec.width;
-      s.height = spec.height;
-      s.xOrigin = spec.xOrigin;
-      s.yOrigin = spec.yOrigin;
-      s.frames = spec.frames;
-      s.boxLeft = spec.boxLeft, s.boxTop = spec.boxTop, s.boxRight = spec.boxRight, s.boxBottom = spec.boxBottom;
-      s.paint = spec.paint;
-      rt::Sprites::add(std::move(s));
-    }
+    sprites::add({"spr_BasementDoor", 64, 64, 0, 0, 1, 0, 0, 64, 64, paintBasementDoor});
+    sprites::add({"spr_GiantDoor", 96, 96, 0, 0, 1, 0, 0, 96, 96, paintGiantDoor});
+    sprites::add({"spr_DoorSwitchStone", 32, 32, 16, 16, 2, 4, 4, 28, 28, paintSwitchStone});
+    sprites::add({"spr_SwitchFloor", 32, 32, 16, 16, 2, 2, 2, 30, 30, paintSwitchFloor});
+    sprites::add({"spr_Firebowl", 32, 48, 16, 44, 2, 5, 34, 27, 46, paintFirebowl});
+    sprites::add({"spr_TorchHang", 24, 48, 12, 44, 2, 6, 10, 18, 44, paintTorch});
+    sprites::add({"spr_Fireplace", 24, 24, 12, 12, 1, 6, 6, 18, 18, paintFireplace});
   }
 } registerDoors;
 

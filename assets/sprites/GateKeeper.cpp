@@ -11,8 +11,8 @@
 
 #include "assets/Palette.h"
 #include "assets/sprites/Shapes.h"
+#include "assets/sprites/SpriteSpec.h"
 #include "runtime/assets/Painter.h"
-#include "runtime/assets/Sprite.h"
 
 namespace {
 
@@ -115,25 +115,8 @@ void paintRemains(rt::Image& image, int) {
 
 const struct RegisterKeeper {
   RegisterKeeper() {
-    rt::Sprite keeper;
-    keeper.name = "spr_GateKeeper";
-    keeper.width = 40;
-    keeper.height = 56;
-    keeper.xOrigin = kX;
-    keeper.yOrigin = kFoot;
-    keeper.boxLeft = 8, keeper.boxTop = 40, keeper.boxRight = 32, keeper.boxBottom = 54;
-    keeper.paint = paintKeeper;
-    rt::Sprites::add(std::move(keeper));
-
-    rt::Sprite remains;
-    remains.name = "spr_GateKeeper_Pieces";
-    remains.width = 48;
-    remains.height = 28;
-    remains.xOrigin = 24;
-    remains.yOrigin = 20;
-    remains.boxLeft = 4, remains.boxTop = 8, remains.boxRight = 44, remains.boxBottom = 26;
-    remains.paint = paintRemains;
-    rt::Sprites::add(std::move(remains));
+    sprites::add({"spr_GateKeeper", 40, 56, kX, kFoot, 1, 8, 40, 32, 54, paintKeeper});
+    sprites::add({"spr_GateKeeper_Pieces", 48, 28, 24, 20, 1, 4, 8, 44, 26, paintRemains});
   }
 } registerKeeper;
 

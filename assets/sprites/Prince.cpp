@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "assets/Palette.h"
+#include "assets/sprites/SpriteSpec.h"
 #include "runtime/assets/Painter.h"
-#include "runtime/assets/Sprite.h"
 
 namespace {
 
@@ -92,20 +92,11 @@ void paintPrince(rt::Canvas& canvas, const PrinceColours& c) {
 
 const struct RegisterPrince {
   RegisterPrince() {
-    for (const auto& [name, colours] : {std::pair{"spr_Prince", &kLiving}, std::pair{"spr_Stoneprince", &kStone}}) {
-      rt::Sprite s;
-      s.name = name;
-      s.width = 40;
-      s.height = 52;
-      s.xOrigin = kX;
-      s.yOrigin = kFoot;
-      s.boxLeft = 8, s.boxTop = 36, s.boxRight = 32, s.boxBottom = 50;
-      s.paint = [c = colours](rt::Image& image, int) {
-        rt::Canvas canvas(image);
-        paintPrince(canvas, *c);
-      };
-      rt::Sprites::add(std::move(s));
-    }
+    for (const auto& [name, colours] : {std::pair{"spr_Prince", &kLiving}, std::pair{"spr_Stoneprince", &kStone}})
+      sprites::add({name, 40, 52, kX, kFoot, 1, 8, 36, 32, 50, [c = colours](rt::Image& image, int) {
+                      rt::Canvas canvas(image);
+                      paintPrince(canvas, *c);
+                    }});
   }
 } registerPrince;
 

@@ -16,8 +16,8 @@
 
 #include "assets/Palette.h"
 #include "assets/sprites/Shapes.h"
+#include "assets/sprites/SpriteSpec.h"
 #include "runtime/assets/Painter.h"
-#include "runtime/assets/Sprite.h"
 
 namespace {
 
@@ -142,27 +142,8 @@ void paintAttention(rt::Image& image, int frame) {
 
 const struct RegisterSpeakers {
   RegisterSpeakers() {
-    rt::Sprite stone;
-    stone.name = "spr_Speakstone";
-    stone.width = 40;
-    stone.height = 48;
-    stone.xOrigin = kStoneX;
-    stone.yOrigin = kStoneFoot;
-    stone.frames = kHallStone + 1;
-    stone.boxLeft = 7, stone.boxTop = 30, stone.boxRight = 33, stone.boxBottom = 46;
-    stone.paint = paintSpeakstone;
-    rt::Sprites::add(std::move(stone));
-
-    rt::Sprite marker;
-    marker.name = "spr_Attention";
-    marker.width = 40;
-    marker.height = 48;
-    marker.xOrigin = kMarkX;
-    marker.yOrigin = kRingY;
-    marker.frames = kBobFrames;
-    marker.boxLeft = 6, marker.boxTop = 34, marker.boxRight = 34, marker.boxBottom = 46;
-    marker.paint = paintAttention;
-    rt::Sprites::add(std::move(marker));
+    sprites::add({"spr_Speakstone", 40, 48, kStoneX, kStoneFoot, kHallStone + 1, 7, 30, 33, 46, paintSpeakstone});
+    sprites::add({"spr_Attention", 40, 48, kMarkX, kRingY, kBobFrames, 6, 34, 34, 46, paintAttention});
   }
 } registerSpeakers;
 

@@ -12,8 +12,8 @@
 #include "assets/Palette.h"
 #include "assets/sprites/Emblems.h"
 #include "assets/sprites/Shapes.h"
+#include "assets/sprites/SpriteSpec.h"
 #include "runtime/assets/Painter.h"
-#include "runtime/assets/Sprite.h"
 
 namespace {
 
@@ -88,26 +88,8 @@ void paintGod(rt::Image& image, int frame) {
 
 const struct RegisterStatues {
   RegisterStatues() {
-    rt::Sprite base;
-    base.name = "spr_StatueBase";
-    base.width = 48;
-    base.height = 56;
-    base.xOrigin = kX;
-    base.yOrigin = kFoot;
-    base.boxLeft = 6, base.boxTop = 36, base.boxRight = 42, base.boxBottom = 54;
-    base.paint = paintStatueBase;
-    rt::Sprites::add(std::move(base));
-
-    rt::Sprite god;
-    god.name = "spr_God";
-    god.width = 48;
-    god.height = 96;
-    god.xOrigin = kX;
-    god.yOrigin = kGodFoot;
-    god.frames = static_cast<int>(std::size(kFigures));
-    god.boxLeft = 12, god.boxTop = 12, god.boxRight = 36, god.boxBottom = 48;
-    god.paint = paintGod;
-    rt::Sprites::add(std::move(god));
+    sprites::add({"spr_StatueBase", 48, 56, kX, kFoot, 1, 6, 36, 42, 54, paintStatueBase});
+    sprites::add({"spr_God", 48, 96, kX, kGodFoot, static_cast<int>(std::size(kFigures)), 12, 12, 36, 48, paintGod});
   }
 } registerStatues;
 

@@ -14,11 +14,12 @@
 // down the points and spots the plate.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assets/Palette.h"
 #include "assets/sprites/Shapes.h"
+#include "assets/sprites/SpriteSpec.h"
 #include "runtime/assets/Painter.h"
-#include "runtime/assets/Sprite.h"
 
 namespace {
 
@@ -113,37 +114,16 @@ void paintSpikes(rt::Image& image, int frame) {
 
 constexpr int kFrames = 4;
 
-void addNailPlate(const char* name, const NailLook& look) {
-  rt::Sprite s;
-  s.name = name;
-  s.width = 40;
-  s.height = 28;
-  s.xOrigin = 20;
-  s.yOrigin = 22;
-  s.frames = kFrames;
-  s.boxLeft = 0, s.boxTop = 2, s.boxRight = 40, s.boxBottom = 27;
-  s.paint = [&look](rt::Image& image, int frame) {
-    rt::Canvas canvas(image);
-    paintNails(canvas, look, frame);
-  };
-  rt::Sprites::add(std::move(s));
-}
-
 const struct RegisterTraps {
   RegisterTraps() {
-    addNailPlate("spr_NailTrap_AllOn", kAllOn);
-    addNailPlate("spr_NailTrap", kNails);
-    addNailPlate("spr_NailTrap_Armed", kArmed);
-    addNailPlate("spr_NailTrap_Broken", kBroken);
-    rt::Sprite spikes;
-    spikes.name = "spr_SpikeTrap";
-    spikes.width = spikes.height = 64;
-    spikes.xOrigin = spikes.yOrigin = 32;
-    spikes.frames = kFrames;
-    spikes.boxLeft = spikes.boxTop = 4;
-    spikes.boxRight = spikes.boxBottom = 60;
-    spikes.paint = paintSpikes;
-    rt::Sprites::add(std::move(spikes));
+    for (const auto& [name, look] :
+         {std::pair{"spr_NailTrap_AllOn", &kAllOn}, std::pair{"spr_NailTrap", &kNails},
+          std::pair{"spr_NailTrap_Armed", &kArmed}, std::pair{"spr_NailTrap_Broken", &kBroken}})
+      sprites::add({name, 40, 28, 20, 22, kFrames, 0, 2, 40, 27, [look = look](rt::Image& image, int frame) {
+                      rt::Canvas canvas(image);
+                      paintNails(canvas, *look, frame);
+                    }});
+    sprites::add({"spr_SpikeTrap", 64, 64, 32, 32, kFrames, 4, 4, 60, 60, paintSpikes});
   }
 } registerTraps;
 

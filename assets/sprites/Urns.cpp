@@ -12,15 +12,14 @@
 // the pieces lying still round where it stood (7), which the game holds from then on.
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <iterator>
 #include <numbers>
 #include <vector>
 
 #include "assets/Palette.h"
 #include "assets/sprites/Shapes.h"
+#include "assets/sprites/SpriteSpec.h"
 #include "runtime/assets/Painter.h"
-#include "runtime/assets/Sprite.h"
 
 namespace {
 
@@ -177,35 +176,21 @@ void paintWaterDrops(rt::Image& image, int) {
   canvas.highlight(m, {4.5f, 4.5f}, 1.5f, 0.8f);
 }
 
-void addSprite(const char* name, int w, int h, float ox, float oy, int frames, float l, float t, float r, float b,
-               std::function<void(rt::Image&, int)> paint) {
-  rt::Sprite s;
-  s.name = name;
-  s.width = w;
-  s.height = h;
-  s.xOrigin = ox;
-  s.yOrigin = oy;
-  s.frames = frames;
-  s.boxLeft = l, s.boxTop = t, s.boxRight = r, s.boxBottom = b;
-  s.paint = std::move(paint);
-  rt::Sprites::add(std::move(s));
-}
-
 const struct RegisterUrns {
   RegisterUrns() {
-    addSprite("spr_Urn", 32, 36, kUrnX, kUrnFoot, static_cast<int>(std::size(kUrnLooks)), 6, 20, 26, 34, paintUrn);
-    addSprite("spr_WUrn", 32, 36, kUrnX, kUrnFoot, 1, 6, 20, 26, 34, paintWaterUrn);
-    addSprite("spr_UrnShards", 48, 40, kShardsX, kShardsFoot, kBreakFrames, 12, 22, 36, 36,
-              [](rt::Image& image, int f) {
-                rt::Canvas canvas(image);
-                paintBreak(canvas, kUrnLooks[0], f, false);
-              });
-    addSprite("spr_WUrnShards", 48, 40, kShardsX, kShardsFoot, kBreakFrames, 12, 22, 36, 36,
-              [](rt::Image& image, int f) {
-                rt::Canvas canvas(image);
-                paintBreak(canvas, kWaterJug, f, true);
-              });
-    addSprite("spr_WaterDrops", 12, 10, 6, 5, 1, 1, 1, 11, 9, paintWaterDrops);
+    sprites::add({"spr_Urn", 32, 36, kUrnX, kUrnFoot, static_cast<int>(std::size(kUrnLooks)), 6, 20, 26, 34, paintUrn});
+    sprites::add({"spr_WUrn", 32, 36, kUrnX, kUrnFoot, 1, 6, 20, 26, 34, paintWaterUrn});
+    sprites::add(
+        {"spr_UrnShards", 48, 40, kShardsX, kShardsFoot, kBreakFrames, 12, 22, 36, 36, [](rt::Image& image, int f) {
+           rt::Canvas canvas(image);
+           paintBreak(canvas, kUrnLooks[0], f, false);
+         }});
+    sprites::add(
+        {"spr_WUrnShards", 48, 40, kShardsX, kShardsFoot, kBreakFrames, 12, 22, 36, 36, [](rt::Image& image, int f) {
+           rt::Canvas canvas(image);
+           paintBreak(canvas, kWaterJug, f, true);
+         }});
+    sprites::add({"spr_WaterDrops", 12, 10, 6, 5, 1, 1, 1, 11, 9, paintWaterDrops});
   }
 } registerUrns;
 

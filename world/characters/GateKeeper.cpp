@@ -23,7 +23,6 @@ RT_REGISTER(GateKeeper_Pieces)
 
 namespace {
 
-constexpr int kHitFrame = 4;
 constexpr double kFullHealth = 100;
 constexpr double kBubbleAbove = 40;
 constexpr double kBloodSpeed = 2.6, kBloodFrom = 45, kBloodTo = 135;
@@ -74,7 +73,7 @@ void GateKeeper::talk(Action&) {
 }
 
 void GateKeeper::struck(Sword& sword) {
-  if (sword.subImage() != kHitFrame) return;
+  if (!sword.onHitFrame()) return;
   myAction += 1;
   doors::openBasementDoors();
   myHealth -= 1;

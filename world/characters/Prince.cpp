@@ -17,7 +17,6 @@ RT_REGISTER(Stoneprince)
 
 namespace {
 
-constexpr int kHitFrame = 4;
 constexpr double kBubbleAbove = 40;
 constexpr double kHeartBelow = 30;
 constexpr double kFull = 100;
@@ -53,7 +52,7 @@ void Prince::talk(Action& paw) {
 }
 
 void Prince::struck(Sword& sword) {
-  if (sword.subImage() != kHitFrame) return;
+  if (!sword.onHitFrame()) return;
   interact();
   sword.destroy();
 }

@@ -13,7 +13,6 @@ RT_REGISTER(Speakstone)
 
 namespace {
 
-constexpr int kHitFrame = 4;
 // An English page stands 10 px lower than a German one.
 constexpr double kEnglishAbove = 30, kGermanAbove = 40;
 constexpr double kSpacing = 30;
@@ -44,7 +43,7 @@ void Speakstone::onFrame() { scenery::ySort(*this, scenery::kStandingFigure, 0);
 void Speakstone::talk(Action&) { interact(); }
 
 void Speakstone::struck(Sword& sword) {
-  if (sword.subImage() != kHitFrame) return;
+  if (!sword.onHitFrame()) return;
   interact();
   sword.destroy();
 }
