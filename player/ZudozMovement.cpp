@@ -12,6 +12,7 @@
 #include "player/touch/SteeringButton.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "world/doors/Doors.h"
 #include "world/scenery/Props.h"
 #include "world/walls/Hole.h"
 #include "world/walls/Wall_Parent.h"
@@ -54,9 +55,12 @@ bool inRoom(double x, double y) {
   return (w <= 0 || (x >= 0 && x <= w)) && (h <= 0 || (y >= 0 && y <= h));
 }
 
-// Whether he stands free there of everything solid that holds him for good: a closed pit beside him opens at his
-// first end of frame.
-bool freeButPits(const Zudoz& z, double x, double y) { return rt::world().placeFreeBut(z, x, y, Hole::typeInfo()); }
+// Whether he stands free there of everything solid that would hold him for good: a closed pit beside him opens at
+// his first end of frame, and a closed door pushes out whoever stands in it.
+bool freeOfWalls(const Zudoz& z, double x, double y) {
+  static const rt::TypeInfo* const kLetGo[] = {&Hole::typeInfo(), &Door::typeInfo()};
+  return rt::world().placeFreeBut(z, x, y, kLetGo);
+}
 
 // The nearest point of a grid of kFloorStep around (x, y), within the room, where he stands free of everything
 // solid but pits, if any lies within kFloorReach. The grid is searched in square rings outward, and the search ends
@@ -68,7 +72,7 @@ bool nearestFreeFloor(const Zudoz& z, double& x, double& y) {
       for (const auto& [dx, dy] : {std::pair{i, -ring}, std::pair{i, ring}, std::pair{-ring, i}, std::pair{ring, i}}) {
         const double px = x + dx * kFloorStep, py = y + dy * kFloorStep;
         const double distance = std::hypot(dx, dy) * kFloorStep;
-        if (distance < best && inRoom(px, py) && freeButPits(z, px, py)) {
+        if (distance < best && inRoom(px, py) && freeOfWalls(z, px, py)) {
           best = distance;
           bestX = px;
           bestY = py;
@@ -140,7 +144,7 @@ void Zudoz::onBeginFrame() {
 // would hold him there for good, every step refused and the stuck counter putting him back where he was made.
 void Zudoz::leaveWall() {
   placed_ = true;
-  if (freeButPits(*this, x, y) || !nearestFreeFloor(*this, x, y)) return;
+  if (freeOfWalls(*this, x, y) || !nearestFreeFloor(*this, x, y)) return;
   xPrevious = saveX = x;
   yPrevious = saveY = y;
 }

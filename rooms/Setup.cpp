@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "assets/texts/PlacedTexts.h"
 #include "player/pickups/Hearts.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/audio/Audio.h"
@@ -13,6 +14,7 @@
 #include "shell/GameMaster.h"
 #include "shell/SaveG_Button.h"
 #include "world/hazards/DangerZone.h"
+#include "world/speech/PlacedTexts.h"
 
 namespace rooms {
 namespace {
@@ -39,6 +41,7 @@ struct Args {
   const rt::FieldInfo* field = nullptr;
   const rt::Sound* sound = nullptr;
   const Ladder* ladder = nullptr;
+  const texts::Speech* text = nullptr;
 };
 
 std::vector<rt::Handle> markersAmong(const std::vector<rt::Instance*>& made) {
@@ -128,6 +131,7 @@ const Rule kRules[] = {
        a.field->setReal(*p.inst, rt::world().random().realRange(a.numbers[0], a.numbers[1]));
      }},
     {"sound SOUND", [](Placing&, const Args& a) { rt::audio().play(*a.sound, false); }},
+    {"text TEXT", [](Placing& p, const Args& a) { speech::giveText(*p.inst, *a.text); }},
 };
 
 std::vector<std::string> wordsOf(const std::string& text) {
@@ -186,6 +190,11 @@ std::string readArgs(const Rule& rule, const std::vector<std::string>& form, con
     } else if (slot == "SOUND") {
       args.sound = rt::Sounds::find(word);
       if (!args.sound) return "unknown sound " + word;
+    } else if (slot == "TEXT") {
+      args.text = texts::placedText(word);
+      if (!args.text) return "unknown text " + word;
+      if (std::string problem = placedType ? speech::textProblem(*placedType, *args.text) : ""; !problem.empty())
+        return problem;
     } else if (slot == "LADDER") {
       for (const Ladder& l : kLadders)
         if (word == l.name) args.ladder = &l;

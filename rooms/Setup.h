@@ -21,6 +21,9 @@
 //   random FIELD A B         FIELD takes a real drawn uniformly from A to B, anew on every entry
 //   random whole FIELD A B   FIELD takes a whole number drawn from A to B, both included (A and B whole)
 //   sound NAME               starts the named sound once, not looped, whatever the sound setting
+//   text KEY                 gives a speaker the placed text of the key (assets/texts/PlacedTexts.h): a
+//                            Speakstone its pages in both languages and their number, an Attention its hint
+//                            (hasText 1), a SpeechBubble its English pages and their number
 //
 // FIELD is a number field of the type, or one of the built-ins xScale, yScale and frameIndex; the draws are
 // the world's random numbers, so a seed replays them. A removal is the ordinary destruction (the type's
@@ -28,7 +31,7 @@
 // steps after a removal do nothing. A change runs the old type's onDestroy and the new type's onCreate on the
 // same instance (its markers go, the new type leaves its own); fields the new onCreate does not set keep
 // their values. The start-up check stops the game on an unknown rule, a step not written as its rule is, or
-// a value, type, field or sound the game does not know, naming the file and the object.
+// a value, type, field, sound or text the game does not know, naming the file and the object.
 #include <limits>
 #include <string>
 #include <vector>

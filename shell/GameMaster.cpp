@@ -11,6 +11,7 @@
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
+#include "world/characters/GateKeeper.h"
 
 RT_REGISTER(GameMaster)
 
@@ -64,7 +65,7 @@ bool GameMaster::mayLeavePlay() const {
 void GameMaster::onKeyReleased(rt::Key key) {
   if (key != rt::Key::Escape && key != rt::Key::Backspace) return;
   if (mayLeavePlay()) {
-    // WAITS FOR GateKeeper: every GateKeeper is destroyed here too.
+    rt::each<GateKeeper>([](GateKeeper& keeper) { keeper.destroy(); });
     rt::each<Stopper_Parent>([](Stopper_Parent& s) { s.destroy(); });
     if (!shell::inMenu()) {
       writeQuitSave(*rt::first<Zudoz>());
@@ -127,6 +128,11 @@ bool soundOn() {
 double language() {
   const GameMaster* master = rt::first<GameMaster>();
   return master ? master->language : 0;
+}
+
+double activeSlot() {
+  const GameMaster* master = rt::first<GameMaster>();
+  return master ? master->activeSavegame : 0;
 }
 
 }  // namespace shell

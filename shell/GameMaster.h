@@ -49,5 +49,8 @@ namespace shell {
 bool soundOn();
 // The language setting as texts::Bilingual takes it: 1 German, anything else English. Without a controller, 0.
 double language();
+// The slot in play, activeSavegame of the controller, to open with SlotFile (which opens nothing for a value
+// other than 1, 2 or 3). Without a controller, 0.
+double activeSlot();
 
 }  // namespace shell

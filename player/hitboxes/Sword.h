@@ -11,6 +11,9 @@ class Sword : public rt::Instance {
 
   static void describe(rt::TypeBuilder<Sword>& t);
 
+  // Whether it shows its hit frame, sub-image 4, the one the talking characters count.
+  bool onHitFrame() const { return subImage() == 4; }
+
   Sword();
   void onCreate() override;
   void onEndFrame() override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,8 @@ class World {
   Instance* meetingAt(const Instance& self, double x, double y, const TypeInfo& type) const;
   // Whether `self`'s mask at (x, y) overlaps no solid instance but itself.
   bool placeFree(const Instance& self, double x, double y) const;
-  // The same, not counting solid instances of `except` (descendants included).
-  bool placeFreeBut(const Instance& self, double x, double y, const TypeInfo& except) const;
+  // The same, not counting solid instances of the types `except` (descendants included).
+  bool placeFreeBut(const Instance& self, double x, double y, std::span<const TypeInfo* const> except) const;
   // One step of `length` toward (tx, ty), turning around solid instances; never ends inside one. Returns
   // whether it moved.
   bool stepToward(Instance& self, double tx, double ty, double length) const;
@@ -176,10 +177,10 @@ class World {
   // Queries (WorldQueries.cpp).
   template <class Meets>
   Instance* firstMeeting(const TypeInfo* type, const Area& area, const Instance* notMe, Meets&& meets,
-                         const TypeInfo* exceptSolid = nullptr) const;
+                         std::span<const TypeInfo* const> exceptSolid = {}) const;
   void syncGrid() const;  // before a query: the grid as the instances stand now
   // placeFree (but of `except`) on a grid already in step.
-  bool freeAt(const Instance& self, double x, double y, const TypeInfo* except = nullptr) const;
+  bool freeAt(const Instance& self, double x, double y, std::span<const TypeInfo* const> except = {}) const;
 
   const RoomTable& rooms_;
   Services services_;

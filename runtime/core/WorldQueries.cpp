@@ -41,11 +41,13 @@ void World::syncGrid() const {
 
 template <class Meets>
 Instance* World::firstMeeting(const TypeInfo* type, const Area& area, const Instance* notMe, Meets&& meets,
-                              const TypeInfo* exceptSolid) const {
+                              std::span<const TypeInfo* const> exceptSolid) const {
   // Of the type (descendants included), or any solid instance when there is no type (but of `exceptSolid`).
+  auto excepted = [&](const Instance& i) {
+    return std::any_of(exceptSolid.begin(), exceptSolid.end(), [&](const TypeInfo* t) { return i.type_->isA(*t); });
+  };
   auto fits = [&](const Instance& i) {
-    return i.alive() && &i != notMe &&
-           (type ? i.type_->isA(*type) : i.solid && !(exceptSolid && i.type_->isA(*exceptSolid)));
+    return i.alive() && &i != notMe && (type ? i.type_->isA(*type) : i.solid && !excepted(i));
   };
   const std::vector<Instance*>& all = type ? typeList(*type) : order_;
   Instance* best = nullptr;
@@ -98,12 +100,12 @@ bool World::placeFree(const Instance& self, double x, double y) const {
   return freeAt(self, x, y);
 }
 
-bool World::placeFreeBut(const Instance& self, double x, double y, const TypeInfo& except) const {
+bool World::placeFreeBut(const Instance& self, double x, double y, std::span<const TypeInfo* const> except) const {
   syncGrid();
-  return freeAt(self, x, y, &except);
+  return freeAt(self, x, y, except);
 }
 
-bool World::freeAt(const Instance& self, double x, double y, const TypeInfo* except) const {
+bool World::freeAt(const Instance& self, double x, double y, std::span<const TypeInfo* const> except) const {
   const Mask mine = maskAt(self, x, y);
   if (!mine.valid) return true;
   return !firstMeeting(

@@ -2,7 +2,7 @@
 // A small game of its own for player tests: the controller and the live slot copy of slot 1 made in a start
 // room, then play rooms that make Zudoz at the slot's re-entry point, as the desert climb does (from the live
 // slot copy) or as a checkpoint fire does (from the file), over a slot folder of the test's own and silent
-// audio that still tracks what plays.
+// audio that still tracks what plays and lists every start.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +17,6 @@
 
 #include "player/Zudoz.h"
 #include "rooms/RoomScripts.h"
-#include "runtime/audio/NullAudio.h"
 #include "runtime/core/World.h"
 #include "runtime/store/Store.h"
 #include "shell/GameMaster.h"
@@ -25,6 +24,7 @@
 #include "shell/SlotFile.h"
 #include "tests/shell/GameFixture.h"
 #include "tests/support/FileIdentity.h"
+#include "tests/support/StartsAudio.h"
 #include "world/walls/Walls.h"
 
 namespace testing_support {
@@ -116,7 +116,7 @@ class PlayerFixture : public ::testing::Test {
 
   std::filesystem::path folder_;
   rt::RoomTable rooms_;
-  rt::NullAudio audio_;
+  StartsAudio audio_;
   rt::Video* video_ = nullptr;  // a test that looks at the drawing sets one before it enters
   std::unique_ptr<rt::Store> store_;
   std::unique_ptr<rt::World> world_;

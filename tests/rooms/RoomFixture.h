@@ -14,34 +14,13 @@
 #include <vector>
 
 #include "rooms/Setup.h"
-#include "runtime/audio/NullAudio.h"
 #include "runtime/core/World.h"
 #include "runtime/store/Store.h"
 #include "shell/GameMaster.h"
 #include "shell/SaveG_Button.h"
+#include "tests/support/StartsAudio.h"
 
 namespace testing_support {
-
-// Silent audio that lists every start.
-class StartsAudio : public rt::NullAudio {
- public:
-  struct Start {
-    const rt::Sound* sound;
-    bool loop;
-  };
-  void play(const rt::Sound& sound, bool loop) override {
-    starts.push_back({&sound, loop});
-    NullAudio::play(sound, loop);
-  }
-  // The starts of one sound, in order, by whether each loops.
-  std::vector<bool> startsOf(const char* name) const {
-    std::vector<bool> loops;
-    for (const Start& s : starts)
-      if (s.sound == &rt::Sounds::get(name)) loops.push_back(s.loop);
-    return loops;
-  }
-  std::vector<Start> starts;
-};
 
 class RoomFixture : public ::testing::Test {
  protected:

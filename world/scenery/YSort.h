@@ -30,6 +30,16 @@ struct YSort {
   DepthTest first, second;
 };
 
+// The depth of a thing behind Zudoz on the floor: this less its y, so that of two such things the lower one is
+// drawn in front.
+inline constexpr double kBehindBase = 10000;
+// A figure standing on the floor with its origin at its foot (a speaking stone, the gate keeper, the prince, a
+// fire bowl): behind Zudoz while his feet, 22 px below his origin, stand level with its foot or lower; over him
+// otherwise.
+inline constexpr double kZudozFeet = 22;
+inline constexpr YSort kStandingFigure{{DepthTest::When::GreaterEq, -kZudozFeet, baseMinusY(kBehindBase)},
+                                       {DepthTest::When::Less, -kZudozFeet, fixedDepth(-2)}};
+
 // What a value comes to for `self`, whose behind depth is `behind` (its depthi), with Zudoz's depth.
 double depthOf(const DepthValue& v, const rt::Instance& self, double behind, double zudozDepth);
 // One frame of the rule.
