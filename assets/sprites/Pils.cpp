@@ -36,20 +36,21 @@ const rt::Argb kLilac = rt::mix(pal::kDuskLow, pal::kHighlight, 0.45f);
 const rt::Argb kCharred = rt::mix(pal::kOutline, pal::kBlood, 0.45f);
 
 const PilLook kLooks[] = {
-    {"spr_ToxicPil", 18, 26, pal::kPoison, pal::kPoisonDark, rt::mix(pal::kBone, pal::kPoison, 0.35f),
+    {"spr_ToxicPil", 21, 29, pal::kPoison, pal::kPoisonDark, rt::mix(pal::kBone, pal::kPoison, 0.35f),
      rt::mix(pal::kBoneShade, pal::kMoss, 0.45f), Mark::Drips, 0x71},
-    {"spr_PoisonPil", 18, 26, rt::mix(pal::kPoisonDark, pal::kMoss, 0.3f),
+    {"spr_PoisonPil", 21, 29, rt::mix(pal::kPoisonDark, pal::kMoss, 0.3f),
      rt::mix(pal::kPoisonDark, pal::kShadow, 0.4f), pal::kMossLight, pal::kMoss, Mark::Spots, 0x72},
-    {"spr_PurplePil", 17, 24, kPurple, rt::mix(kPurple, pal::kShadow, 0.4f), kLilac, rt::mix(kLilac, kPurple, 0.5f),
+    {"spr_PurplePil", 20, 27, kPurple, rt::mix(kPurple, pal::kShadow, 0.4f), kLilac, rt::mix(kLilac, kPurple, 0.5f),
      Mark::Bands, 0x73},
-    {"spr_E_Pil", 16, 22, rt::mix(pal::kPoison, pal::kHighlight, 0.15f), pal::kPoisonDark, pal::kClothWhite,
+    {"spr_E_Pil", 19, 25, rt::mix(pal::kPoison, pal::kHighlight, 0.15f), pal::kPoisonDark, pal::kClothWhite,
      pal::kBoneShade, Mark::None, 0x74},
-    {"spr_Pil_Brown", 19, 26, pal::kEarth, pal::kEarthDark, pal::kSandstone, pal::kSandstoneDark, Mark::Grit, 0x75},
-    {"spr_Pil_Yellow", 18, 26, pal::kFlameYellow, pal::kTorchOrange, rt::mix(pal::kFlameWhite, pal::kFlameYellow, 0.3f),
-     rt::mix(pal::kFlameYellow, pal::kSandDark, 0.4f), Mark::Gleam, 0x76},
-    {"spr_FirePil", 18, 25, rt::mix(pal::kTorchOrange, pal::kClothRed, 0.4f), pal::kBlood,
+    {"spr_Pil_Brown", 22, 29, pal::kEarth, pal::kEarthDark, pal::kSandstone, pal::kSandstoneDark, Mark::Grit, 0x75},
+    {"spr_Pil_Yellow", 21, 29, pal::kFlameYellow, pal::kTorchOrange,
+     rt::mix(pal::kFlameYellow, pal::kTorchOrange, 0.45f), rt::mix(pal::kTorchOrange, pal::kEmber, 0.35f), Mark::Gleam,
+     0x76},
+    {"spr_FirePil", 21, 28, rt::mix(pal::kTorchOrange, pal::kClothRed, 0.4f), pal::kBlood,
      rt::mix(pal::kFlameYellow, pal::kTorchOrange, 0.35f), pal::kEmber, Mark::Flames, 0x77},
-    {"spr_BurnPil", 18, 25, kCharred, rt::mix(pal::kOutline, pal::kShadow, 0.5f), rt::mix(pal::kEmber, kCharred, 0.5f),
+    {"spr_BurnPil", 21, 28, kCharred, rt::mix(pal::kOutline, pal::kShadow, 0.5f), rt::mix(pal::kEmber, kCharred, 0.5f),
      kCharred, Mark::Cracks, 0x78},
 };
 

@@ -4,7 +4,7 @@
 //
 // | sprite                | size    | origin   | sub-images                          | collision box       |
 // |-----------------------|---------|----------|-------------------------------------|---------------------|
-// | spr_PoisonCloud_small | 40 x 32 | (20, 16) | 0 to 4 five cloud shapes             | (8, 7) - (32, 26)   |
+// | spr_PoisonCloud_small | 44 x 36 | (22, 18) | 0 to 4 five cloud shapes             | (9, 8) - (35, 29)   |
 // | spr_Radiation         | 64 x 48 | (32, 24) | 0 a glowing pool with rings and motes | (8, 8) - (56, 40)   |
 #include <cmath>
 #include <cstdint>
@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr int kCloudW = 40, kCloudH = 32, kShapes = 5;
+constexpr int kCloudW = 44, kCloudH = 36, kShapes = 5;
 constexpr int kFieldW = 64, kFieldH = 48;
 
-// A cloud: lobes about its middle, each shape its own set, dark green below and bright where the light meets
-// it, with a few brighter wisps of venom.
+// A cloud: lobes about its middle, each shape its own set, a dark rim of venom below and round it, the body lit
+// toward the top-left, and a few brighter wisps.
 void paintCloud(rt::Image& image, int shape) {
   rt::Canvas canvas(image);
   rt::Dice dice(rt::hash(0xA1, static_cast<std::uint32_t>(shape)));
@@ -29,30 +29,34 @@ void paintCloud(rt::Image& image, int shape) {
   const int lobes = 4 + shape % 3;
   for (int n = 0; n < lobes; ++n) {
     const float a = 2 * std::numbers::pi_v<float> * (n + dice.range(-0.25f, 0.25f)) / lobes;
-    const float r = dice.range(5, 7.5f);
-    body.add(rt::Path::circle(cx + std::cos(a) * dice.range(5, 9), cy + std::sin(a) * dice.range(3, 5.5f), r));
+    const float r = dice.range(5.5f, 8);
+    body.add(rt::Path::circle(cx + std::cos(a) * dice.range(6, 10), cy + std::sin(a) * dice.range(3.5f, 6), r));
   }
-  body.add(rt::Path::ellipse(cx, cy, 8, 6));
-  canvas.softShadow(body.moved(0.5f, 1.5f), 2.2f, rt::withAlpha(pal::kPoisonDark, 0.7f));
-  canvas.softShadow(body, 2, rt::withAlpha(pal::kPoison, 0.6f));
-  canvas.softShadow(rt::Path::ellipse(cx - 3, cy - 3, 5.5f, 3.5f), 2,
-                    rt::withAlpha(rt::mix(pal::kPoison, pal::kHighlight, 0.45f), 0.55f));
+  body.add(rt::Path::ellipse(cx, cy, 9, 7));
+  canvas.softShadow(body.moved(0.8f, 1.8f), 1.8f, rt::withAlpha(rt::mix(pal::kPoisonDark, pal::kShadow, 0.3f), 0.8f));
+  canvas.softShadow(body, 1.6f, rt::withAlpha(pal::kPoison, 0.75f));
+  canvas.softShadow(rt::Path::ellipse(cx - 3.5f, cy - 3.5f, 6.5f, 4), 2,
+                    rt::withAlpha(rt::mix(pal::kPoison, pal::kHighlight, 0.45f), 0.6f));
   for (int n = 0; n < 3; ++n) {
-    const rt::Point p{cx + dice.range(-9, 9), cy + dice.range(-5, 5)};
+    const rt::Point p{cx + dice.range(-10, 10), cy + dice.range(-5, 5)};
     canvas.softShadow(rt::Path::circle(p.x, p.y, dice.range(1, 1.8f)), 0.8f,
                       rt::withAlpha(rt::mix(pal::kPoison, pal::kFlameWhite, 0.5f), 0.6f));
   }
 }
 
-// The field: a pool of green glow on the floor, rings spreading through it and motes rising off it.
+// The field: a pool of green glow on the floor inside a dark rim, rings spreading through it and motes rising
+// off it.
 void paintRadiation(rt::Image& image, int) {
   rt::Canvas canvas(image);
   rt::Dice dice(0xA7);
   const rt::Point c{kFieldW / 2.0f, kFieldH / 2.0f};
-  const rt::Coverage pool = canvas.mask(rt::Path::ellipse(c.x, c.y, 28, 19));
-  canvas.fill(pool, rt::Paint::radial(c, 28, rt::withAlpha(rt::mix(pal::kPoison, pal::kHighlight, 0.2f), 0.8f),
-                                      rt::withAlpha(pal::kPoisonDark, 0.15f)));
-  for (const float k : {0.3f, 0.55f, 0.8f, 0.97f}) {
+  const rt::Path edge = rt::Path::ellipse(c.x, c.y, 28, 19);
+  const rt::Coverage pool = canvas.mask(edge);
+  canvas.fill(pool, rt::Paint::radial(c, 28, rt::withAlpha(rt::mix(pal::kPoison, pal::kHighlight, 0.2f), 0.85f),
+                                      rt::withAlpha(pal::kPoisonDark, 0.55f)));
+  canvas.fill(canvas.mask(edge.outlined(2.2f)).times(pool),
+              rt::withAlpha(rt::mix(pal::kPoisonDark, pal::kShadow, 0.3f), 0.75f));
+  for (const float k : {0.3f, 0.55f, 0.8f}) {
     const rt::Path ring = rt::Path::ellipse(c.x, c.y, 28 * k, 19 * k).outlined(1.5f);
     canvas.fill(canvas.mask(ring).times(pool),
                 rt::withAlpha(rt::mix(pal::kPoison, pal::kFlameWhite, 0.25f), 0.9f - 0.5f * k));
@@ -70,7 +74,7 @@ const struct RegisterPoisonFields {
   RegisterPoisonFields() {
     rt::Sprite cloud =
         rt::wholeSprite("spr_PoisonCloud_small", kCloudW, kCloudH, kCloudW / 2.0, kCloudH / 2.0, kShapes, paintCloud);
-    cloud.boxLeft = 8, cloud.boxTop = 7, cloud.boxRight = 32, cloud.boxBottom = 26;
+    cloud.boxLeft = 9, cloud.boxTop = 8, cloud.boxRight = 35, cloud.boxBottom = 29;
     rt::Sprites::add(std::move(cloud));
     rt::Sprite field =
         rt::wholeSprite("spr_Radiation", kFieldW, kFieldH, kFieldW / 2.0, kFieldH / 2.0, 1, paintRadiation);
