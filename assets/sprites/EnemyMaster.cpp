@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Facing { Right, Up, Left, Down };
+using shapes::Facing;
 
 constexpr float kBodyW = 26, kBodyH = 30;
 constexpr int kW = 38, kH = 46;
@@ -23,13 +23,7 @@ const rt::Argb kCloakDark = rt::mix(pal::kShadow, pal::kOutline, 0.4f);
 const rt::Argb kCloakLit = rt::mix(pal::kDuskHigh, pal::kDuskLow, 0.4f);
 const rt::Light kCloth{pal::kHighlight, pal::kShadow, 0.35f, 0, 0.6f};
 
-struct Body {
-  Facing facing;
-  bool mirrored() const { return facing == Facing::Left; }
-  bool side() const { return facing == Facing::Right || facing == Facing::Left; }
-  rt::Point place(rt::Point p) const { return mirrored() ? rt::Point{kW - p.x, p.y} : p; }
-  rt::Path place(const rt::Path& s) const { return mirrored() ? shapes::mirrored(s, kW) : s; }
-};
+using Body = shapes::Facer;
 
 // The cloak: wide at the floor, narrowing to the shoulders, its hem in ragged points.
 rt::Path cloakOf(const Body& b) {
@@ -90,7 +84,7 @@ void venom(rt::Canvas& canvas, const Body& b) {
 
 void paintEnemyMaster(rt::Image& image, int facing) {
   rt::Canvas canvas(image);
-  const Body b{static_cast<Facing>(facing)};
+  const Body b{static_cast<Facing>(facing), kW};
   const rt::Coverage cloak = canvas.mask(cloakOf(b));
   canvas.fill(cloak, rt::Paint::linear({0, kFloor - kBodyH * 0.7f}, kCloakLit, {0, kFloor}, kCloakDark));
   canvas.shade(cloak, kCloth);
@@ -114,12 +108,8 @@ void paintEnemyMaster(rt::Image& image, int facing) {
 
 const struct RegisterEnemyMaster {
   RegisterEnemyMaster() {
-    rt::Sprite s = rt::wholeSprite("spr_EnemyMaster", kW, kH, kCx, kFloor, 4, paintEnemyMaster);
-    s.boxLeft = kCx - kBodyW * 0.42f;
-    s.boxRight = kCx + kBodyW * 0.42f;
-    s.boxTop = kFloor - kBodyH * 0.6f;
-    s.boxBottom = kFloor;
-    rt::Sprites::add(std::move(s));
+    rt::Sprites::add(
+        shapes::creature("spr_EnemyMaster", kW, kH, kCx, kFloor, 4, paintEnemyMaster, kBodyW * 0.42f, kBodyH * 0.6f));
   }
 } registerEnemyMaster;
 

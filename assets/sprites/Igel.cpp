@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Facing { Right, Up, Left, Down };
+using shapes::Facing;
 
 constexpr float kBodyW = 34, kBodyH = 22;
 constexpr float kMargin = 4, kSpineRoom = 7;
@@ -28,13 +28,7 @@ const rt::Argb kHide = pal::kLeather;
 const rt::Argb kHideLight = rt::mix(pal::kSkinDark, pal::kSandstone, 0.4f);
 const rt::Light kCoat{pal::kHighlight, pal::kShadow, 0.4f, 0, 0.6f};
 
-struct Body {
-  Facing facing;
-  bool mirrored() const { return facing == Facing::Left; }
-  bool side() const { return facing == Facing::Right || facing == Facing::Left; }
-  rt::Point place(rt::Point p) const { return mirrored() ? rt::Point{kW - p.x, p.y} : p; }
-  rt::Path place(const rt::Path& s) const { return mirrored() ? shapes::mirrored(s, kW) : s; }
-};
+using Body = shapes::Facer;
 
 // The hump of the coat: low and long from the side, round from behind and before.
 rt::Path humpOf(const Body& b) {
@@ -113,7 +107,7 @@ void legs(rt::Canvas& canvas, const Body& b) {
 
 void paintIgel(rt::Image& image, int facing) {
   rt::Canvas canvas(image);
-  const Body b{static_cast<Facing>(facing)};
+  const Body b{static_cast<Facing>(facing), kW};
   rt::Dice dice(rt::hash(0x81, static_cast<std::uint32_t>(facing)));
   legs(canvas, b);
   const rt::Coverage hump = canvas.mask(humpOf(b));
@@ -130,12 +124,7 @@ void paintIgel(rt::Image& image, int facing) {
 
 const struct RegisterIgel {
   RegisterIgel() {
-    rt::Sprite s = rt::wholeSprite("spr_Igel", kW, kH, kCx, kFloor, 4, paintIgel);
-    s.boxLeft = kCx - kBodyW * 0.45f;
-    s.boxRight = kCx + kBodyW * 0.45f;
-    s.boxTop = kFloor - kBodyH * 0.8f;
-    s.boxBottom = kFloor;
-    rt::Sprites::add(std::move(s));
+    rt::Sprites::add(shapes::creature("spr_Igel", kW, kH, kCx, kFloor, 4, paintIgel, kBodyW * 0.45f, kBodyH * 0.8f));
   }
 } registerIgel;
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class Facing { Right, Up, Left, Down };
+using shapes::Facing;
 enum class Mark { Drips, Spots, Bands, None, Grit, Gleam, Flames, Cracks };
 
 struct PilLook {
@@ -76,14 +76,15 @@ struct Body {
   Frame f;
   Facing facing;
 
-  bool mirrored() const { return facing == Facing::Left; }
-  bool side() const { return facing == Facing::Right || facing == Facing::Left; }
+  shapes::Facer facer() const { return {facing, f.w}; }
+  bool mirrored() const { return facer().mirrored(); }
+  bool side() const { return facer().side(); }
   float bottom() const { return f.floor - kFeet; }  // the capsule's lowest point
   float crown() const { return bottom() - look.height; }
   float seam() const { return crown() + look.height * 0.48f; }
   float lean() const { return side() ? 7 : 0; }  // degrees into the hop, toward its front
-  rt::Point place(rt::Point p) const { return mirrored() ? rt::Point{f.w - p.x, p.y} : p; }
-  rt::Path place(const rt::Path& s) const { return mirrored() ? shapes::mirrored(s, f.w) : s; }
+  rt::Point place(rt::Point p) const { return facer().place(p); }
+  rt::Path place(const rt::Path& s) const { return facer().place(s); }
   // Leaning forward about its feet (clockwise on screen for the right facing), then mirrored.
   rt::Path tilt(const rt::Path& s) const { return place(s.rotated(-lean(), {f.cx, bottom()})); }
   rt::Point tilt(rt::Point p) const {
@@ -296,14 +297,10 @@ const struct RegisterPils {
   RegisterPils() {
     for (const PilLook& l : kLooks) {
       const Frame f = frameOf(l);
-      rt::Sprite s =
-          rt::wholeSprite(l.name, static_cast<int>(f.w), static_cast<int>(f.h), f.cx, f.floor, kFacings,
-                          [&l](rt::Image& image, int facing) { paintPil(l, image, static_cast<Facing>(facing)); });
-      s.boxLeft = f.cx - l.width * 0.45f;
-      s.boxRight = f.cx + l.width * 0.45f;
-      s.boxTop = f.floor - kFeet - l.height * 0.5f;
-      s.boxBottom = f.floor;
-      rt::Sprites::add(std::move(s));
+      rt::Sprites::add(shapes::creature(
+          l.name, static_cast<int>(f.w), static_cast<int>(f.h), f.cx, f.floor, kFacings,
+          [&l](rt::Image& image, int facing) { paintPil(l, image, static_cast<Facing>(facing)); }, l.width * 0.45f,
+          kFeet + l.height * 0.5f));
     }
   }
 } registerPils;
