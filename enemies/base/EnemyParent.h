@@ -4,8 +4,9 @@
 // the three reactions every enemy inherits: the paw's knock-back request and the ice and fire shots. Everything
 // else an enemy does is its family's own handlers, which call the shared steps below in the family's order:
 // EnemyMovement.cpp (turning, sight and chase, hops, the close-in step, the dash, the rebound jump),
-// EnemyCombat.cpp (the touch, status loads, sword and flame hits) and EnemyLifecycle.cpp (the frame end, the
-// distance fade, the death test, drops and drawing by facing). Every step that reads Zudoz or the controller
+// EnemyCombat.cpp (the touch, status loads, sword and flame hits, shed flames, the summon timer's clouds,
+// volleys and monsters) and EnemyLifecycle.cpp (the frame end, the distance fade, the death test, drops and
+// drawing by facing or by look). Every step that reads Zudoz or the controller
 // does nothing while there is none. The rest of the game reaches any enemy through this type.
 #include "enemies/base/EnemySheet.h"
 #include "runtime/core/Instance.h"

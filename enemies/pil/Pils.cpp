@@ -44,11 +44,7 @@ constexpr enemies::Movement pilMoves(double maxSpeed, double sightRadius, double
           .aimOffset = aimOffset,
           .threshold = threshold,
           .sideStep = sideStep,
-          .stepTests = true,
-          .closeIn = false,
-          .dashDistance = 0,
-          .reboundConstant = 20,
-          .fadeRadius = 250};
+          .reboundConstant = 20};
 }
 
 // The touch's minimum and blood, the 0.25 minimum of the sword (which strikes with his full power) and the
