@@ -6,8 +6,8 @@
 // EnemyMovement.cpp (turning, sight and chase, hops, the close-in step, the dash, the rebound jump),
 // EnemyCombat.cpp (the touch, status loads, sword and flame hits, shed flames, the summon timer's clouds,
 // volleys and monsters) and EnemyLifecycle.cpp (the frame end, the distance fade, the death test, drops and
-// drawing by facing or by look). Every step that reads Zudoz or the controller
-// does nothing while there is none. The rest of the game reaches any enemy through this type.
+// drawing by facing or by look). Every step that reads Zudoz or the controller does nothing while there is
+// none. The rest of the game reaches any enemy through this type.
 #include "enemies/base/EnemySheet.h"
 #include "runtime/core/Instance.h"
 
