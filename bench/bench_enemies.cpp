@@ -1,7 +1,8 @@
 // Enemies: a room full of Slis chasing Zudoz, every one seeing him, steering, hopping, dashing and jumping
 // back, at one Sli per 64 x 64 px however many there are; a Jel nest breeding beside him in a room of Jels of
-// every kind, chasing, jittering and burning, each with a gel puddle ageing in his screen cell; and the danger
-// test of resting and quitting among thousands of markers.
+// every kind, chasing, jittering and burning, each with a gel puddle ageing in his screen cell; a room of Pils
+// chasing him and casting poison clouds until the room is full of them; and the danger test of resting and
+// quitting among thousands of markers.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "enemies/jel/E_JelHouse.h"
 #include "enemies/jel/JelMother_Gel.h"
 #include "enemies/jel/Jels.h"
+#include "enemies/pil/Pils.h"
 #include "enemies/sli/Slis.h"
 #include "player/Zudoz.h"
 #include "player/hud/Camera.h"
@@ -25,6 +27,7 @@
 #include "shell/GameMaster.h"
 #include "shell/SaveG_Button.h"
 #include "world/hazards/DangerZone.h"
+#include "world/hazards/PoisonFields.h"
 
 namespace {
 
@@ -171,6 +174,41 @@ void BM_JelNestRoom(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_JelNestRoom)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One frame of n Pils of the four kinds that cast clouds and do not burn, every one chasing Zudoz and running
+// its summon timer, among the clouds they have cast: a Pil casts one in 30 frames on average (the E_Pil one in
+// 147) and a cloud lives about 590, so the room fills with some three thousand, each drifting, turning and
+// looking for what touches it. Every 30 frames, outside the timing, the Pils go back to where they started
+// with their health and he is healed; the clouds stay and drift on until they wear away.
+void BM_PilsCasting(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Field field;
+  if (!zudozIn(state)) return;
+  const rt::TypeInfo* kinds[] = {&ToxicPil::typeInfo(), &PoisonPil::typeInfo(), &PurplePil::typeInfo(),
+                                 &E_Pil::typeInfo()};
+  const auto at = starts(n);
+  std::vector<rt::Handle> pils;
+  for (size_t k = 0; k < at.size(); ++k)
+    pils.push_back(field.world->create(*kinds[k % 4], at[k].first, at[k].second)->handle());
+  const auto reset = [&] {
+    for (size_t k = 0; k < pils.size(); ++k)
+      if (auto* p = rt::get<PilFamily>(pils[k])) {
+        p->x = at[k].first;
+        p->y = at[k].second;
+        p->curHealth = p->maxHealth;
+        p->sightRadius = 1e6;
+      }
+    if (Zudoz* zudoz = rt::first<Zudoz>()) zudoz->curHearts = 1e9;
+  };
+  runFrames(state, field, reset);
+  int chasing = 0;
+  for (const rt::Handle h : pils)
+    if (const auto* p = rt::get<PilFamily>(h)) chasing += p->seeingZudoz == 1 ? 1 : 0;
+  if (chasing != n) state.SkipWithError("not every Pil chased him");
+  state.counters["clouds"] = rt::count<PoisonCloud_small>();
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PilsCasting)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // Asks, in its frame as Backspace and Escape do in theirs, whether a DangerZone lies near: beside a pile of
 // markers and far from all, a hundred times each.

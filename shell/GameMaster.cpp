@@ -125,6 +125,11 @@ bool soundOn() {
   return master && rt::realEq(master->sound, 1);
 }
 
+double playthrough() {
+  const GameMaster* master = rt::first<GameMaster>();
+  return master ? master->myPlaythrough : 0;
+}
+
 double language() {
   const GameMaster* master = rt::first<GameMaster>();
   return master ? master->language : 0;

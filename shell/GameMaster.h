@@ -47,6 +47,8 @@ namespace shell {
 // Whether the sound setting is on: every sound of play asks this first (shell/PlaySound.h). Without a controller
 // it is off.
 bool soundOn();
+// The playthrough of the slot played, 0 without a controller.
+double playthrough();
 // The language setting as texts::Bilingual takes it: 1 German, anything else English. Without a controller, 0.
 double language();
 // The slot in play, activeSavegame of the controller, to open with SlotFile (which opens nothing for a value

@@ -9,8 +9,8 @@ namespace shell {
 void playSound(const rt::Sound& sound, bool loop = false);
 // Starts the sound while sound is on and it is not playing already.
 void playSoundOnce(const rt::Sound& sound, bool loop = false);
-// Starts the sound at a room position while sound is on, not looped: full within `nearDistance` of the listener,
-// silent beyond `farDistance` (rt::Audio::playAt).
+// Starts the sound, once, at a room position while sound is on: heard in full within `nearDistance` of the
+// listener (Zudoz), fading out to nothing at `farDistance`.
 void playSoundAt(const rt::Sound& sound, double x, double y, double nearDistance, double farDistance);
 
 }  // namespace shell

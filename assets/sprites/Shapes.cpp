@@ -112,6 +112,16 @@ rt::Path scaled(const rt::Path& p, float factor, rt::Point about) {
   return out;
 }
 
+rt::Sprite creature(const char* name, int width, int height, float cx, float floor, int frames,
+                    std::function<void(rt::Image&, int)> paint, float halfWidth, float boxHeight) {
+  rt::Sprite s = rt::wholeSprite(name, width, height, cx, floor, frames, std::move(paint));
+  s.boxLeft = cx - halfWidth;
+  s.boxRight = cx + halfWidth;
+  s.boxTop = floor - boxHeight;
+  s.boxBottom = floor;
+  return s;
+}
+
 rt::Path mirrored(rt::Path p, float width) {
   for (auto& contour : p.contours)
     for (rt::Point& q : contour) q.x = width - q.x;

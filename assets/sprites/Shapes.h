@@ -1,9 +1,11 @@
 #pragma once
 // Forms several sprite files paint with: arcs to build curves from, the flame, scaling and placing, a mask with
 // a hole cut out, and the round stone medal that badges and signs are set on.
+#include <functional>
 #include <vector>
 
 #include "runtime/assets/Painter.h"
+#include "runtime/assets/Sprite.h"
 
 namespace shapes {
 
@@ -29,6 +31,24 @@ rt::Path scaled(const rt::Path& p, float factor, rt::Point about);
 // `p` mirrored left to right in a picture `width` wide: a facing left painted as the one facing right, so that
 // the shading done afterwards still takes its light from the top-left.
 rt::Path mirrored(rt::Path p, float width);
+
+// The four facings of a creature's sub-images, and where a picture painted facing right goes for each: the left
+// facing is the right one mirrored in a picture `width` wide, so the shading done afterwards still takes its
+// light from the top-left.
+enum class Facing { Right, Up, Left, Down };
+struct Facer {
+  Facing facing;
+  float width;
+  bool mirrored() const { return facing == Facing::Left; }
+  bool side() const { return facing == Facing::Right || facing == Facing::Left; }
+  rt::Point place(rt::Point p) const { return mirrored() ? rt::Point{width - p.x, p.y} : p; }
+  rt::Path place(const rt::Path& p) const { return mirrored() ? shapes::mirrored(p, width) : p; }
+};
+
+// A creature's sprite of `frames` sub-images standing at its feet (cx, floor), its collision box `halfWidth`
+// to either side of them and `height` up from them.
+rt::Sprite creature(const char* name, int width, int height, float cx, float floor, int frames,
+                    std::function<void(rt::Image&, int)> paint, float halfWidth, float boxHeight);
 
 // Where a picture drawn on a grid of its own goes: the grid's point `from` lands on `at`, and the picture is
 // grown by `scale` about it. Paths, points and lengths all go through it.

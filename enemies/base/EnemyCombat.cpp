@@ -9,6 +9,7 @@
 #include "player/effects/Slime.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "world/hazards/PoisonFields.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ constexpr double kFireShare = 1.5, kPoisonShare = 1 / 2.5;
 constexpr int kMostHarmlessFlames = 6;
 constexpr double kFlameSpreadX = 15, kFlameAbove = 10, kFlameBelow = 15;
 constexpr double kClevernessShare = 14.3;  // a flame's damage grows by his cleverness over this
+constexpr int kShedOneIn = 3;              // a burning enemy sheds a flame in one frame of this many
+constexpr int kCastOneIn = 3;              // a cloud or a volley comes of one due summon in this many
+constexpr int kMonsterOneIn = 4;
 
 // One status channel as a load sees it: its power, hits and counter, and the share of the enemy's power it
 // adds onto a power of 1 or more.
@@ -28,13 +32,12 @@ void load(double& power, double& hits, double& counter, double share, double add
   if (rt::realEq(counter, 0)) counter = kLoadedCounter;
 }
 
-// The hearts a touch takes, shown over him as his red number drifting away, with the blood and his
-// invulnerability.
-void take(Zudoz& z, double hearts, enemies::TouchBlood blood) {
+// The hearts a touch takes, shown over him as his red number, with the blood and his invulnerability.
+void take(Zudoz& z, double hearts, enemies::TouchBlood blood, enemies::TouchNumber shown) {
   Damage* number = rt::create<Damage>(z.x, z.y);
   number->playerDamage = hearts;
   number->myAim = kPlayer;
-  number->drift();
+  if (shown == enemies::TouchNumber::Drifting) number->drift();
   z.curHearts -= hearts;
   if (blood == enemies::TouchBlood::Medium)
     rt::create<Blood_medium>(z.x, z.y);
@@ -61,11 +64,20 @@ double EnemyParent::touchValue(enemies::TouchMinimum rule, double d, double take
   return taken;
 }
 
-void EnemyParent::hurt(Zudoz& z, double damage, enemies::TouchBlood blood) {
+void EnemyParent::hurt(Zudoz& z, double damage, enemies::TouchBlood blood, enemies::TouchNumber number) {
   z.damageP = damage;
   // Exactly 0 hurts nothing and leaves him open; a negative value takes one heart.
-  if (z.damageP > 0) take(z, z.damageP, blood);
-  if (z.damageP < 0) take(z, kOne, enemies::TouchBlood::Medium);
+  if (z.damageP > 0) take(z, z.damageP, blood, number);
+  if (z.damageP < 0) take(z, kOne, enemies::TouchBlood::Medium, number);
+}
+
+bool EnemyParent::contactAttack(Zudoz& z, const enemies::Combat& c) {
+  if (!on(canHurtOnTouch)) return false;
+  rebound = 1;  // on every frame of contact, hurt or not
+  if (z.hitTimer > 0) return false;
+  const double d = curPower - protectionOf(z);
+  hurt(z, touchValue(c.touch, d, d), c.blood);
+  return true;
 }
 
 void EnemyParent::loadFire(Zudoz& z, double power, double hits) {
@@ -76,16 +88,25 @@ void EnemyParent::loadPoison(Zudoz& z, double power, double hits) {
   load(z.poisonPower, z.poisonHits, z.poisonCounter, kPoisonShare, power, hits);
 }
 
-bool EnemyParent::swordContact() {
-  rt::create<Slime_small>(x, y);
+bool EnemyParent::swordContact(const enemies::SwordRule& rule) {
+  switch (rule.splash) {
+    case enemies::Splash::Slime:
+      rt::create<Slime_small>(x, y);
+      break;
+    case enemies::Splash::Blood:
+      rt::create<Blood_small>(x, y);
+      break;
+    case enemies::Splash::None:
+      break;
+  }
   if (on(canMove)) rebound = 1;
   return rt::realEq(getHit, 0);
 }
 
-void EnemyParent::swordHit(double power, const enemies::SwordRule& rule) {
+bool EnemyParent::swordHit(double power, const enemies::SwordRule& rule) {
   damageP = power - curDefense;
   const bool atMinimum = rule.minimum && damageP <= *rule.minimum;
-  if (!rule.minimum && damageP <= 0) return;  // without a minimum only a hit above 0 lands
+  if (!rule.minimum && damageP <= 0) return false;  // without a minimum only a hit above 0 lands
   const double taken = atMinimum ? *rule.minimum : damageP;
   rt::create<Damage>(x, y)->enemyDamage = taken;
   curHealth -= taken;
@@ -94,6 +115,7 @@ void EnemyParent::swordHit(double power, const enemies::SwordRule& rule) {
     curStamina -= 1;
   else if (Zudoz* z = rt::first<Zudoz>())
     z->curStamina -= 1;
+  return true;
 }
 
 double EnemyParent::flameDamage(const Zudoz& z, double plain, double fireWeight) {
@@ -105,6 +127,12 @@ Flame_small* EnemyParent::flameAround() {
   const double fx = x + random.realRange(-kFlameSpreadX, kFlameSpreadX);
   const double fy = y + random.realRange(-kFlameAbove, kFlameBelow);
   return rt::create<Flame_small>(fx, fy);
+}
+
+void EnemyParent::shedFlames() {
+  if (!on(isBurning) || !rt::realEq(getHit, 0)) return;
+  i = static_cast<double>(rt::world().random().whole(0, kShedOneIn - 1));
+  if (rt::realEq(i, 0)) flameAround();
 }
 
 void EnemyParent::flameHit(Flame_small& flame, double damage, double coolDown) {
@@ -119,4 +147,42 @@ void EnemyParent::flameHit(Flame_small& flame, double damage, double coolDown) {
     getHit = coolDown;
   }
   flame.destroy();
+}
+
+// --- Summons ---
+
+bool EnemyParent::summonDue() {
+  summonTimer -= summonSpeed;
+  if (summonTimer >= 1) return false;
+  summonTimer = summonTimerMax;
+  return true;
+}
+
+bool EnemyParent::castCloud() {
+  if (!on(canSummon) || !on(canPoisonCloud) || !summonDue()) return false;
+  if (!rt::world().random().chance(kCastOneIn)) return false;
+  rt::create<PoisonCloud_small>(x, y);
+  return true;
+}
+
+void EnemyParent::castVolley(const enemies::Volley& v) {
+  if (!on(canSummon) || !on(canFireball) || !summonDue() || !rt::world().random().chance(kCastOneIn)) return;
+  for (int n = 0; n < v.flames; ++n) {
+    Flame_small* flame = rt::create<Flame_small>(x, y);
+    flame->direction = myDirection;
+    flame->speed = maxSpeed * v.speedOfMax;
+    flame->fireball = 1;
+    if (v.fireHits) flame->fireHits = *v.fireHits;
+  }
+  if (v.coolDown) getHit = *v.coolDown;
+}
+
+void EnemyParent::summonMonster(double below) {
+  if (on(canSummon) && on(canSummonMonster) && summonDue() && rt::world().random().chance(kMonsterOneIn))
+    makeMonster(below);
+}
+
+void EnemyParent::makeMonster(double below) {
+  if (const rt::TypeInfo* type = rt::Types::find(monster); type && !type->isFamily())
+    rt::world().create(*type, x, y + below);
 }

@@ -1,6 +1,9 @@
 // An enemy's life around its behaviour: the bookkeeping of its frame end (drawn in front of Zudoz or behind
 // him, the activity flag, the hit cool-down and the tint it wears while that runs), the fade in and out by his
 // distance, the death test, what it leaves when it dies, and its drawing by facing.
+#include <cstddef>
+#include <iterator>
+
 #include "enemies/base/EnemyParent.h"
 #include "player/Zudoz.h"
 #include "player/hud/Camera.h"
@@ -33,7 +36,7 @@ void enemies::fade(rt::Instance& self, double& appear, double radius) {
 }
 
 void EnemyParent::frameEnd(const enemies::FrameEnd& e) {
-  enemies::depthByZudoz(*this, e.depth);
+  if (!e.depthInFrame) enemies::depthByZudoz(*this, e.depth);
   meActive = e.activityWithCamera && rt::meetingAt<Camera>(*this, x, y) ? 1 : 0;
   if (getHit > 0) getHit -= 1;
   if (e.tintReset && getHit <= 0 && tint != rt::kWhite) tint = rt::kWhite;
@@ -48,6 +51,7 @@ void EnemyParent::deathTest() {
 void EnemyParent::drop(enemies::Drops drops) {
   rt::Random& random = rt::world().random();
   const auto offset = [&](const enemies::Spread& s) {
+    if (!s.oneOf.empty()) return s.oneOf[static_cast<std::size_t>(random.whole(0, std::ssize(s.oneOf) - 1))];
     return s.from == s.to ? s.from : random.realRange(s.from, s.to);
   };
   for (const enemies::Drop& d : drops) {
@@ -69,4 +73,9 @@ void EnemyParent::drawByFacing(rt::Color withTint, double downFrame) {
     rt::drawSprite(leftSprite, 2, x, y, style);
   else if (rt::realEq(myDirection, 270))
     rt::drawSprite(downSprite, downFrame, x, y, style);
+}
+
+void EnemyParent::drawLook() {
+  opacity = appear / kFullyShown;
+  rt::drawSprite(sprite, frameIndex, x, y, {.tint = tint, .opacity = opacity});
 }

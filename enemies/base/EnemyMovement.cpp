@@ -115,3 +115,13 @@ void EnemyParent::reboundJump(const enemies::Movement& m) {
   stepAlong(myDirection + 180, curSpeed * 2 + m.reboundConstant, m.stepTests);
   rebound = 0;  // a blocked jump is dropped, not kept for later
 }
+
+void EnemyParent::walk(const enemies::Movement& m) {
+  turnTimer();
+  sightAndChase(m);
+  hop(m);
+  closeIn(m);
+  dash(m);
+  dashTimerDown();
+  reboundJump(m);
+}

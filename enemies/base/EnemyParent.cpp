@@ -29,6 +29,9 @@ constexpr double kCrystalBelowEnemy = 20;  // where the crystal stands, below th
 constexpr double kWidestDraw = 9007199254740992.0;  // 2^53
 constexpr rt::Color kIceTint = rt::Color::rgb(0x0080FF), kIceFloorTint = rt::Color::rgb(0x80FFFF);
 constexpr rt::Color kFireTint = rt::Color::rgb(0xFF0000);
+// The fullest sheet's roll and summon timer.
+constexpr double kTemplateRollTimer = 30, kTemplateRollSlower = 2.5, kTemplateRollDrops = 4;
+constexpr double kTemplateSummonTimer = 50, kTemplateSummonSpeed = 0.04;
 
 // Whether a landed ice hit leaves a crystal: a whole number from 0 to floor(20 - cleverness) of at most 1, so
 // certain once that bound is 1 or less (no empty range is ever drawn from).
@@ -65,15 +68,10 @@ bool EnemyParent::on(double flag) { return rt::realEq(flag, 1); }
 
 void EnemyParent::leaveDangerMarker() { rt::create<DangerZone>(x, y); }
 
-double EnemyParent::playthrough() {
-  const GameMaster* master = rt::first<GameMaster>();
-  return master ? master->myPlaythrough : 0;
-}
-
 double EnemyParent::startSheet(const enemies::Stats& stats, const char* spriteName, const enemies::Movement& m) {
   leaveDangerMarker();
   clearSheet();
-  const double p = playthrough();
+  const double p = shell::playthrough();
   takeStats(stats, p);
   takeLooks(spriteName);
   takeMovement(m);
@@ -101,6 +99,17 @@ void EnemyParent::takeMovement(const enemies::Movement& m) {
   moveTimer = m.hopStartFull ? moveTimerMax : 0;
   i = static_cast<double>(rt::world().random().whole(1, 4));
   dashDistance = m.dashDistance;
+}
+
+void EnemyParent::takeTemplateRollAndSummon() {
+  rollTimerMax = kTemplateRollTimer;
+  rollTimerLoad = rollTimerMax;
+  rollSpeedMax = maxSpeed / kTemplateRollSlower;
+  rollDropCount = kTemplateRollDrops;
+  summonTimerMax = kTemplateSummonTimer;
+  summonTimer = summonTimerMax;
+  summonSpeed = kTemplateSummonSpeed;
+  monster = enemies::kPlainMonster;
 }
 
 void EnemyParent::takeLooks(const char* spriteName) {

@@ -4,9 +4,10 @@
 // the three reactions every enemy inherits: the paw's knock-back request and the ice and fire shots. Everything
 // else an enemy does is its family's own handlers, which call the shared steps below in the family's order:
 // EnemyMovement.cpp (turning, sight and chase, hops, the close-in step, the dash, the rebound jump),
-// EnemyCombat.cpp (the touch, status loads, sword and flame hits) and EnemyLifecycle.cpp (the frame end, the
-// distance fade, the death test, drops and drawing by facing). Every step that reads Zudoz or the controller
-// does nothing while there is none. The rest of the game reaches any enemy through this type.
+// EnemyCombat.cpp (the touch, status loads, sword and flame hits, shed flames, the summon timer's clouds,
+// volleys and monsters) and EnemyLifecycle.cpp (the frame end, the distance fade, the death test, drops and
+// drawing by facing or by look). Every step that reads Zudoz or the controller does nothing while there is
+// none. The rest of the game reaches any enemy through this type.
 #include "enemies/base/EnemySheet.h"
 #include "runtime/core/Instance.h"
 
@@ -33,8 +34,7 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
 
  protected:
   // --- Creation (EnemyParent.cpp) ---
-  void leaveDangerMarker();     // the first step of every enemy's creation
-  static double playthrough();  // the controller's, 0 without one
+  void leaveDangerMarker();  // the first step of every enemy's creation
   void takeStats(const enemies::Stats& stats, double p);
   void takeMovement(const enemies::Movement& m);  // speeds, senses, timers, a random pick and the dash
   void takeLooks(const char* spriteName);         // the four facings, the animation stopped
@@ -44,8 +44,15 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   // The first steps of a member's making, in their order: the danger marker, the sheet cleared, its stats at
   // the playthrough (which it returns for the rest of the row), its looks and its movement.
   double startSheet(const enemies::Stats& stats, const char* spriteName, const enemies::Movement& m);
+  // The fullest sheet's roll and summon values, which carry no behaviour where a type has neither: the roll's
+  // timers, speed and drops, and the summon timer of 50 at 0.04 a frame.
+  void takeTemplateRollAndSummon();
 
   // --- Movement (EnemyMovement.cpp): the steps of the frame in their usual order ---
+  // The walk of a frame, every step in its order, each doing nothing where the row or the sheet switches it
+  // off: the turn timer, the sight test and the chase, the hop, the close-in step, the dash and its timer, the
+  // rebound jump.
+  void walk(const enemies::Movement& m);
   void turnTimer() {
     countTurn();
     turnWhenDue();
@@ -70,12 +77,18 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   static double protectionOf(const Zudoz& z);
   // A touch that got through his invulnerability takes `damage` (after the minimum rule): the player's red
   // number, the hearts, the blood and his invulnerability; a negative value takes one heart; 0 takes nothing.
-  void hurt(Zudoz& z, double damage, enemies::TouchBlood blood);
-  // A frame of a sword's touch: a slime splash and, for a mover, the knock-back request, every frame; true
+  void hurt(Zudoz& z, double damage, enemies::TouchBlood blood,
+            enemies::TouchNumber number = enemies::TouchNumber::Drifting);
+  // A frame of a plain contact attack: with its touch armed, the knock-back request, and out of his
+  // invulnerability the value curPower less his protection, taken by the row's minimum rule and blood; true
+  // when it got through, for the member's loads after the damage.
+  bool contactAttack(Zudoz& z, const enemies::Combat& c);
+  // A frame of a sword's touch: the rule's splash and, for a mover, the knock-back request, every frame; true
   // when a hit lands (the cool-down is over), for the member's hit sound and then swordHit.
-  bool swordContact();
-  // A landed sword hit of `power` (the cool-down is 0): the damage number, the health and the cool-down.
-  void swordHit(double power, const enemies::SwordRule& rule);
+  bool swordContact(const enemies::SwordRule& rule);
+  // A hit of `power` out of cool-down: the damage number, the health, the cool-down and the stamina; true when
+  // it landed (without a minimum only a hit above 0 does).
+  bool swordHit(double power, const enemies::SwordRule& rule);
   // A flame touching a non-burning enemy: the player's flames hurt by `damage` out of cool-down, starting
   // `coolDown`, and are put out whether they hurt or not; other flames pass.
   void flameHit(Flame_small& flame, double damage, double coolDown);
@@ -84,6 +97,22 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   static double flameDamage(const Zudoz& z, double plain, double fireWeight);
   // A flame about the enemy, up to 15 px to either side, 10 px above and 15 px below it, with its defaults.
   Flame_small* flameAround();
+  // A burning enemy out of its cool-down sheds such a flame in about one frame of three.
+  void shedFlames();
+
+  // --- Summons (EnemyCombat.cpp): the abilities of the summon timer ---
+  // The timer runs down by summonSpeed; true once it is below 1, when it starts again from summonTimerMax.
+  bool summonDue();
+  // The poison cloud (canSummon and canPoisonCloud): when the timer is due, a cloud where it stands by a chance
+  // of 1 in 3; true when one was made.
+  bool castCloud();
+  // The flame volley (canSummon and canFireball): when the timer is due, by a chance of 1 in 3.
+  void castVolley(const enemies::Volley& v);
+  // The monster (canSummon and canSummonMonster): when the timer is due, by a chance of 1 in 4, makeMonster.
+  void summonMonster(double below);
+  // One of the monster's type `below` px below it, whatever stands there; a monster naming no type that can be
+  // made makes nothing.
+  void makeMonster(double below);
 
   // --- Lifecycle (EnemyLifecycle.cpp) ---
   // The bookkeeping of a frame end in its order: the depth rule, the activity flag, the hit cool-down and the
@@ -96,6 +125,8 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   void drawByFacing() { drawByFacing(tint, 3); }
   // With a tint of its own, and the down facing's sub-image.
   void drawByFacing(rt::Color withTint, double downFrame);
+  // One that faces no way: its sprite with its look (frameIndex) as sub-image, its tint and its fade.
+  void drawLook();
 
  private:
   void shove(Action& paw);

@@ -13,6 +13,9 @@ struct Sprite;
 
 namespace enemies {
 
+// What the summon ability makes where a type names nothing of its own.
+inline constexpr const char* kPlainMonster = "E_Jel";
+
 // The stat sheet: the fields every enemy fills when it is made, in the order the fullest sheet sets them. Many
 // carry no behaviour (the roll, the melee and ranged attacks, healing, draining, traps, swimming, flying ...):
 // every type still fills those its table names.
@@ -95,14 +98,22 @@ enum class TouchMinimum {
 // The splash a hurting touch makes at Zudoz for a positive value; a negative one always makes the medium one.
 enum class TouchBlood { Small, Medium };
 
+// How a touch's number for the player moves: bending away to the right, or rising straight up as most do.
+enum class TouchNumber { Drifting, Rising };
+
 // Who pays the stamina of a landed sword hit: the enemy's own, which nothing reads, or the player's.
 enum class StaminaCost { Own, Player };
 
-// A member's sword rule: the 0.25 minimum (or only damage above 0 lands), the cool-downs it starts and who pays.
+// What a sword's touch splashes out of the enemy on every frame of contact.
+enum class Splash { Slime, Blood, None };
+
+// A member's sword rule: the 0.25 minimum (or only damage above 0 lands), the cool-downs it starts, who pays
+// and the splash of every contact frame.
 struct SwordRule {
   std::optional<double> minimum;
   double coolDown = 0, coolDownAtMinimum = 0;
   StaminaCost stamina = StaminaCost::Own;
+  Splash splash = Splash::Slime;
 };
 
 // A member's row of the combat table: the touch's minimum rule and blood, the sword's rule and the cool-down a
@@ -125,18 +136,25 @@ struct DepthRule {
 };
 inline constexpr double kHeightSort = 10000;
 
-// A member's row of the frame end: its depth rule, whether its activity flag says it meets the screen cell
-// tracker (otherwise it is 0 after every frame end) and whether its tint goes back to white once the hit
-// cool-down is over.
+// A member's row of the frame end: its depth rule (which a member may sort by in its own frame instead, before
+// the collisions can change it), whether its activity flag says it meets the screen cell tracker (otherwise it
+// is 0 after every frame end) and whether its tint goes back to white once the hit cool-down is over.
 struct FrameEnd {
   DepthRule depth{};
+  bool depthInFrame = false;
   bool activityWithCamera = false;
   bool tintReset = true;
 };
 
-// A range of uniform reals added to a coordinate; from == to is a fixed offset and draws nothing.
+// The frame end most enemies have: in front of Zudoz 5 steps nearer than he is, behind him 4 farther, the
+// activity flag by the screen cell, the tint reset.
+inline constexpr FrameEnd kPlainFrameEnd{.depth = {.inFront = 5, .behind = 4}, .activityWithCamera = true};
+
+// What a drop adds to a coordinate: a uniform real from `from` to `to` (from == to is a fixed offset and
+// draws nothing), or, where `oneOf` names any, one of those values, each as likely.
 struct Spread {
   double from = 0, to = 0;
+  std::span<const double> oneOf{};
 };
 
 // One item an enemy leaves when it dies: its type, a chance of 1 in `chance` (1: always), where from the enemy.
@@ -146,5 +164,14 @@ struct Drop {
   Spread dx{}, dy{};
 };
 using Drops = std::span<const Drop>;
+
+// A flame volley of the summon timer: `flames` flames where the enemy stands, flying along its facing at
+// `speedOfMax` times its top speed and keeping that heading; with `fireHits` each burns that many ticks instead
+// of its own one, and with `coolDown` no hit lands on the enemy for that many frames after it.
+struct Volley {
+  int flames = 0;
+  double speedOfMax = 1;
+  std::optional<double> fireHits{}, coolDown{};
+};
 
 }  // namespace enemies

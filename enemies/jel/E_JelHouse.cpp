@@ -32,7 +32,6 @@ constexpr enemies::Combat kCombat{.touch = enemies::TouchMinimum::None,
                                   .blood = enemies::TouchBlood::Small,
                                   .sword = {.minimum = 0.25, .coolDown = 5, .coolDownAtMinimum = 5},
                                   .flameCoolDown = 4};
-constexpr enemies::FrameEnd kFrameEnd{.depth = {.inFront = 5, .behind = 4}, .activityWithCamera = true};
 
 constexpr double kReach = 300;  // px between the positions: closer, it turns and breeds
 constexpr double kBreedTimer = 10, kBreedSpeed = 0.125;
@@ -84,34 +83,21 @@ void E_JelHouse::onFrame() {
   deathTest();
 }
 
-// A try every time the timer runs below 1, into a spot nobody tests; the timer starts again either way. A breed
-// that names no type that can be made makes nothing.
+// A try every time the timer runs below 1, into a spot nobody tests; the timer starts again either way.
 void E_JelHouse::breed() {
-  summonTimer -= summonSpeed;
-  if (summonTimer >= 1) return;
-  if (rt::world().random().whole(0, kBreedOneIn - 1) == 1)
-    if (const rt::TypeInfo* type = rt::Types::find(monster); type && !type->isFamily())
-      rt::world().create(*type, x, y + kBreedBelow);
-  summonTimer = summonTimerMax;
+  if (summonDue() && rt::world().random().whole(0, kBreedOneIn - 1) == 1) makeMonster(kBreedBelow);
 }
 
-void E_JelHouse::onEndFrame() { frameEnd(kFrameEnd); }
+void E_JelHouse::onEndFrame() { frameEnd(enemies::kPlainFrameEnd); }
 
 void E_JelHouse::onDraw() { drawByFacing(); }
 
 void E_JelHouse::onDestroy() { drop(kDrops); }
 
-void E_JelHouse::touch(Zudoz& z) {
-  if (!on(canHurtOnTouch)) return;
-  if (z.hitTimer <= 0) {
-    const double d = curPower - protectionOf(z);
-    hurt(z, touchValue(kCombat.touch, d, d), kCombat.blood);
-  }
-  rebound = 1;
-}
+void E_JelHouse::touch(Zudoz& z) { contactAttack(z, kCombat); }
 
 void E_JelHouse::struck(Sword& sword) {
-  if (!swordContact()) return;
+  if (!swordContact(kCombat.sword)) return;
   jel::playHitSound();
   swordHit(sword.curAttackPower, kCombat.sword);
 }

@@ -65,7 +65,6 @@ constexpr double kWhiteAsNumber = 0xFFFFFF;  // the RedJel's colour
 constexpr int kShieldDraw = 4;               // one E_Jel in this many carries a shield
 constexpr double kDownAnimation = 0.2;       // sub-images a frame of the animated down facing
 constexpr double kJitter = 1;                // px either way on each axis
-constexpr int kShedOneIn = 3;                // a burning RedJel sheds a flame in one frame of this many
 constexpr double kFacingDown = 270;
 constexpr JelFlames kPlainFlames{.plain = 0.2, .fireWeight = 0.2};
 // Flames on a charged or salted body: half its bolt power and two and a half times his fire addiction.
@@ -208,7 +207,7 @@ void JelFamily::onFrame() {
   fade(m.fadeRadius);
   if (row_.burns) burnByDistance();
   deathTest();
-  if (row_.burns) shed();  // also in the frame it died
+  if (row_.burns) shedFlames();  // also in the frame it died
 }
 
 void JelFamily::steer(const enemies::Movement& m) {
@@ -228,10 +227,6 @@ void JelFamily::burnByDistance() {
     isBurning = 0;
   else if (rt::realEq(getHit, 0))
     isBurning = 1;
-}
-
-void JelFamily::shed() {
-  if (on(isBurning) && rt::realEq(getHit, 0) && rt::world().random().whole(0, kShedOneIn - 1) == 0) flameAround();
 }
 
 void JelFamily::onEndFrame() {
@@ -269,7 +264,7 @@ void JelFamily::touch(Zudoz& z) {
 }
 
 void JelFamily::struck(Sword& sword) {
-  if (!swordContact()) return;
+  if (!swordContact(row_.combat.sword)) return;
   jel::playHitSound();
   swordHit(sword.curAttackPower, row_.combat.sword);
 }

@@ -72,7 +72,6 @@ class JelFamily : public EnemyParent {
  private:
   void steer(const enemies::Movement& m);  // the chase steering and, for a jitterer, the jitter
   void burnByDistance();                   // RedJel: alight while Zudoz is near and it is not in cool-down
-  void shed();                             // RedJel: now and then a flame about it while it burns
   void touch(Zudoz& z);
   void struck(Sword& sword);
   void burnt(Flame_small& flame);

@@ -49,8 +49,6 @@ constexpr enemies::Combat kSliCombat{.touch = enemies::TouchMinimum::OneBelowTen
                                      .sword = {.minimum = 0.25, .coolDown = 10, .coolDownAtMinimum = 10},
                                      .flameCoolDown = 4};
 constexpr double kWaterTouchShare = 2.21;  // the water power's weight in the cold Slis' touch
-// In front of Zudoz 5 steps nearer than he is, behind him 4 farther; the activity flag by the screen cell.
-constexpr enemies::FrameEnd kSliFrameEnd{.depth = {.inFront = 5, .behind = 4}, .activityWithCamera = true};
 constexpr const char* kHitSound = "snd_HitSli";
 
 // What a dying Sli leaves: three splats, then the items of its row, each by its chance.
@@ -122,26 +120,19 @@ void SliFamily::onCreate() {
   canMove = 1;
   canDash = 1;
   canHurtOnTouch = 1;
-  monster = "E_Jel";
+  monster = enemies::kPlainMonster;
   isCold = row_.isCold;
   firePower = row_.firePower.at(p);
   waterPower = row_.waterPower.at(p);
 }
 
 void SliFamily::onFrame() {
-  const enemies::Movement& m = row_.movement;
-  turnTimer();
-  sightAndChase(m);
-  hop(m);
-  closeIn(m);
-  dash(m);
-  dashTimerDown();
-  reboundJump(m);
-  fade(m.fadeRadius);
+  walk(row_.movement);
+  fade(row_.movement.fadeRadius);
   deathTest();
 }
 
-void SliFamily::onEndFrame() { frameEnd(kSliFrameEnd); }
+void SliFamily::onEndFrame() { frameEnd(enemies::kPlainFrameEnd); }
 
 void SliFamily::onDraw() { drawByFacing(); }
 
@@ -164,7 +155,7 @@ void SliFamily::touch(Zudoz& z) {
 }
 
 void SliFamily::struck(Sword& sword) {
-  if (!swordContact()) return;
+  if (!swordContact(row_.combat.sword)) return;
   static const rt::Sound& hit = rt::Sounds::get(kHitSound);
   shell::playSound(hit);
   swordHit(sword.curAttackPower, row_.combat.sword);

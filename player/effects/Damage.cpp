@@ -1,5 +1,6 @@
 #include "player/effects/Damage.h"
 
+#include "enemies/base/EnemyMaster.h"
 #include "player/Zudoz.h"
 #include "player/effects/Blood.h"
 #include "runtime/core/Draw.h"
@@ -61,7 +62,7 @@ void Damage::onEndFrame() {
   }
   counter -= 1;
   if (counter <= 0) destroy();
-  // WAITS FOR EnemyMaster: every EnemyMaster's damageP goes back to 0 here.
+  rt::each<EnemyMaster>([](EnemyMaster& m) { m.damageP = 0; });
 }
 
 void Damage::onDraw() {

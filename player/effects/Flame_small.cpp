@@ -1,6 +1,7 @@
 #include "player/effects/Flame_small.h"
 
 #include "enemies/jel/Jels.h"
+#include "enemies/pil/Pils.h"
 #include "player/Zudoz.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
@@ -27,8 +28,8 @@ bool flag(double v) { return rt::realEq(v, 1); }
 void Flame_small::describe(rt::TypeBuilder<Flame_small>& t) {
   RT_FIELDS(t, counter, firePower, fireHits, active, zudozMade, effect, fireball, shotDir, shotPower)
       .collision(&Flame_small::burn)
-      .collision(&Flame_small::pushedOff);
-  // WAITS FOR FirePil: its push-off of the flames, as the RedJel's.
+      .collision(&Flame_small::pushedOffJel)
+      .collision(&Flame_small::pushedOffPil);
 }
 
 Flame_small::Flame_small() { sprite = rt::sprite("spr_Flame_small"); }
@@ -86,7 +87,9 @@ void Flame_small::burn(Zudoz& zudoz) {
   active = 1;
 }
 
-void Flame_small::pushedOff(RedJel& jel) { awayFrom(jel); }
+void Flame_small::pushedOffJel(RedJel& jel) { awayFrom(jel); }
+
+void Flame_small::pushedOffPil(FirePil& pil) { awayFrom(pil); }
 
 void Flame_small::awayFrom(const rt::Instance& burner) {
   direction = rt::pointDirection(burner.x, burner.y, x, y);

@@ -5,6 +5,7 @@
 // creature pushes every flame off it: a fireball flies off that way, a rising flame rises on.
 #include "runtime/core/Instance.h"
 
+class FirePil;
 class RedJel;
 class Zudoz;
 
@@ -31,6 +32,7 @@ class Flame_small : public rt::Instance {
 
  private:
   void burn(Zudoz& zudoz);  // a young plain flame sets the player alight once
-  void pushedOff(RedJel& jel);
+  void pushedOffJel(RedJel& jel);
+  void pushedOffPil(FirePil& pil);
   void awayFrom(const rt::Instance& burner);  // off at speed 5, straight away from a burning creature
 };

@@ -16,6 +16,14 @@ constexpr double kFarthestCell = 1099511627776.0;  // 2^40
 constexpr std::int64_t kMostEntryCells = 64;
 constexpr size_t kFirstBuckets = 1024;
 
+// The slack of a listing's bounds all round the box, in px.
+constexpr double kSlack = 4;
+
+Area slackAround(const Area& a) { return Area{a.left - kSlack, a.top - kSlack, a.right + kSlack, a.bottom + kSlack}; }
+bool within(const Area& a, const Area& outer) {
+  return a.left >= outer.left && a.top >= outer.top && a.right <= outer.right && a.bottom <= outer.bottom;
+}
+
 std::int64_t cellOf(double v) {
   return static_cast<std::int64_t>(std::clamp(std::floor(v / SpatialGrid::kCell), -kFarthestCell, kFarthestCell));
 }
@@ -55,9 +63,9 @@ void SpatialGrid::list(std::uint32_t id) {
     return;
   }
   e.listed = Listed::InCells;
-  const Area bounds{m.left, m.top, m.right, m.bottom};
+  e.bounds = slackAround(Area{m.left, m.top, m.right, m.bottom});
   for (std::int64_t r = e.cells.r0; r <= e.cells.r1; ++r)
-    for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) bucket(c, r).push_back(Listing{id, bounds});
+    for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) bucket(c, r).push_back(Listing{id, e.bounds});
 }
 
 SpatialGrid::Listing& SpatialGrid::listingIn(std::vector<Listing>& b, std::uint32_t id) {
@@ -84,9 +92,8 @@ void SpatialGrid::grow() {
   for (std::uint32_t id = 0; id < entries_.size(); ++id) {
     const Entry& e = entries_[id];
     if (e.listed != Listed::InCells) continue;
-    const Area bounds{e.mask.left, e.mask.top, e.mask.right, e.mask.bottom};
     for (std::int64_t r = e.cells.r0; r <= e.cells.r1; ++r)
-      for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) bucket(c, r).push_back(Listing{id, bounds});
+      for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) bucket(c, r).push_back(Listing{id, e.bounds});
   }
 }
 
@@ -137,15 +144,18 @@ void SpatialGrid::sync(std::uint32_t entry) {
   Entry& e = entries_[entry];
   const BoxInputs now = inputsOf(*e.inst);
   if (same(now, e.box)) return;
-  // Most moves stay within the same cells: then only the box is new.
+  // Most moves stay within the same cells: then only the box is new, and the listings only once it has left
+  // their slack.
   const Mask m = maskOf(*e.inst);
   Cells cells;
   const Area bounds{m.left, m.top, m.right, m.bottom};
   if (e.listed == Listed::InCells && m.valid && cellsOf(bounds, cells) && cells == e.cells) {
     e.box = now;
     e.mask = m;
+    if (within(bounds, e.bounds)) return;
+    e.bounds = slackAround(bounds);
     for (std::int64_t r = e.cells.r0; r <= e.cells.r1; ++r)
-      for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) listingIn(bucket(c, r), entry).bounds = bounds;
+      for (std::int64_t c = e.cells.c0; c <= e.cells.c1; ++c) listingIn(bucket(c, r), entry).bounds = e.bounds;
     return;
   }
   unlist(entry);

@@ -73,6 +73,7 @@ class SpatialGrid {
     Mask mask;  // made from `box`
     Listed listed = Listed::Nowhere;
     Cells cells;
+    Area bounds;  // what its listings carry: the box when listed, with a little slack all round
     bool touched = false;
   };
   // What a visit reads of each entry, packed apart from the rest.
@@ -85,6 +86,8 @@ class SpatialGrid {
   static bool same(const BoxInputs& a, const BoxInputs& b);
   static bool cellsOf(const Area& area, Cells& out);  // false when a bound is not a number
   // An entry in a bucket, with its box's bounds, so a visit passes by what lies elsewhere without reading it.
+  // The bounds have a little slack, so a box that creeps (a drifting cloud) is not written anew every frame:
+  // a visit passes by only what lies elsewhere, and its own exact test tells the rest apart.
   struct Listing {
     std::uint32_t entry;
     Area bounds;

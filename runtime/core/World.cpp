@@ -17,6 +17,10 @@ namespace rt {
 namespace {
 World* gCurrent = nullptr;
 
+// An instance whose partner types hold no more instances than this, all told, meets them through their lists:
+// fewer to look at than a look through the grid's cells would pass by where a crowd of others stands.
+constexpr std::size_t kFewPartners = 16;
+
 // Sets a flag for as long as the scope lasts, and back to what it was after.
 class Raised {
  public:
@@ -339,25 +343,33 @@ void World::runCollisions() {
     const Mask mine = grid_.maskNow(self->gridEntry_);
     if (!mine.valid) continue;
 
-    // The partners near its box, in creation order; every instance when the box is too large or not a number.
-    candidates_.clear();
-    if (!grid_.visit(Area{mine.left, mine.top, mine.right, mine.bottom},
-                     [&](Instance& other) { candidates_.push_back(&other); }))
-      candidates_.assign(order_.begin(), order_.end());
-    else
-      std::sort(candidates_.begin(), candidates_.end(),
-                [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
-
     pairs_.clear();
     bool metSolid = false;
-    for (const CollisionEntry& e : table) {
-      const TypeInfo& partner = e.partner();
-      for (Instance* other : candidates_) {
-        if (other == self || !other->alive() || other->order_ >= madeBefore || !other->type_->isA(partner)) continue;
-        if (!overlaps(mine, grid_.maskNow(other->gridEntry_))) continue;
-        pairs_.push_back(Pair{&e, other});
-        metSolid = metSolid || other->solid;
-      }
+    const auto consider = [&](const CollisionEntry& e, Instance* other) {
+      if (other == self || !other->alive() || other->order_ >= madeBefore) return;
+      if (!overlaps(mine, grid_.maskNow(other->gridEntry_))) return;
+      pairs_.push_back(Pair{&e, other});
+      metSolid = metSolid || other->solid;
+    };
+    // Partners of types few enough are met in their types' own lists, which keep creation order; otherwise
+    // those near its box through the grid, in creation order (every instance when the box is too large or not
+    // a number). Either way, what a walk over every instance would meet.
+    std::size_t partners = 0;
+    for (const CollisionEntry& e : table) partners += typeList(e.partner()).size();
+    if (partners <= kFewPartners) {
+      for (const CollisionEntry& e : table)
+        for (Instance* other : typeList(e.partner())) consider(e, other);
+    } else {
+      candidates_.clear();
+      if (!grid_.visit(Area{mine.left, mine.top, mine.right, mine.bottom},
+                       [&](Instance& other) { candidates_.push_back(&other); }))
+        candidates_.assign(order_.begin(), order_.end());
+      else
+        std::sort(candidates_.begin(), candidates_.end(),
+                  [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
+      for (const CollisionEntry& e : table)
+        for (Instance* other : candidates_)
+          if (other->type_->isA(e.partner())) consider(e, other);
     }
     // The solid stop: back to where the frame began, then the handlers run.
     if (metSolid) {

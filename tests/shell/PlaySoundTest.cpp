@@ -1,4 +1,5 @@
-// The one way sounds start: only while the sound setting is on, and the once form never over itself.
+// The one way sounds start: only while the sound setting is on, the once form never over itself, and the
+// placed form at its room position with its fall-off, never looped.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,15 +23,21 @@ class StartsAudio : public rt::NullAudio {
   struct Start {
     const rt::Sound* sound;
     bool loop;
+    bool placed = false;
+    double x = 0, y = 0, nearDistance = 0, farDistance = 0;
   };
   void play(const rt::Sound& sound, bool loop) override {
     starts.push_back({&sound, loop});
     NullAudio::play(sound, loop);
   }
+  void playAt(const rt::Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) override {
+    starts.push_back({&sound, loop, true, x, y, nearDistance, farDistance});
+    NullAudio::playAt(sound, x, y, nearDistance, farDistance, loop);
+  }
   std::vector<Start> starts;
 };
 
-enum class Helper { Play, Once };
+enum class Helper { Play, Once, At };
 
 struct Case {
   const char* name;
@@ -78,13 +85,23 @@ TEST_P(PlaySound, StartsOnlyWithSoundOnAndTheOnceFormNeverOverItself) {
 
   if (c.helper == Helper::Play)
     shell::playSound(tune, true);
-  else
+  else if (c.helper == Helper::Once)
     shell::playSoundOnce(tune, true);
+  else
+    shell::playSoundAt(tune, 120, 340, 20, 90);
 
   ASSERT_EQ(audio_.starts.size(), c.starts ? 1u : 0u);
   if (c.starts) {
-    EXPECT_EQ(audio_.starts[0].sound, &tune);
-    EXPECT_TRUE(audio_.starts[0].loop);
+    const StartsAudio::Start& s = audio_.starts[0];
+    EXPECT_EQ(s.sound, &tune);
+    EXPECT_EQ(s.loop, c.helper != Helper::At);
+    EXPECT_EQ(s.placed, c.helper == Helper::At);
+    if (s.placed) {
+      EXPECT_EQ(s.x, 120);
+      EXPECT_EQ(s.y, 340);
+      EXPECT_EQ(s.nearDistance, 20);
+      EXPECT_EQ(s.farDistance, 90);
+    }
   }
 }
 
@@ -96,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaySound,
                                            Case{"PlayOverItself", Helper::Play, true, 1, true, true},
                                            Case{"OnceOn", Helper::Once, true, 1, false, true},
                                            Case{"OnceOff", Helper::Once, true, 0, false, false},
-                                           Case{"OnceWhilePlaying", Helper::Once, true, 1, true, false}),
+                                           Case{"OnceWhilePlaying", Helper::Once, true, 1, true, false},
+                                           Case{"AtOn", Helper::At, true, 1, false, true},
+                                           Case{"AtOverItself", Helper::At, true, 1, true, true},
+                                           Case{"AtOff", Helper::At, true, 0, false, false},
+                                           Case{"AtWithoutController", Helper::At, false, 1, false, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,10 +1,14 @@
 // An enemy's life around its behaviour, on the Slis: drawn in front of Zudoz or behind him by the 3 px band,
-// the fade by his distance, the cool-down and its tint, the death test, the kill guard over the drops, and an
-// enemy that outlives him.
+// the fade by his distance, the cool-down and its tint, the death test, the kill guard over the drops, where
+// the items land (a range about it, or one of a few fixed offsets, on the Pils), and an enemy that outlives
+// him.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
+#include "enemies/pil/Pils.h"
 #include "enemies/sli/Slis.h"
 #include "player/effects/Slime.h"
 #include "player/pickups/Hearts.h"
@@ -124,26 +128,56 @@ INSTANTIATE_TEST_SUITE_P(EnemyLifecycle, KillGuard,
                                            DropCase{"HardSli", false, false}, DropCase{"BlueSli", false, true},
                                            DropCase{"PureSli", false, true}, DropCase{"PureSli", true, true}));
 
-TEST_F(EnemyLifecycle, ASlisItemsLieWhereTheRowSays) {
-  Zudoz& z = field();
-  for (int n = 0; n < 30; ++n) {
-    Sli& sli = make<Sli>(z.x + 300, z.y);
-    sli.curHealth = 0;
+// Where an item lands from the dying enemy: anywhere in a range, or at one of a few fixed offsets, each coming.
+struct Offsets {
+  double from = 0, to = 0;
+  std::set<double> oneOf{};
+  bool holds(double d) const { return oneOf.empty() ? d >= from && d <= to : oneOf.count(d) > 0; }
+};
+
+struct PlaceCase {
+  const char* name;
+  const char* member;
+  const char* item;
+  Offsets dx, dy;
+};
+
+class DropPlaces : public EnemyLifecycle, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(DropPlaces, ItemsLieWhereTheRowSays) {
+  const PlaceCase& c = GetParam();
+  field();
+  constexpr double kX = 700, kY = 100;
+  const rt::TypeInfo& item = *rt::Types::find(c.item);
+  std::set<std::pair<double, double>> fixed;
+  int found = 0;
+  for (int n = 0; n < 200; ++n) {
+    auto& e = static_cast<EnemyParent&>(*world_->create(*rt::Types::find(c.member), kX, kY));
+    e.curHealth = 0;
     step();
+    rt::each<rt::Instance>([&](rt::Instance& i) {
+      if (&i.type() != &item) return;
+      ++found;
+      EXPECT_TRUE(c.dx.holds(i.x - kX)) << i.x - kX;
+      EXPECT_TRUE(c.dy.holds(i.y - kY)) << i.y - kY;
+      fixed.insert({i.x - kX, i.y - kY});
+      i.destroy();
+    });
   }
-  rt::each<HeartPickup>([&](HeartPickup& h) {
-    EXPECT_EQ(h.type().name(), "Heart_1");
-    EXPECT_LE(std::abs(h.x - (z.x + 300)), 15);
-    EXPECT_EQ(h.y, z.y);
-  });
-  rt::each<StaminaPickup>([&](StaminaPickup& s) {
-    EXPECT_EQ(s.type().name(), "StaminaKnull");
-    EXPECT_LE(std::abs(s.x - (z.x + 300)), 10);
-    EXPECT_LE(std::abs(s.y - z.y), 10);
-  });
-  EXPECT_GT(rt::count<HeartPickup>(), 0);
-  EXPECT_GT(rt::count<StaminaPickup>(), 0);
+  EXPECT_GT(found, 20);
+  if (!c.dx.oneOf.empty()) {
+    EXPECT_EQ(fixed.size(), c.dx.oneOf.size() * c.dy.oneOf.size()) << "every pair of offsets comes";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EnemyLifecycle, DropPlaces,
+    ::testing::Values(PlaceCase{"SlisHeart", "Sli", "Heart_1", {-15, 15}, {0, 0}},
+                      PlaceCase{"SlisBone", "Sli", "StaminaKnull", {-10, 10}, {-10, 10}},
+                      PlaceCase{"RedSlisHeart", "RedSli", "Heart_5", {-15, 15}, {0, 0}},
+                      PlaceCase{"PilsCure", "PurplePil", "Pills", {.oneOf = {-10, -5, 10}}, {.oneOf = {-10, 10}}},
+                      PlaceCase{"PilsHeart", "PurplePil", "Heart_5", {0, 0}, {0, 0}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // --- Without Zudoz ---
 

@@ -1,11 +1,12 @@
 // The shared walk of the enemies on the plain Sli and its kin: the hop cycle by its length, the turn timer and
 // its pause while Zudoz is seen, the rebound jump by the speed of the moment, the side-step at a wall, the
-// dash by facing.
+// close-in step of those that have it, the plain chase of the Pil_Brown, the dash by facing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "enemies/sli/Slis.h"
@@ -187,7 +188,8 @@ TEST_F(EnemyMovement, ASliBlockedOnTheWayDownSideStepsTowardHisSideOnlyPastTheMa
 // --- The close-in step ---
 
 struct CloseInCase {
-  double gap;  // px from his box to the Sli's position
+  const char* member;
+  double gap;  // px from his box to the enemy's position
   double step;
   friend void PrintTo(const CloseInCase& c, std::ostream* os) { *os << "gap " << c.gap << ", step " << c.step; }
 };
@@ -198,19 +200,60 @@ TEST_P(CloseIn, TakesAHalfSpeedStepTowardHimWithinEighteenPixels) {
   const CloseInCase& c = GetParam();
   Zudoz& z = field();
   const double right = rt::boundsOf(rt::maskOf(z)).right;
-  Sli& sli = make<Sli>(right + c.gap, z.y);
-  sli.canMove = 0;
-  sli.canDash = 0;
-  const double x = sli.x;
+  auto& e = static_cast<EnemyParent&>(*world_->create(*rt::Types::find(c.member), right + c.gap, z.y));
+  e.canMove = 0;
+  e.canDash = 0;
+  e.canHurtOnTouch = 0;
+  const double x = e.x;
   step();
-  ASSERT_EQ(sli.seeingZudoz, 1);
-  EXPECT_DOUBLE_EQ(x - sli.x, c.step);
-  EXPECT_EQ(sli.y, z.y);
+  ASSERT_EQ(e.seeingZudoz, 1);
+  EXPECT_DOUBLE_EQ(x - e.x, c.step);
+  EXPECT_EQ(e.y, z.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyMovement, CloseIn,
-                         ::testing::Values(CloseInCase{10, (3.5 + 4) / 2}, CloseInCase{18, (3.5 + 4) / 2},
-                                           CloseInCase{19, 0}, CloseInCase{40, 0}));
+                         ::testing::Values(CloseInCase{"Sli", 10, (3.5 + 4) / 2}, CloseInCase{"Sli", 18, (3.5 + 4) / 2},
+                                           CloseInCase{"Sli", 19, 0}, CloseInCase{"Sli", 40, 0},
+                                           CloseInCase{"Igel", 10, (7 + 4) / 2.0}, CloseInCase{"ToxicPil", 10, 0},
+                                           CloseInCase{"Pil_Brown", 5, 0}));
+
+// --- The plain chase ---
+
+struct PlainCase {
+  double dx, dy;  // where he stands from the Pil_Brown
+  double facing;  // 0 kept: it faced right before
+};
+
+class PlainChase : public EnemyMovement, public ::testing::WithParamInterface<PlainCase> {};
+
+// Two px off an axis, without an aim below him, down and up before right and left.
+TEST_P(PlainChase, TurnsAlongTheFirstAxisHeIsTwoPixelsOff) {
+  const PlainCase& c = GetParam();
+  Zudoz& z = field();
+  auto& e = static_cast<EnemyParent&>(*world_->create(*rt::Types::find("Pil_Brown"), z.x - c.dx, z.y - c.dy));
+  e.canMove = 0;
+  e.myDirection = 0;
+  step();
+  ASSERT_EQ(e.seeingZudoz, 1);
+  EXPECT_EQ(e.myDirection, c.facing);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyMovement, PlainChase,
+                         ::testing::Values(PlainCase{30, 2.5, 270}, PlainCase{30, -2.5, 90}, PlainCase{-30, 2, 180},
+                                           PlainCase{-30, 1, 180}, PlainCase{2, -1.5, 0}, PlainCase{-2.5, 0, 180}));
+
+TEST_F(EnemyMovement, APlainChaserStaysPressedAgainstAWallWhereASideStepperGoesRound) {
+  for (const char* member : {"Pil_Brown", "ToxicPil"}) {
+    Zudoz& z = field();
+    // He is 60 px below and 10 px to the right, a wall under it.
+    auto& e = static_cast<EnemyParent&>(*world_->create(*rt::Types::find(member), z.x - 10, z.y - 60));
+    e.canMove = 0;
+    e.myDirection = 90;
+    wallAt(e.x - 16, e.y + 2);
+    step();
+    EXPECT_EQ(e.myDirection, std::string(member) == "Pil_Brown" ? 270 : 0) << member;
+  }
+}
 
 // --- The dash ---
 

@@ -1,6 +1,7 @@
-// The queries answer from the spatial grid exactly as a walk over every instance in creation order would,
-// while handlers move, turn, scale, re-sprite, make, destroy and change the type of instances in the middle
-// of a frame, and while the test moves them between frames.
+// The queries and the collision phase answer from the spatial grid (or from a type's own list where it holds
+// few) exactly as a walk over every instance in creation order would, while handlers move, turn, scale,
+// re-sprite, make, destroy and change the type of instances in the middle of a frame, and while the test moves
+// them between frames, by leaps and creeping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,7 +143,7 @@ void check(rt::World& w, const std::vector<Asked>& asked, const std::string& whe
 
 // Reshapes an instance at random: moves it (sometimes far), turns it, scales it, changes its sprite.
 void reshape(rt::Random& r, rt::Instance& i) {
-  switch (r.whole(0, 4)) {
+  switch (r.whole(0, 5)) {
     case 0:
       i.x = r.realRange(0, 1000);
       i.y = r.realRange(0, 1000);
@@ -150,6 +151,10 @@ void reshape(rt::Random& r, rt::Instance& i) {
     case 1:
       i.x += r.realRange(-20, 20);
       i.y += r.realRange(-20, 20);
+      break;
+    case 5:  // creeping, as a drifting cloud does
+      i.x += r.realRange(-3, 3);
+      i.y += r.realRange(-3, 3);
       break;
     case 2:
       i.angle = r.chance(3) ? 0 : r.real(360);
@@ -310,6 +315,56 @@ TEST_F(Grid, AnyPositionRunsFramesWithCollisionsAndQueries) {
       EXPECT_TRUE(mismatches().empty()) << where << ": " << mismatches().front();
       EXPECT_NE(rt::atPoint<TestPiece>(0, 0), nullptr) << where << ": the grid still answers near the corner";
     }
+  }
+}
+
+// Records the pieces it meets in the collision phase, and at its frame end what a walk over every piece in
+// creation order says it must have met.
+class TestSniffer : public rt::Instance {
+  RT_OBJECT(TestSniffer, rt::Instance)
+ public:
+  std::vector<rt::Instance*> met;
+  static void describe(rt::TypeBuilder<TestSniffer>& t) { t.collision(&TestSniffer::sniff); }
+  TestSniffer() { sprite = bar(); }
+  void sniff(TestPiece& p) { met.push_back(&p); }
+  void onEndFrame() override {
+    std::vector<rt::Instance*> walk;
+    for (rt::Instance* p : rt::world().listOf(TestPiece::typeInfo()))
+      if (p->alive() && rt::overlaps(rt::maskOf(*this), rt::maskOf(*p))) walk.push_back(p);
+    if (met != walk) mismatches().push_back("frame " + std::to_string(rt::world().frame()));
+    met.clear();
+  }
+};
+RT_REGISTER(TestSniffer)
+
+// With few partners about (met through their type's list) and with many (through the grid), creeping and
+// jumping between frames.
+TEST_F(Grid, TheCollisionPhaseMeetsThePartnersAWalkWouldInCreationOrder) {
+  for (const int pieces : {6, 400}) {
+    world_.reset();
+    rt::World& w = start();
+    mismatches().clear();
+    rt::Random& r = w.random();
+    std::vector<rt::Instance*> sniffers;
+    for (int k = 0; k < 20; ++k) {
+      rt::Instance* s = rt::create<TestSniffer>(r.realRange(0, 300), r.realRange(0, 300));
+      s->speed = r.real(2);
+      s->direction = r.real(360);
+      sniffers.push_back(s);
+    }
+    for (int k = 0; k < pieces; ++k) {
+      rt::Instance* p = r.chance(3) ? static_cast<rt::Instance*>(rt::create<TestPebble>(r.real(300), r.real(300)))
+                                    : rt::create<TestPiece>(r.real(300), r.real(300));
+      p->speed = r.chance(2) ? r.real(3) : 0;
+      p->direction = r.real(360);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+      step();
+      for (rt::Instance* i : w.instances())
+        if (i->alive() && r.chance(10)) reshape(r, *i);
+    }
+    EXPECT_TRUE(mismatches().empty()) << pieces << " pieces: " << mismatches().size()
+                                      << " frames differ, the first: " << mismatches().front();
   }
 }
 
