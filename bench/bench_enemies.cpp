@@ -1,6 +1,7 @@
 // Enemies: a room full of Slis chasing Zudoz, every one seeing him, steering, hopping, dashing and jumping
-// back, at one Sli per 64 x 64 px however many there are; and the danger test of resting and quitting among
-// thousands of markers.
+// back, at one Sli per 64 x 64 px however many there are; a Jel nest breeding beside him in a room of Jels of
+// every kind, chasing, jittering and burning, each with a gel puddle ageing in his screen cell; and the danger
+// test of resting and quitting among thousands of markers.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "enemies/jel/E_JelHouse.h"
+#include "enemies/jel/JelMother_Gel.h"
+#include "enemies/jel/Jels.h"
 #include "enemies/sli/Slis.h"
 #include "player/Zudoz.h"
+#include "player/hud/Camera.h"
 #include "rooms/RoomScripts.h"
 #include "runtime/audio/NullAudio.h"
 #include "runtime/core/World.h"
@@ -63,6 +68,28 @@ struct Field {
   }
 };
 
+// Zudoz in the field, or none, which ends the benchmark with an error.
+Zudoz* zudozIn(benchmark::State& state) {
+  Zudoz* z = rt::first<Zudoz>();
+  if (!z) state.SkipWithError("no Zudoz in the field");
+  return z;
+}
+
+// The timed frames of a field; before every thirtieth, outside the timing, `reset` puts the room back as it was.
+template <class Reset>
+void runFrames(benchmark::State& state, Field& field, Reset&& reset) {
+  reset();
+  int frames = 0;
+  for (auto _ : state) {
+    if (++frames % 30 == 0) {
+      state.PauseTiming();
+      reset();
+      state.ResumeTiming();
+    }
+    field.world->step(field.none);
+  }
+}
+
 // Where the n Slis start: a square about Zudoz at one per 64 x 64 px, none on him.
 std::vector<std::pair<double, double>> starts(int n) {
   const int side = static_cast<int>(std::ceil(std::sqrt(n + 1.0)));
@@ -79,11 +106,7 @@ std::vector<std::pair<double, double>> starts(int n) {
 void BM_SlisChasing(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Field field;
-  Zudoz* z = rt::first<Zudoz>();
-  if (!z) {
-    state.SkipWithError("no Zudoz in the field");
-    return;
-  }
+  if (!zudozIn(state)) return;
   const auto at = starts(n);
   std::vector<rt::Handle> slis;
   for (const auto& [x, y] : at) slis.push_back(rt::create<Sli>(x, y)->handle());
@@ -97,21 +120,57 @@ void BM_SlisChasing(benchmark::State& state) {
     }
     if (Zudoz* zudoz = rt::first<Zudoz>()) zudoz->curHearts = 1e9;
   };
-  reset();
-  int frames = 0, chasing = 0;
-  for (auto _ : state) {
-    if (++frames % 30 == 0) {
-      state.PauseTiming();
-      reset();
-      state.ResumeTiming();
-    }
-    field.world->step(field.none);
-  }
+  runFrames(state, field, reset);
+  int chasing = 0;
   rt::each<Sli>([&](Sli& s) { chasing += s.seeingZudoz == 1 ? 1 : 0; });
   if (chasing != n) state.SkipWithError("not every Sli chased him");
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_SlisChasing)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// One frame of a nest breeding 120 px from Zudoz among n Jels (the five kinds in turn) and n puddles. Every
+// Jel sees him and chases; the RedJels near him burn and shed flames, the YellowJels eat them. Every 30 frames,
+// outside the timing, the Jels go back to where they started with their health, the puddles (more than fifty,
+// so ageing 7 a frame in his cell) are fresh again and he is healed.
+void BM_JelNestRoom(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Field field;
+  Zudoz* z = zudozIn(state);
+  if (!z) return;
+  rt::create<Camera>(z->x, z->y);
+  const rt::Handle nest = rt::create<E_JelHouse>(z->x + 120, z->y - 40)->handle();
+  const rt::TypeInfo* kinds[] = {&E_Jel::typeInfo(), &RedJel::typeInfo(), &BlueJel::typeInfo(), &YellowJel::typeInfo(),
+                                 &BrownJel::typeInfo()};
+  const auto at = starts(n);
+  std::vector<rt::Handle> jels, puddles;
+  for (size_t k = 0; k < at.size(); ++k) {
+    jels.push_back(field.world->create(*kinds[k % 5], at[k].first, at[k].second)->handle());
+    puddles.push_back(rt::create<JelMother_Gel>(at[k].first + 16, at[k].second + 16)->handle());
+  }
+  const auto reset = [&] {
+    for (size_t k = 0; k < jels.size(); ++k) {
+      if (auto* j = rt::get<JelFamily>(jels[k])) {
+        j->x = at[k].first;
+        j->y = at[k].second;
+        j->curHealth = j->maxHealth;
+        j->sightRadius = 1e6;
+      }
+      if (auto* g = rt::get<JelMother_Gel>(puddles[k])) g->counter = 500;
+    }
+    if (Zudoz* zudoz = rt::first<Zudoz>()) zudoz->curHearts = 1e9;
+  };
+  runFrames(state, field, reset);
+  int chasing = 0, puddlesLeft = 0;
+  for (const rt::Handle h : jels)
+    if (const auto* j = rt::get<JelFamily>(h)) chasing += j->seeingZudoz == 1 ? 1 : 0;
+  for (const rt::Handle h : puddles) puddlesLeft += rt::get<JelMother_Gel>(h) ? 1 : 0;
+  if (chasing != n) state.SkipWithError("not every Jel chased him");
+  if (puddlesLeft != n) state.SkipWithError("a puddle dried up");
+  if (!rt::get<E_JelHouse>(nest)) state.SkipWithError("the nest is gone");
+  state.counters["bred"] = rt::count<JelFamily>() - n;
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_JelNestRoom)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Asks, in its frame as Backspace and Escape do in theirs, whether a DangerZone lies near: beside a pile of
 // markers and far from all, a hundred times each.

@@ -112,6 +112,12 @@ rt::Path scaled(const rt::Path& p, float factor, rt::Point about) {
   return out;
 }
 
+rt::Path mirrored(rt::Path p, float width) {
+  for (auto& contour : p.contours)
+    for (rt::Point& q : contour) q.x = width - q.x;
+  return p;
+}
+
 rt::Coverage without(const rt::Coverage& m, const rt::Coverage& hole) {
   rt::Coverage out = m;
   for (int y = 0; y < m.h; ++y)

@@ -26,6 +26,10 @@ rt::Path flame(rt::Point base, float height, float width, float lean);
 // `p` grown by `factor` about `about`.
 rt::Path scaled(const rt::Path& p, float factor, rt::Point about);
 
+// `p` mirrored left to right in a picture `width` wide: a facing left painted as the one facing right, so that
+// the shading done afterwards still takes its light from the top-left.
+rt::Path mirrored(rt::Path p, float width);
+
 // Where a picture drawn on a grid of its own goes: the grid's point `from` lands on `at`, and the picture is
 // grown by `scale` about it. Paths, points and lengths all go through it.
 struct Place {

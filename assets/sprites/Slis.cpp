@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/Palette.h"
+#include "assets/sprites/Shapes.h"
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
 
@@ -63,12 +64,7 @@ struct Body {
 
   bool mirrored() const { return facing == Facing::Left; }
   rt::Point place(rt::Point p) const { return mirrored() ? rt::Point{f.w - p.x, p.y} : p; }
-  rt::Path place(rt::Path s) const {
-    if (mirrored())
-      for (auto& contour : s.contours)
-        for (rt::Point& p : contour) p.x = f.w - p.x;
-    return s;
-  }
+  rt::Path place(const rt::Path& s) const { return mirrored() ? shapes::mirrored(s, f.w) : s; }
   // How far the tip leans back: to the left of a right-facing body; not at all from the front or behind.
   float lean() const { return facing == Facing::Right || facing == Facing::Left ? -look.width * 0.16f : 0; }
   float crown() const { return f.floor - look.height; }

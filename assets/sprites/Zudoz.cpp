@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "assets/Palette.h"
+#include "assets/sprites/Shapes.h"
 #include "runtime/assets/Painter.h"
 #include "runtime/assets/Sprite.h"
 
@@ -35,9 +37,7 @@ struct Dog {
   float tilt = 0;
 
   rt::Path place(rt::Path s) const {
-    if (mirrored)
-      for (auto& contour : s.contours)
-        for (rt::Point& p : contour) p.x = kWidth - p.x;
+    if (mirrored) s = shapes::mirrored(std::move(s), kWidth);
     if (tilt != 0) s = s.rotated(tilt, {kCentre, 28});
     return s;
   }

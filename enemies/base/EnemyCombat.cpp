@@ -6,6 +6,7 @@
 #include "player/effects/Blood.h"
 #include "player/effects/Damage.h"
 #include "player/effects/Flame_small.h"
+#include "player/effects/Slime.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 
@@ -17,6 +18,7 @@ constexpr double kLoadedCounter = 20;  // a load starts an idle channel's counte
 constexpr double kFireShare = 1.5, kPoisonShare = 1 / 2.5;
 constexpr int kMostHarmlessFlames = 6;
 constexpr double kFlameSpreadX = 15, kFlameAbove = 10, kFlameBelow = 15;
+constexpr double kClevernessShare = 14.3;  // a flame's damage grows by his cleverness over this
 
 // One status channel as a load sees it: its power, hits and counter, and the share of the enemy's power it
 // adds onto a power of 1 or more.
@@ -74,6 +76,12 @@ void EnemyParent::loadPoison(Zudoz& z, double power, double hits) {
   load(z.poisonPower, z.poisonHits, z.poisonCounter, kPoisonShare, power, hits);
 }
 
+bool EnemyParent::swordContact() {
+  rt::create<Slime_small>(x, y);
+  if (on(canMove)) rebound = 1;
+  return rt::realEq(getHit, 0);
+}
+
 void EnemyParent::swordHit(double power, const enemies::SwordRule& rule) {
   damageP = power - curDefense;
   const bool atMinimum = rule.minimum && damageP <= *rule.minimum;
@@ -88,6 +96,17 @@ void EnemyParent::swordHit(double power, const enemies::SwordRule& rule) {
     z->curStamina -= 1;
 }
 
+double EnemyParent::flameDamage(const Zudoz& z, double plain, double fireWeight) {
+  return plain + z.myFireAddiction * fireWeight + z.myCleverness / kClevernessShare;
+}
+
+Flame_small* EnemyParent::flameAround() {
+  rt::Random& random = rt::world().random();
+  const double fx = x + random.realRange(-kFlameSpreadX, kFlameSpreadX);
+  const double fy = y + random.realRange(-kFlameAbove, kFlameBelow);
+  return rt::create<Flame_small>(fx, fy);
+}
+
 void EnemyParent::flameHit(Flame_small& flame, double damage, double coolDown) {
   damageP = damage;
   if (on(isBurning) || !on(flame.zudozMade)) return;
@@ -95,12 +114,7 @@ void EnemyParent::flameHit(Flame_small& flame, double damage, double coolDown) {
     curHealth -= damageP;
     rt::create<Damage>(x, y)->enemyDamage = damageP;
     // A few harmless flames show the burn.
-    rt::Random& random = rt::world().random();
-    for (auto n = random.whole(0, kMostHarmlessFlames); n > 0; --n) {
-      const double fx = x + random.realRange(-kFlameSpreadX, kFlameSpreadX);
-      const double fy = y + random.realRange(-kFlameAbove, kFlameBelow);
-      rt::create<Flame_small>(fx, fy)->active = 1;
-    }
+    for (auto n = rt::world().random().whole(0, kMostHarmlessFlames); n > 0; --n) flameAround()->active = 1;
     if (on(canMove)) rebound = 1;
     getHit = coolDown;
   }

@@ -10,38 +10,36 @@
 
 namespace {
 
-constexpr double kDepthBand = 3;  // px of y within which an enemy counts as level with Zudoz (and so behind)
 constexpr double kFullyShown = 20;
 
 }  // namespace
 
-void EnemyParent::depthByZudoz(double inFront, double behind) {
+void enemies::depthByZudoz(rt::Instance& self, const DepthRule& rule) {
   const Zudoz* z = rt::first<Zudoz>();
   if (!z) return;
-  if (y + kDepthBand > z->y) depth = z->depth - inFront;
-  if (y - kDepthBand < z->y) depth = z->depth + behind;
+  if (self.y + rule.frontBand > z->y) self.depth = z->depth - rule.inFront;
+  if (self.y - rule.backBand < z->y) self.depth = rule.behind ? z->depth + *rule.behind : kHeightSort - self.y;
 }
 
-void EnemyParent::activityWithCamera() { meActive = rt::meetingAt<Camera>(*this, x, y) ? 1 : 0; }
-
-void EnemyParent::coolDown() {
-  if (getHit > 0) getHit -= 1;
-}
-
-void EnemyParent::resetTint() {
-  if (getHit <= 0 && tint != rt::kWhite) tint = rt::kWhite;
-}
-
-void EnemyParent::fade(double radius) {
+void enemies::fade(rt::Instance& self, double& appear, double radius) {
   if (const Zudoz* z = rt::first<Zudoz>()) {
-    if (!near(*z, radius)) {
+    if (!near(*z, self.x, self.y, radius)) {
       if (appear > 0) appear -= 1;
     } else if (appear < kFullyShown) {
       appear += 1;
     }
   }
-  opacity = appear / kFullyShown;
+  self.opacity = appear / kFullyShown;
 }
+
+void EnemyParent::frameEnd(const enemies::FrameEnd& e) {
+  enemies::depthByZudoz(*this, e.depth);
+  meActive = e.activityWithCamera && rt::meetingAt<Camera>(*this, x, y) ? 1 : 0;
+  if (getHit > 0) getHit -= 1;
+  if (e.tintReset && getHit <= 0 && tint != rt::kWhite) tint = rt::kWhite;
+}
+
+void EnemyParent::fade(double radius) { enemies::fade(*this, appear, radius); }
 
 void EnemyParent::deathTest() {
   if (curHealth <= 0) destroy();
@@ -60,9 +58,9 @@ void EnemyParent::drop(enemies::Drops drops) {
   }
 }
 
-void EnemyParent::drawByFacing() {
+void EnemyParent::drawByFacing(rt::Color withTint, double downFrame) {
   opacity = appear / kFullyShown;
-  const rt::SpriteStyle style{.tint = tint, .opacity = opacity};
+  const rt::SpriteStyle style{.tint = withTint, .opacity = opacity};
   if (rt::realEq(myDirection, 0))
     rt::drawSprite(rightSprite, 0, x, y, style);
   else if (rt::realEq(myDirection, 90))
@@ -70,5 +68,5 @@ void EnemyParent::drawByFacing() {
   else if (rt::realEq(myDirection, 180))
     rt::drawSprite(leftSprite, 2, x, y, style);
   else if (rt::realEq(myDirection, 270))
-    rt::drawSprite(downSprite, 3, x, y, style);
+    rt::drawSprite(downSprite, downFrame, x, y, style);
 }

@@ -20,7 +20,11 @@ constexpr double kDashRest = 40;                          // frames from one das
 
 }  // namespace
 
-bool EnemyParent::near(const Zudoz& z, double r) const { return rt::meetsCircle(rt::boundsOf(rt::maskOf(z)), x, y, r); }
+bool enemies::near(const Zudoz& z, double x, double y, double r) {
+  return rt::meetsCircle(rt::boundsOf(rt::maskOf(z)), x, y, r);
+}
+
+bool EnemyParent::near(const Zudoz& z, double r) const { return enemies::near(z, x, y, r); }
 
 bool EnemyParent::freeAlong(double facing, double distance) const {
   return rt::placeFree(*this, x + distance * rt::dcos(facing), y - distance * rt::dsin(facing));
@@ -32,24 +36,29 @@ void EnemyParent::stepAlong(double facing, double distance, bool tested) {
   y -= distance * rt::dsin(facing);
 }
 
-void EnemyParent::turnTimer() {
+void EnemyParent::countTurn() {
   if (rt::realEq(seeingZudoz, 0)) myDirectionTurnTimer -= 1;
+}
+
+void EnemyParent::turnWhenDue() {
   if (myDirectionTurnTimer > 1) return;
   i = static_cast<double>(rt::world().random().whole(1, 4));
   myDirection = kTurns[static_cast<int>(i) - 1];
   myDirectionTurnTimer = myDirectionTurnTimerMax;
 }
 
-void EnemyParent::sightAndChase(const enemies::Movement& m) {
+bool EnemyParent::sight(const enemies::Movement& m) {
+  const Zudoz* z = rt::first<Zudoz>();
+  if (!z) return false;
+  const bool seen = near(*z, sightRadius);
+  seeingZudoz = seen ? 1 : 0;
+  curSpeed = seen ? maxSpeed + m.chaseBonus : maxSpeed;
+  return seen;
+}
+
+void EnemyParent::chase(const enemies::Movement& m) {
   const Zudoz* z = rt::first<Zudoz>();
   if (!z) return;
-  if (!near(*z, sightRadius)) {
-    seeingZudoz = 0;
-    curSpeed = maxSpeed;
-    return;
-  }
-  seeingZudoz = 1;
-  curSpeed = maxSpeed + m.chaseBonus;
   // Along an axis toward him: that way if it is free (the plain form never asks), else sideways toward his
   // side of the other axis once he is off it by more than the margin; otherwise on as before.
   const auto chase = [&](double ahead, double across, double acrossPlus, double acrossMinus) {

@@ -70,6 +70,16 @@ double EnemyParent::playthrough() {
   return master ? master->myPlaythrough : 0;
 }
 
+double EnemyParent::startSheet(const enemies::Stats& stats, const char* spriteName, const enemies::Movement& m) {
+  leaveDangerMarker();
+  clearSheet();
+  const double p = playthrough();
+  takeStats(stats, p);
+  takeLooks(spriteName);
+  takeMovement(m);
+  return p;
+}
+
 void EnemyParent::takeStats(const enemies::Stats& stats, double p) {
   maxHealth = stats.maxHealth.at(p);
   curHealth = maxHealth;

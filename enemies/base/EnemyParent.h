@@ -41,39 +41,61 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   // Every sheet value back to where it starts before a type fills it (0, no monster, no sprites): what an
   // instance brought into the type by a type change is never kept.
   void clearSheet() { static_cast<enemies::StatSheet&>(*this) = enemies::StatSheet{}; }
+  // The first steps of a member's making, in their order: the danger marker, the sheet cleared, its stats at
+  // the playthrough (which it returns for the rest of the row), its looks and its movement.
+  double startSheet(const enemies::Stats& stats, const char* spriteName, const enemies::Movement& m);
 
   // --- Movement (EnemyMovement.cpp): the steps of the frame in their usual order ---
-  void turnTimer();
-  void sightAndChase(const enemies::Movement& m);
+  void turnTimer() {
+    countTurn();
+    turnWhenDue();
+  }
+  void countTurn();    // the turn timer runs down while Zudoz is unseen
+  void turnWhenDue();  // a random turn once it has run down
+  // The sight test: whether the circle of the sight radius meets Zudoz, with seeingZudoz and the chase speed
+  // or the roaming one; without him nothing changes and nothing is seen.
+  bool sight(const enemies::Movement& m);
+  void chase(const enemies::Movement& m);  // the steering at him, axis by axis
+  void sightAndChase(const enemies::Movement& m) {
+    if (sight(m)) chase(m);
+  }
   void hop(const enemies::Movement& m);
   void closeIn(const enemies::Movement& m);
   void dash(const enemies::Movement& m);
   void dashTimerDown();
   void reboundJump(const enemies::Movement& m);
-  // Whether the circle of radius r about the enemy's position meets Zudoz's box.
-  bool near(const Zudoz& z, double r) const;
+  bool near(const Zudoz& z, double r) const;  // enemies::near from its position
 
   // --- Combat (EnemyCombat.cpp) ---
   static double protectionOf(const Zudoz& z);
   // A touch that got through his invulnerability takes `damage` (after the minimum rule): the player's red
   // number, the hearts, the blood and his invulnerability; a negative value takes one heart; 0 takes nothing.
   void hurt(Zudoz& z, double damage, enemies::TouchBlood blood);
+  // A frame of a sword's touch: a slime splash and, for a mover, the knock-back request, every frame; true
+  // when a hit lands (the cool-down is over), for the member's hit sound and then swordHit.
+  bool swordContact();
   // A landed sword hit of `power` (the cool-down is 0): the damage number, the health and the cool-down.
   void swordHit(double power, const enemies::SwordRule& rule);
   // A flame touching a non-burning enemy: the player's flames hurt by `damage` out of cool-down, starting
   // `coolDown`, and are put out whether they hurt or not; other flames pass.
   void flameHit(Flame_small& flame, double damage, double coolDown);
+  // What a player's flame does before a member's own terms: `plain` + his fire addiction x `fireWeight` + his
+  // cleverness / 14.3.
+  static double flameDamage(const Zudoz& z, double plain, double fireWeight);
+  // A flame about the enemy, up to 15 px to either side, 10 px above and 15 px below it, with its defaults.
+  Flame_small* flameAround();
 
   // --- Lifecycle (EnemyLifecycle.cpp) ---
-  void depthByZudoz(double inFront, double behind);  // in front at Zudoz's depth - inFront, behind at + behind
-  void activityWithCamera();                         // meActive: whether its mask meets the screen cell tracker
-  void coolDown();
-  void resetTint();
-  void fade(double radius);
-  void deathTest();  // destroyed at no health left
+  // The bookkeeping of a frame end in its order: the depth rule, the activity flag, the hit cool-down and the
+  // tint reset, by the member's row.
+  void frameEnd(const enemies::FrameEnd& e);
+  void fade(double radius);  // enemies::fade of its own appear
+  void deathTest();          // destroyed at no health left
   bool killed() const { return curHealth <= 0; }
   void drop(enemies::Drops drops);
-  void drawByFacing();
+  void drawByFacing() { drawByFacing(tint, 3); }
+  // With a tint of its own, and the down facing's sub-image.
+  void drawByFacing(rt::Color withTint, double downFrame);
 
  private:
   void shove(Action& paw);
@@ -85,3 +107,16 @@ class EnemyParent : public rt::Instance, public enemies::StatSheet {
   void stepAlong(double facing, double distance, bool tested);
   bool freeAlong(double facing, double distance) const;
 };
+
+namespace enemies {
+
+// What the enemies share with the Jel gadgets, which are not enemies but fade and sort themselves as they do.
+// Whether the circle of radius r about (x, y) meets Zudoz's box (a box test).
+bool near(const Zudoz& z, double x, double y, double r);
+// The distance fade: `appear` steps toward 20 while Zudoz's box lies within `radius` of the position and
+// toward 0 while it does not (nothing changes without him); the opacity is appear / 20.
+void fade(rt::Instance& self, double& appear, double radius);
+// The depth rule against Zudoz; without him the depth stays.
+void depthByZudoz(rt::Instance& self, const DepthRule& rule);
+
+}  // namespace enemies

@@ -114,6 +114,26 @@ struct Combat {
   double flameCoolDown = 0;
 };
 
+// The depth rule against Zudoz: in front of him (his depth - inFront) once its y is more than frontBand px
+// greater than his, then behind him (his depth + behind) while its y is less than backBand px greater; the
+// second test wins inside the band. Without `behind`, behind him it sorts by its height in the room as the
+// scenery does (kHeightSort - y).
+struct DepthRule {
+  double inFront = 0;
+  std::optional<double> behind{};
+  double frontBand = 3, backBand = 3;
+};
+inline constexpr double kHeightSort = 10000;
+
+// A member's row of the frame end: its depth rule, whether its activity flag says it meets the screen cell
+// tracker (otherwise it is 0 after every frame end) and whether its tint goes back to white once the hit
+// cool-down is over.
+struct FrameEnd {
+  DepthRule depth{};
+  bool activityWithCamera = false;
+  bool tintReset = true;
+};
+
 // A range of uniform reals added to a coordinate; from == to is a fixed offset and draws nothing.
 struct Spread {
   double from = 0, to = 0;

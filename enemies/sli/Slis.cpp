@@ -49,7 +49,8 @@ constexpr enemies::Combat kSliCombat{.touch = enemies::TouchMinimum::OneBelowTen
                                      .sword = {.minimum = 0.25, .coolDown = 10, .coolDownAtMinimum = 10},
                                      .flameCoolDown = 4};
 constexpr double kWaterTouchShare = 2.21;  // the water power's weight in the cold Slis' touch
-constexpr double kInFront = 5, kBehind = 4;
+// In front of Zudoz 5 steps nearer than he is, behind him 4 farther; the activity flag by the screen cell.
+constexpr enemies::FrameEnd kSliFrameEnd{.depth = {.inFront = 5, .behind = 4}, .activityWithCamera = true};
 constexpr const char* kHitSound = "snd_HitSli";
 
 // What a dying Sli leaves: three splats, then the items of its row, each by its chance.
@@ -117,12 +118,7 @@ void SliFamily::describe(rt::TypeBuilder<SliFamily>& t) {
 }
 
 void SliFamily::onCreate() {
-  leaveDangerMarker();
-  clearSheet();
-  const double p = playthrough();
-  takeStats(row_.stats, p);
-  takeLooks(row_.sprite);
-  takeMovement(row_.movement);
+  const double p = startSheet(row_.stats, row_.sprite, row_.movement);
   canMove = 1;
   canDash = 1;
   canHurtOnTouch = 1;
@@ -145,12 +141,7 @@ void SliFamily::onFrame() {
   deathTest();
 }
 
-void SliFamily::onEndFrame() {
-  depthByZudoz(kInFront, kBehind);
-  activityWithCamera();
-  coolDown();
-  resetTint();
-}
+void SliFamily::onEndFrame() { frameEnd(kSliFrameEnd); }
 
 void SliFamily::onDraw() { drawByFacing(); }
 
@@ -173,9 +164,7 @@ void SliFamily::touch(Zudoz& z) {
 }
 
 void SliFamily::struck(Sword& sword) {
-  rt::create<Slime_small>(x, y);
-  if (on(canMove)) rebound = 1;
-  if (!rt::realEq(getHit, 0)) return;
+  if (!swordContact()) return;
   static const rt::Sound& hit = rt::Sounds::get(kHitSound);
   shell::playSound(hit);
   swordHit(sword.curAttackPower, row_.combat.sword);
@@ -185,5 +174,5 @@ void SliFamily::burnt(Flame_small& flame) {
   const Zudoz* z = rt::first<Zudoz>();
   if (!z) return;
   const double water = row_.waterWeakensFlames ? waterPower : 0;
-  flameHit(flame, 0.2 - water + z->myFireAddiction / 5 + z->myCleverness / 14.3, row_.combat.flameCoolDown);
+  flameHit(flame, flameDamage(*z, 0.2 - water, 0.2), row_.combat.flameCoolDown);
 }

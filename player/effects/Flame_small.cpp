@@ -1,5 +1,6 @@
 #include "player/effects/Flame_small.h"
 
+#include "enemies/jel/Jels.h"
 #include "player/Zudoz.h"
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
@@ -17,6 +18,7 @@ constexpr double kBurnable = 8;      // a flame burns only while its counter is 
 constexpr double kPushFade = 0.2;    // a pushed flame's push weakens by this each frame
 constexpr double kEffectAbove = 40;  // where the flame that shows a burn appears over the player
 constexpr double kInFront = 6;       // depths in front of the player
+constexpr double kPushedOff = 5;     // px a frame away from a burning creature
 
 bool flag(double v) { return rt::realEq(v, 1); }
 
@@ -24,9 +26,9 @@ bool flag(double v) { return rt::realEq(v, 1); }
 
 void Flame_small::describe(rt::TypeBuilder<Flame_small>& t) {
   RT_FIELDS(t, counter, firePower, fireHits, active, zudozMade, effect, fireball, shotDir, shotPower)
-      .collision(&Flame_small::burn);
-  // WAITS FOR FirePil: its push-off of the flames.
-  // WAITS FOR RedJel: its push-off of the flames.
+      .collision(&Flame_small::burn)
+      .collision(&Flame_small::pushedOff);
+  // WAITS FOR FirePil: its push-off of the flames, as the RedJel's.
 }
 
 Flame_small::Flame_small() { sprite = rt::sprite("spr_Flame_small"); }
@@ -82,6 +84,13 @@ void Flame_small::burn(Zudoz& zudoz) {
   if (rt::realEq(zudoz.fireCounter, 0)) zudoz.fireCounter = 25;
   rt::create<Flame_small>(zudoz.x, zudoz.y - kEffectAbove)->effect = 1;
   active = 1;
+}
+
+void Flame_small::pushedOff(RedJel& jel) { awayFrom(jel); }
+
+void Flame_small::awayFrom(const rt::Instance& burner) {
+  direction = rt::pointDirection(burner.x, burner.y, x, y);
+  speed = kPushedOff;
 }
 
 void Flame_small::onEndFrame() {

@@ -1,9 +1,11 @@
 #pragma once
 // The one fire particle: a flame rises, flickers, shrinks and fades as its counter runs down. Its maker picks
 // its kind by setting fields right after creating it. A plain flame burns the player once while young; the
-// player's own flames (zudozMade 1) never burn him and are pushed along the way he threw them.
+// player's own flames (zudozMade 1) never burn him and are pushed along the way he threw them. A burning
+// creature pushes every flame off it: a fireball flies off that way, a rising flame rises on.
 #include "runtime/core/Instance.h"
 
+class RedJel;
 class Zudoz;
 
 class Flame_small : public rt::Instance {
@@ -29,4 +31,6 @@ class Flame_small : public rt::Instance {
 
  private:
   void burn(Zudoz& zudoz);  // a young plain flame sets the player alight once
+  void pushedOff(RedJel& jel);
+  void awayFrom(const rt::Instance& burner);  // off at speed 5, straight away from a burning creature
 };

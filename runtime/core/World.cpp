@@ -129,8 +129,8 @@ void World::enterRoom(const RoomDef& room) {
   const Raised entering(enteringRoom_);
   // The old room's instances end without their destroy handlers; persistent ones come along.
   for (Instance* inst : order_) {
-    if (inst->alive() && inst->persistent) continue;
-    inst->dead_ = true;
+    if (!inst->alive() || inst->persistent) continue;
+    markDead(*inst);
     input_.removeKeyAreasOf(inst->id());
   }
   anyDead_ = true;

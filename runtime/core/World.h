@@ -88,7 +88,7 @@ class World {
   template <class F>
   void eachOf(const TypeInfo& type, F&& fn);
   Instance* first(const TypeInfo& type) const;
-  int count(const TypeInfo& type) const;
+  int count(const TypeInfo& type) const;  // the live ones, in constant time
   Instance* nearest(const TypeInfo& type, double x, double y, const Instance* notMe = nullptr) const;
   // Sets a field or built-in by name from text (a target field takes a type's name, or "" for nothing); returns an
   // empty string or what was wrong.
@@ -160,6 +160,7 @@ class World {
   void linkTypes(Instance* inst);
   void unlinkTypes(Instance* inst);
   void freeDead();
+  void markDead(Instance& inst);  // dead from now on, still listed until the frame ends
   const std::vector<Instance*>& typeList(const TypeInfo& type) const;
   // An instance handed to a handler, which may move it: the grid looks at it again after the handler.
   Instance* handOut(Instance* inst) const;
@@ -180,6 +181,7 @@ class World {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<Instance*> order_;                     // creation order
   std::vector<std::vector<Instance*>> byType_;       // by type id, descendants included
+  std::vector<int> deadListed_;                      // by type id: how many of its list died since the last free
   std::vector<std::unique_ptr<Instance>> replaced_;  // old objects of changed types, freed at frame end
   std::uint64_t nextOrder_ = 1;
   std::uint64_t nextSerial_ = 1;  // objects made, by create or type change

@@ -79,10 +79,19 @@ Instance* World::create(const TypeInfo& type, double x, double y) {
   return handOut(inst);
 }
 
-void World::destroy(Instance& inst) {
-  if (inst.dead_ || inst.world_ != this) return;
+void World::markDead(Instance& inst) {
   inst.dead_ = true;
   anyDead_ = true;
+  for (const TypeInfo* t = &inst.type(); t; t = t->parent()) {
+    const size_t id = static_cast<size_t>(t->id());
+    if (id >= deadListed_.size()) deadListed_.resize(id + 1);
+    ++deadListed_[id];
+  }
+}
+
+void World::destroy(Instance& inst) {
+  if (inst.dead_ || inst.world_ != this) return;
+  markDead(inst);
   input_.removeKeyAreasOf(inst.id());
   inst.onDestroy();
 }
@@ -139,6 +148,7 @@ void World::freeDead() {
   replaced_.clear();
   if (!anyDead_) return;
   anyDead_ = false;
+  std::fill(deadListed_.begin(), deadListed_.end(), 0);
   for (const Instance* i : order_)
     if (i->dead_) grid_.remove(i->gridEntry_);
   std::erase_if(order_, [](const Instance* i) { return i->dead_; });
@@ -190,10 +200,9 @@ Instance* World::first(const TypeInfo& type) const {
 }
 
 int World::count(const TypeInfo& type) const {
-  int c = 0;
-  for (const Instance* i : typeList(type))
-    if (i->alive()) ++c;
-  return c;
+  const size_t id = static_cast<size_t>(type.id());
+  const int dead = id < deadListed_.size() ? deadListed_[id] : 0;
+  return static_cast<int>(typeList(type).size()) - dead;
 }
 
 Instance* World::nearest(const TypeInfo& type, double x, double y, const Instance* notMe) const {

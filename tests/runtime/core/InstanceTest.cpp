@@ -101,6 +101,41 @@ TEST_F(Instances, TypedQueriesIncludeDescendantsAndSkipTheDestroyed) {
   EXPECT_EQ(b2->name, "seen");
 }
 
+// Counts are kept as instances come and go, not by walking the lists: through deaths (also twice, and of a
+// changed type), type changes, the frame end that frees the dead, and a room change that ends all but the
+// persistent ones.
+TEST_F(Instances, CountsStayTrueThroughDeathsTypeChangesFrameEndsAndRoomChanges) {
+  rt::RoomTable rooms;
+  rooms.add(rt::RoomDef{0, "r_TestFirst", {}, {}});
+  rooms.add(rt::RoomDef{1, "r_TestSecond", {}, {}});
+  rt::World& w = start(std::move(rooms));
+  const auto counts = [] {
+    return std::vector<int>{rt::count<TestAnimal>(), rt::count<TestBird>(), rt::count<TestStone>()};
+  };
+  TestAnimal* a = rt::create<TestAnimal>(0, 0);
+  TestBird* b1 = rt::create<TestBird>(0, 0);
+  TestBird* b2 = rt::create<TestBird>(0, 0);
+  EXPECT_EQ(counts(), (std::vector<int>{3, 2, 0}));
+  b1->destroy();
+  b1->destroy();
+  EXPECT_EQ(counts(), (std::vector<int>{2, 1, 0}));
+  TestStone* s = rt::changeType<TestStone>(*b2, false);
+  EXPECT_EQ(counts(), (std::vector<int>{1, 0, 1}));
+  s->destroy();
+  EXPECT_EQ(counts(), (std::vector<int>{1, 0, 0}));
+  step();
+  EXPECT_EQ(counts(), (std::vector<int>{1, 0, 0}));
+  rt::create<TestBird>(0, 0)->persistent = true;
+  rt::create<TestStone>(0, 0);
+  EXPECT_EQ(counts(), (std::vector<int>{2, 1, 1}));
+  a->destroy();
+  w.gotoRoom(1);
+  step();
+  EXPECT_EQ(counts(), (std::vector<int>{1, 1, 0})) << "the persistent bird came along";
+  rt::create<TestAnimal>(0, 0)->destroy();
+  EXPECT_EQ(counts(), (std::vector<int>{1, 1, 0}));
+}
+
 TEST_F(Instances, WhatDoesNotExistIsNothing) {
   start();
   EXPECT_EQ(rt::first<TestStone>(), nullptr);
