@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "app/Launch.h"
 #include "runtime/audio/SdlAudio.h"
@@ -14,20 +13,21 @@
 #include "runtime/video/SdlVideo.h"
 
 int main(int, char**) {
+  // The menu's and the intro's sprites and sounds are made while the window opens, the rest once the first
+  // frame is shown (app/Launch.h).
+  app::ContentPreparation content;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "zudoz: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  // The audio device opens on a thread of its own, beside the window: nothing waits for it.
+  std::unique_ptr<rt::Audio> audio = rt::openAudio();
   std::unique_ptr<rt::SdlVideo> video = rt::SdlVideo::window();
   if (!video) {
+    audio.reset();
     SDL_Quit();
     return 1;
   }
-  // Every sprite is painted and every sound made, spread over the cores, while the audio opens and the game
-  // starts; the first frame waits for the rest, so that nothing is made in the middle of play. Begun before the
-  // window, it took the cores from the window and the display server it waits on, and slowed its opening.
-  std::jthread content(app::prepareContent);
-  std::unique_ptr<rt::Audio> audio = rt::openAudio();
 
   // The slot files live in the per-user data folder.
   std::string folder = ".";
@@ -39,7 +39,6 @@ int main(int, char**) {
   rt::SdlInput input(video->renderer(), [&video] { video->toggleFullscreen(); });
 
   auto world = app::startGame(rt::Services{video.get(), audio.get(), &store}, SDL_GetPerformanceCounter());
-  content.join();
 
   // A fixed 30 frames per second. After a stall the clock starts afresh instead of running frames in a burst.
   const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) / 30.0;
@@ -49,6 +48,7 @@ int main(int, char**) {
     events.clear();
     input.collect(frame, events);  // closing the window is one of them: the world ends after that frame
     world->step(events);
+    if (frame == 1) content.firstFrameShown();
 
     next += ticksPerFrame;
     const double now = static_cast<double>(SDL_GetPerformanceCounter());

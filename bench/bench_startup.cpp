@@ -45,9 +45,10 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the game does besides, while its window and audio open: every sprite painted and every sound made,
-// spread over the cores. Only the first run in a process does the work, so this runs once; run it alone
-// (--benchmark_filter=StartUpContent) for a figure not warmed by the benchmarks before it.
+// What the game makes ahead, stage by stage (the first frames' while its window opens, the rest after its
+// first frame): every sprite painted and every sound made, spread over the cores. Only the first run in a
+// process does the work, so this runs once; run it alone (--benchmark_filter=StartUpContent) for a figure not
+// warmed by the benchmarks before it.
 void BM_StartUpContent(benchmark::State& state) {
   for (auto _ : state) app::prepareContent();
   state.counters["sprites"] = static_cast<double>(rt::Sprites::all().size());

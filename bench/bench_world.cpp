@@ -143,6 +143,7 @@ const char* const kClimbSlot =
 
 // The game in the desert climb, continued from slot 1, as the runner's --slot 1 --room r_Desert_Climb does.
 struct DesertClimb {
+  static constexpr double kHearts = 5;  // the slot's
   fs::path saves;
   std::unique_ptr<rt::Store> store;
   rt::NullAudio audio;
@@ -173,12 +174,21 @@ struct DesertClimb {
     fs::remove_all(saves);
   }
   bool ready() const { return world->roomName() == "r_Desert_Climb" && rt::first<Zudoz>() != nullptr; }
+  // After the timed frames: a run that timed another room, or him dead, says so instead of giving a figure.
+  void checkStillThere(benchmark::State& state) const {
+    const Zudoz* z = rt::first<Zudoz>();
+    if (world->roomName() != "r_Desert_Climb" || !z || z->dead != 0)
+      state.SkipWithError(("the frames ended in " + world->roomName() + ", not with Zudoz alive in the climb").c_str());
+  }
   void step(const std::vector<rt::InputEvent>& events) {
     world->step(events);
     ++frames;
   }
   // Zudoz walks: each of the four keys in turn for a second, so he keeps meeting walls and sliding along them.
+  // The Slis he meets take hearts: he gets his hearts back before every frame, so that he never dies and wakes
+  // at the checkpoint in another room.
   void walkingFrame() {
+    if (Zudoz* z = rt::first<Zudoz>()) z->curHearts = kHearts;
     static const rt::Key keys[] = {rt::Key::Right, rt::Key::Down, rt::Key::Left, rt::Key::Up};
     std::vector<rt::InputEvent> events;
     if (frames % 30 == 0) {
@@ -208,6 +218,7 @@ void BM_DesertClimbChasers(benchmark::State& state) {
   }
   game.addChasers(static_cast<int>(state.range(0)));
   for (auto _ : state) game.walkingFrame();
+  game.checkStillThere(state);
   if (rt::count<BenchChaser>() != state.range(0)) state.SkipWithError("the chasers did not stay in the room");
 }
 BENCHMARK(BM_DesertClimbChasers)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -220,6 +231,7 @@ void BM_DesertClimbFrame(benchmark::State& state) {
     return;
   }
   for (auto _ : state) game.walkingFrame();
+  game.checkStillThere(state);
   state.SetLabel(state.range(0) ? "drawn" : "logic");
 }
 BENCHMARK(BM_DesertClimbFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -246,6 +258,7 @@ void BM_DesertClimbBagOpen(benchmark::State& state) {
     game.step({{rt::InputEvent::Kind::KeyUp, key}});
   }
   for (auto _ : state) game.step({});
+  game.checkStillThere(state);
   if (rt::count<Stats>() != 1) state.SkipWithError("the bag closed");
   state.SetLabel(std::string(rt::keyName(tab)));
 }

@@ -116,7 +116,11 @@ class Instance {
   bool pointerInside_ = false;
   int viewState_ = 0;  // 0 inside the view, 1 on its edge, 2 wholly outside; kept for types with view handlers
   int stepSide_ = 1;   // the side stepToward last turned to
-  std::uint32_t gridEntry_ = 0;     // its entry in the world's spatial grid
+  std::uint32_t gridEntry_ = 0;  // its entry in the world's spatial grid
+  // Its place in the last draw phase's list and the depth it was sorted by there (World::sortDrawList).
+  static constexpr std::uint32_t kUnranked = UINT32_MAX;
+  std::uint32_t drawRank_ = kUnranked;
+  double drawDepth_ = 0;
   const TypeInfo* type_ = nullptr;  // type(), kept by the world for its loops
   World* world_ = nullptr;
 };

@@ -413,17 +413,38 @@ bool World::drawnOutsideView(const Instance& i) const {
          top > view_.y + View::height + kSpare;
 }
 
-void World::runDraw() {
-  drawList_.clear();
-  for (Instance* i : order_)
-    if (i->alive() && i->visible) drawList_.push_back(i);
-  // Higher depth behind: drawn first. Equal depths keep creation order; a depth that is not a number counts as 0.
-  auto depthOf = [](const Instance* i) { return std::isnan(i->depth) ? 0.0 : i->depth; };
-  std::sort(drawList_.begin(), drawList_.end(), [&](const Instance* a, const Instance* b) {
-    const double da = depthOf(a), db = depthOf(b);
-    return da != db ? da > db : a->order_ < b->order_;
-  });
+// Higher depth behind: drawn first. Equal depths keep creation order; a depth that is not a number counts as 0.
+// The last frame's list is in that order already: the instances still in it at the same depth keep their order
+// among themselves, placed by the rank each had there, and only those new to it or at another depth are sorted,
+// then merged in. A frame in which every instance moved sorts them all, as a full sort would.
+void World::sortDrawList() {
+  drawSteady_.assign(drawList_.size(), nullptr);  // by the last frame's rank; the list itself is not read
+  drawMoved_.clear();
+  for (Instance* i : order_) {
+    const std::uint32_t rank = i->drawRank_;
+    i->drawRank_ = Instance::kUnranked;
+    if (!i->alive() || !i->visible) continue;
+    const double depth = std::isnan(i->depth) ? 0.0 : i->depth;
+    if (rank != Instance::kUnranked && depth == i->drawDepth_) {
+      drawSteady_[rank] = i;
+    } else {
+      i->drawDepth_ = depth;
+      drawMoved_.push_back(i);
+    }
+  }
+  std::erase(drawSteady_, nullptr);
+  const auto drawnFirst = [](const Instance* a, const Instance* b) {
+    return a->drawDepth_ != b->drawDepth_ ? a->drawDepth_ > b->drawDepth_ : a->order_ < b->order_;
+  };
+  std::sort(drawMoved_.begin(), drawMoved_.end(), drawnFirst);
+  drawList_.resize(drawSteady_.size() + drawMoved_.size());
+  std::merge(drawSteady_.begin(), drawSteady_.end(), drawMoved_.begin(), drawMoved_.end(), drawList_.begin(),
+             drawnFirst);
+  for (std::uint32_t rank = 0; rank < drawList_.size(); ++rank) drawList_[rank]->drawRank_ = rank;
+}
 
+void World::runDraw() {
+  sortDrawList();
   if (services_.video) services_.video->beginFrame();
   drawOffsetX_ = view_.x;
   drawOffsetY_ = view_.y;

@@ -144,6 +144,7 @@ class World {
   void runMotion();
   void runCollisions();
   void runView();
+  void sortDrawList();
   void runDraw();
   void finishFrame();
   // Every instance alive at the phase start whose type overrides one of `handlers`, in creation order, while
@@ -206,7 +207,8 @@ class World {
     Instance* other;
   };
   std::vector<Pair> pairs_;
-  std::vector<Instance*> drawList_;
+  std::vector<Instance*> drawList_;  // in drawing order, as the last draw phase sorted it
+  std::vector<Instance*> drawSteady_, drawMoved_;
 };
 
 template <class F>

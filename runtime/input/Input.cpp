@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace rt {
@@ -51,6 +52,8 @@ std::string_view keyName(Key key) {
     if (e.key == key) return e.name;
   return "?";
 }
+
+std::ostream& operator<<(std::ostream& out, Key key) { return out << keyName(key); }
 
 std::optional<Key> keyFromName(std::string_view name) {
   auto lower = [](std::string_view s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keys, pointer and on-screen key areas as the game sees them: per-frame states built from raw events.
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@ enum class Key : int {
 const std::vector<Key>& allKeys();
 std::string_view keyName(Key key);                      // "W", "Left", "Space", "1", ...
 std::optional<Key> keyFromName(std::string_view name);  // inverse of keyName, case-insensitive
+std::ostream& operator<<(std::ostream& out, Key key);   // its name
 
 // One raw event of a frame. Pointer coordinates are in 800 x 480 screen space. Quit: the platform asks the
 // game to close (the window's close button).

@@ -19,6 +19,10 @@ constexpr FontSpec kFonts[] = {
 };
 }  // namespace
 
+void lookUpEveryFont() {
+  for (const FontSpec& f : kFonts) locateFont(f.pattern);
+}
+
 const FontSpec* findFont(std::string_view name) {
   for (const FontSpec& f : kFonts)
     if (f.name == name) return &f;

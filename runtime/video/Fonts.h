@@ -29,5 +29,8 @@ struct FontFile {
 // The font file that stands for a pattern: the one fontconfig picks (FontsPosix.cpp), or on Windows the best
 // match among the game's own fonts/ folder (FontsWindows.cpp).
 std::optional<FontFile> locateFont(std::string_view pattern);
+// Looks up every font the game names, so that the system's font list is read once, here, and not by the first
+// text drawn. Safe from any thread.
+void lookUpEveryFont();
 
 }  // namespace rt

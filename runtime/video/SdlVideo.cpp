@@ -9,7 +9,7 @@
 
 namespace rt {
 namespace {
-constexpr double kDesktopShare = 0.9;
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000;  // ARGB
 
 void setRenderHints() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -66,6 +66,20 @@ bool cut(Axis& a, double from, double to) {
   return true;
 }
 
+// Keeps only the source pixels from..to (exclusive) of an axis drawn pixel for pixel. False when none is left.
+bool keep(Axis& a, int from, int to) {
+  const int lo = std::max(a.first, from), hi = std::min(a.first + a.count, to);
+  if (hi <= lo) return false;
+  const double perPixel = a.length / a.count;
+  const int leftOut = a.mirrored ? a.first + a.count - hi : lo - a.first;  // before the kept ones, on the target
+  a.start += leftOut * perPixel;
+  a.pivot -= leftOut * perPixel;
+  a.first = lo;
+  a.count = hi - lo;
+  a.length = a.count * perPixel;
+  return true;
+}
+
 // The box around a rectangle turned about a point by `degrees` (clockwise on the screen).
 struct Extent {
   double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
@@ -97,6 +111,10 @@ struct SdlVideo::Quad {
   }
   // Only the source pixels that can reach the target are drawn, whatever the scale. False when none can.
   bool cutTo(const Extent& t) { return cut(x, t.left, t.right) && cut(y, t.top, t.bottom); }
+  // Unturned and unscaled: every target pixel shows exactly one source pixel, no smoothing reads a neighbour.
+  bool pixelForPixel() const { return clockwise == 0 && x.length == x.count && y.length == y.count; }
+  // Only the source pixels within the box are drawn (pixel for pixel). False when none are.
+  bool keepWithin(const SDL_Rect& box) { return keep(x, box.x, box.x + box.w) && keep(y, box.y, box.y + box.h); }
   // Reaching beyond the whole target by half a source pixel: smoothing reads only the sub-image there.
   bool covers(const Extent& t) const {
     auto spans = [](const Axis& a, double from, double to) {
@@ -116,14 +134,6 @@ struct SdlVideo::Quad {
     return SDL_IntersectRect(&loose, &screen, &clipped) ? clipped : SDL_Rect{};
   }
 };
-
-WindowSize initialWindowSize(int usableWidth, int usableHeight) {
-  if (usableWidth <= 0 || usableHeight <= 0) return {};
-  double scale = kDesktopShare * std::min(static_cast<double>(usableWidth) / kScreenWidth,
-                                          static_cast<double>(usableHeight) / kScreenHeight);
-  if (scale < 1 && usableWidth >= kScreenWidth && usableHeight >= kScreenHeight) scale = 1;
-  return {static_cast<int>(kScreenWidth * scale), static_cast<int>(kScreenHeight * scale)};
-}
 
 std::unique_ptr<SdlVideo> SdlVideo::window() {
   setRenderHints();
@@ -146,21 +156,25 @@ std::unique_ptr<SdlVideo> SdlVideo::window() {
   SdlPtr<SDL_Texture> canvas(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                kScreenWidth, kScreenHeight));
   if (!canvas) return fail("cannot make the frame texture");
-  return std::unique_ptr<SdlVideo>(new SdlVideo(std::move(window), nullptr, std::move(renderer), std::move(canvas)));
+  // Every draw leaves the frame opaque (cleared opaque, and no blend takes its alpha down), so it is copied
+  // onto the window as it is, without blending.
+  SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+  return std::unique_ptr<SdlVideo>(
+      new SdlVideo(std::move(window), nullptr, std::move(renderer), std::move(canvas), Copies::Shortened));
 }
 
-std::unique_ptr<SdlVideo> SdlVideo::offscreen() {
+std::unique_ptr<SdlVideo> SdlVideo::offscreen(Copies copies) {
   setRenderHints();
   SdlPtr<SDL_Surface> surface(
       SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return fail("cannot make the offscreen surface");
   SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) return fail("cannot make the offscreen renderer");
-  return std::unique_ptr<SdlVideo>(new SdlVideo(nullptr, std::move(surface), std::move(renderer), nullptr));
+  return std::unique_ptr<SdlVideo>(new SdlVideo(nullptr, std::move(surface), std::move(renderer), nullptr, copies));
 }
 
 SdlVideo::SdlVideo(SdlPtr<SDL_Window> window, SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> renderer,
-                   SdlPtr<SDL_Texture> canvas)
+                   SdlPtr<SDL_Texture> canvas, Copies copies)
     : window_(std::move(window)),
       surface_(std::move(surface)),
       renderer_(std::move(renderer)),
@@ -170,7 +184,7 @@ SdlVideo::SdlVideo(SdlPtr<SDL_Window> window, SdlPtr<SDL_Surface> surface, SdlPt
       subtract_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
                                            SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
                                            SDL_BLENDOPERATION_REV_SUBTRACT)),
-      sprites_(renderer_.get()),
+      sprites_(renderer_.get(), copies == Copies::Shortened),
       text_(renderer_.get()) {
   SdlPtr<SDL_Texture> probe(
       SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
@@ -178,6 +192,17 @@ SdlVideo::SdlVideo(SdlPtr<SDL_Window> window, SdlPtr<SDL_Surface> surface, SdlPt
 }
 
 void SdlVideo::beginFrame() {
+  if (surface_) {
+    // SDL clears a software target with stores that bypass the caches, so every copy of the frame after it
+    // would wait on memory. Plain stores keep the target in the cache. The last frame's present ran every
+    // queued draw, so nothing waits to be drawn over the pixels written here.
+    SDL_RenderFlush(renderer_.get());
+    for (int y = 0; y < surface_->h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
+      std::fill_n(row, surface_->w, kOpaqueBlack);
+    }
+    return;
+  }
   SDL_SetRenderTarget(renderer_.get(), canvas_.get());
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
@@ -278,26 +303,29 @@ void SdlVideo::draw(Quad q) {
   }
   const Extent target = q.target();
   if (!q.cutTo(target)) return;
+  const SpriteTextures::Cell cell = sprites_.cell(*q.sprite, q.frame, SpriteTextures::Look::Plain);
+  if (!cell.texture) return;
   // A cover of one colour (the darkness of a room change) is that colour filled over the target: no copy.
-  if (q.blend != Blend::Subtractive && q.covers(target)) {
-    if (const std::optional<std::uint32_t> colour =
-            sprites_.cell(*q.sprite, q.frame, SpriteTextures::Look::Plain).solid) {
-      fillTarget(*colour, q);
-      return;
-    }
+  if (q.blend != Blend::Subtractive && q.covers(target) && cell.solid) {
+    fillTarget(*cell.solid, q);
+    return;
   }
+  // Drawn pixel for pixel, the wholly transparent pixels round what a sub-image shows change nothing in any
+  // blend, and an opaque sub-image drawn at full strength replaces what lies under it exactly as blending would.
+  const bool pixelForPixel = q.pixelForPixel();
+  if (pixelForPixel && !q.keepWithin(cell.shown)) return;
   switch (q.blend) {
     case Blend::Normal:
-      copy(q, SpriteTextures::Look::Plain, SDL_BLENDMODE_BLEND, q.tint);
+      copy(q, cell, pixelForPixel && cell.opaque && q.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, q.tint);
       break;
     case Blend::Additive:
-      copy(q, SpriteTextures::Look::Plain, SDL_BLENDMODE_ADD, q.tint);
+      copy(q, cell, SDL_BLENDMODE_ADD, q.tint);
       break;
     case Blend::Subtractive:
       if (nativeSubtract_)
-        copy(q, SpriteTextures::Look::Plain, subtract_, q.tint);
+        copy(q, cell, subtract_, q.tint);
       else
-        subtractByMultiplying(q);
+        subtractByMultiplying(q, cell);
       break;
   }
 }
@@ -310,8 +338,7 @@ void SdlVideo::fillTarget(std::uint32_t argb, const Quad& q) {
   SDL_RenderFillRect(renderer_.get(), nullptr);
 }
 
-void SdlVideo::copy(const Quad& q, SpriteTextures::Look look, SDL_BlendMode mode, Color colorMod) {
-  const SpriteTextures::Cell cell = sprites_.cell(*q.sprite, q.frame, look);
+void SdlVideo::copy(const Quad& q, const SpriteTextures::Cell& cell, SDL_BlendMode mode, Color colorMod) {
   if (!cell.texture) return;
   const SDL_Rect src{cell.rect.x + q.x.first, cell.rect.y + q.y.first, q.x.count, q.y.count};
   const SDL_FRect dst{static_cast<float>(q.x.start), static_cast<float>(q.y.start), static_cast<float>(q.x.length),
@@ -332,7 +359,7 @@ void SdlVideo::copy(const Quad& q, SpriteTextures::Look look, SDL_BlendMode mode
 // Builds the factor 1 - tint * alpha * colour * colourAlpha on white in a scratch target, then multiplies the
 // screen by it. Blending the inverted copy on white at the draw's alpha gives 1 - alpha * colour; adding the
 // plain sprite tinted by (1 - tint) puts back what the tint holds off.
-void SdlVideo::subtractByMultiplying(const Quad& q) {
+void SdlVideo::subtractByMultiplying(const Quad& q, const SpriteTextures::Cell& plain) {
   const SDL_Rect area = q.bounds();
   if (SDL_RectEmpty(&area)) return;
   if (!scratch_) {
@@ -348,9 +375,9 @@ void SdlVideo::subtractByMultiplying(const Quad& q) {
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_.get(), 255, 255, 255, 255);
   SDL_RenderFillRect(renderer_.get(), &area);
-  copy(q, SpriteTextures::Look::Inverted, SDL_BLENDMODE_BLEND, kWhite);
+  copy(q, sprites_.cell(*q.sprite, q.frame, SpriteTextures::Look::Inverted), SDL_BLENDMODE_BLEND, kWhite);
   if (q.tint != kWhite)
-    copy(q, SpriteTextures::Look::Plain, SDL_BLENDMODE_ADD,
+    copy(q, plain, SDL_BLENDMODE_ADD,
          Color{static_cast<std::uint8_t>(255 - q.tint.r), static_cast<std::uint8_t>(255 - q.tint.g),
                static_cast<std::uint8_t>(255 - q.tint.b)});
   SDL_SetRenderTarget(renderer_.get(), canvas_.get());

@@ -7,7 +7,9 @@
 // that are not turned and filled rectangles land on whole pixels: abutting tiles meet without a seam at any
 // view position, and both targets show the same picture. Every sprite is cut to the source pixels that can
 // reach the target before SDL sees it, so a cover scaled far beyond the screen costs what the screen does; a
-// cover of one colour is filled over the target instead of copied.
+// cover of one colour is filled over the target instead of copied. A sprite drawn pixel for pixel (unturned,
+// unscaled) is cut further to the box of its sub-image's pixels that are not wholly transparent, and an opaque
+// sub-image so drawn at full strength is copied without blending: the same pixels for less work.
 #include <SDL.h>
 
 #include <memory>
@@ -16,22 +18,19 @@
 #include "runtime/video/SdlText.h"
 #include "runtime/video/SpriteTextures.h"
 #include "runtime/video/Video.h"
+#include "runtime/video/WindowSize.h"
 
 namespace rt {
-
-struct WindowSize {
-  int width = kScreenWidth, height = kScreenHeight;
-};
-// The screen's aspect at the largest size within 90% of the usable desktop, but no smaller than 800 x 480
-// where the desktop has room for that.
-WindowSize initialWindowSize(int usableWidth, int usableHeight);
 
 class SdlVideo final : public Video {
  public:
   // Both say why on stderr and return nullptr when they fail. window() needs SDL's video subsystem;
   // offscreen() works without SDL_Init.
+  // Shortened copies are the game's; Whole copies blend every sprite over its whole image, the picture the
+  // shortened ones must give pixel for pixel (the tests compare the two).
+  enum class Copies { Shortened, Whole };
   static std::unique_ptr<SdlVideo> window();
-  static std::unique_ptr<SdlVideo> offscreen();
+  static std::unique_ptr<SdlVideo> offscreen(Copies copies = Copies::Shortened);
 
   void beginFrame() override;
   void sprite(const SpriteDraw& d) override;
@@ -49,10 +48,10 @@ class SdlVideo final : public Video {
 
  private:
   SdlVideo(SdlPtr<SDL_Window> window, SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> renderer,
-           SdlPtr<SDL_Texture> canvas);
+           SdlPtr<SDL_Texture> canvas, Copies copies);
   void draw(Quad q);
-  void copy(const Quad& q, SpriteTextures::Look look, SDL_BlendMode mode, Color colorMod);
-  void subtractByMultiplying(const Quad& q);
+  void copy(const Quad& q, const SpriteTextures::Cell& cell, SDL_BlendMode mode, Color colorMod);
+  void subtractByMultiplying(const Quad& q, const SpriteTextures::Cell& plain);
   void fillTarget(std::uint32_t argb, const Quad& q);
 
   SdlPtr<SDL_Window> window_;

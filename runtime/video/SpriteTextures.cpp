@@ -18,9 +18,33 @@ std::uint32_t invert(std::uint32_t argb) {
   }
   return out;
 }
+
+SpriteTextures::Judged judgeImage(const Image& image, bool judge) {
+  SpriteTextures::Judged j;
+  const std::uint32_t p0 = image.pixels[0];
+  bool oneColour = true, opaque = true;
+  int left = image.width, top = image.height, right = -1, bottom = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t p = image.at(x, y);
+      oneColour = oneColour && p == p0;
+      opaque = opaque && p >> 24 == 0xFF;
+      if (p >> 24 == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  if (oneColour) j.solid = p0;
+  if (!judge) {
+    j.shown = {0, 0, image.width, image.height};
+    return j;
+  }
+  j.opaque = opaque;
+  if (right >= 0) j.shown = {left, top, right - left + 1, bottom - top + 1};
+  return j;
+}
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool judge) : renderer_(renderer), judge_(judge) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   maxWidth_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, kLargestTexture) : kLargestTexture;
@@ -37,10 +61,12 @@ SpriteTextures::Cell SpriteTextures::cell(const Sprite& sprite, int frame, Look 
   frame = std::clamp(frame, 0, sprite.frames - 1);
   const int index = frame % sheets.perTexture;
   const int cellW = sprite.width + 2 * kGutter, cellH = sprite.height + 2 * kGutter;
-  return {sheets.textures[static_cast<size_t>(frame / sheets.perTexture)].get(),
-          SDL_Rect{index % sheets.columns * cellW + kGutter, index / sheets.columns * cellH + kGutter, sprite.width,
-                   sprite.height},
-          sheets.solids[static_cast<size_t>(frame)]};
+  Cell cell;
+  static_cast<Judged&>(cell) = sheets.judged[static_cast<size_t>(frame)];
+  cell.texture = sheets.textures[static_cast<size_t>(frame / sheets.perTexture)].get();
+  cell.rect = {index % sheets.columns * cellW + kGutter, index / sheets.columns * cellH + kGutter, sprite.width,
+               sprite.height};
+  return cell;
 }
 
 SpriteTextures::Sheets SpriteTextures::upload(const Sprite& sprite, Look look) {
@@ -63,10 +89,9 @@ SpriteTextures::Sheets SpriteTextures::upload(const Sprite& sprite, Look look) {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, background);
     for (int i = 0; i < count; ++i) {
       const Image& image = sprite.image(first + i);
-      const std::uint32_t p0 = image.pixels[0];
-      const bool oneColour =
-          std::all_of(image.pixels.begin(), image.pixels.end(), [p0](std::uint32_t p) { return p == p0; });
-      sheets.solids.push_back(oneColour ? std::optional(look == Look::Plain ? p0 : invert(p0)) : std::nullopt);
+      Judged judged = judgeImage(image, judge_);
+      if (judged.solid && look == Look::Inverted) judged.solid = invert(*judged.solid);
+      sheets.judged.push_back(judged);
       const int left = i % sheets.columns * cellW + kGutter, top = i / sheets.columns * cellH + kGutter;
       for (int y = 0; y < sprite.height; ++y)
         for (int x = 0; x < sprite.width; ++x) {

@@ -1,6 +1,7 @@
 // The headless runner: its command line, its input scripts, and the real executable end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "app/SimOptions.h"
+#include "rooms/Rooms.h"
 #include "tests/support/Environment.h"
 #include "tests/support/RunSim.h"
 
@@ -266,7 +268,9 @@ TEST(Sim, ARoomFileIsEnteredAfterTheSlotChoiceAsARoomOfItsOwn) {
   EXPECT_EQ(nlohmann::json::parse(r.lines[0])["room"], "r_MainMenu") << "the slot is chosen first";
   const auto last = nlohmann::json::parse(r.lines.back());
   EXPECT_EQ(last["room"], "r_FireTest") << "named after the file";
-  EXPECT_EQ(last["roomIndex"], 12) << "one past the game's highest room index, 11";
+  int highest = 0;
+  for (const rt::RoomDef& room : rooms::table().rooms()) highest = std::max(highest, room.index);
+  EXPECT_EQ(last["roomIndex"], highest + 1) << "one past the game's highest room index";
   std::map<std::string, nlohmann::json> made;
   for (const auto& i : last["instances"]) made[i["type"]] = i;
   ASSERT_TRUE(made.count("Zudoz")) << "made by the fire at the slot's re-entry point";

@@ -44,6 +44,7 @@ struct Expected {
   int width, height;
   double xOrigin, yOrigin;
   int frames;
+  friend void PrintTo(const Expected& c, std::ostream* os) { *os << c.name; }
 };
 
 constexpr Expected kMenuArt[] = {

@@ -42,6 +42,7 @@ struct PeriodCase {
   std::function<void(Zudoz&)> load;  // loaded with the counter at 0, so the first tick comes at once
   double Zudoz::*hits;
   int period;
+  friend void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ChannelPeriods : public Channels, public ::testing::WithParamInterface<PeriodCase> {};
@@ -79,6 +80,7 @@ struct FirstTickCase {
   double Zudoz::*counter;
   double start;  // the counter a load started
   int frame;
+  friend void PrintTo(const FirstTickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FirstTicks : public Channels, public ::testing::WithParamInterface<FirstTickCase> {};
@@ -256,6 +258,10 @@ TEST_F(Channels, TheBoltCounterRestsWhileHeIsHurt) {
 
 struct DeathLoadCase {
   double playthrough, deathHits, hearts, heartsAfter;
+  friend void PrintTo(const DeathLoadCase& c, std::ostream* os) {
+    *os << "playthrough " << c.playthrough << ", death hits " << c.deathHits << ", hearts " << c.hearts << " to "
+        << c.heartsAfter;
+  }
 };
 
 class DeathLoads : public Channels, public ::testing::WithParamInterface<DeathLoadCase> {};
@@ -357,6 +363,7 @@ struct AuraCase {
   std::function<void(Zudoz&)> oath;
   std::function<long()> specks;
   bool shows;
+  friend void PrintTo(const AuraCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Auras : public Channels, public ::testing::WithParamInterface<AuraCase> {};

@@ -118,6 +118,7 @@ struct PressCase {
   double stamina, maxStamina, maxAttackPower;
   double cost;
   int actions, swords;
+  friend void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HandPress : public Hands, public ::testing::WithParamInterface<PressCase> {};
@@ -164,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Hands, HandPress, ::testing::ValuesIn(kPressCases),
 struct PawCase {
   double facing, direction;
   double dx, dy;
+  friend void PrintTo(const PawCase& c, std::ostream* os) {
+    *os << "facing " << c.facing << ", direction " << c.direction;
+  }
 };
 
 class PawAhead : public Hands, public ::testing::WithParamInterface<PawCase> {};
@@ -245,6 +249,7 @@ TEST_F(Hands, AShieldThatEndsTheSwingLetsTheNextPressSwingAtOnce) {
 struct GlueCase {
   double direction;
   double angle, depth, dx, dy;
+  friend void PrintTo(const GlueCase& c, std::ostream* os) { *os << "direction " << c.direction; }
 };
 
 class SwordGlue : public Hands, public ::testing::WithParamInterface<GlueCase> {};
@@ -300,6 +305,9 @@ TEST_F(Hands, ASwingIsMadeOnZudozAtHisFacingAngle) {
 struct PowerCase {
   int subImage;
   double power;
+  friend void PrintTo(const PowerCase& c, std::ostream* os) {
+    *os << "sub-image " << c.subImage << ", power " << c.power;
+  }
 };
 
 class SwordPower : public Hands, public ::testing::WithParamInterface<PowerCase> {};
@@ -342,6 +350,7 @@ TEST_F(Hands, AStruckPartnerReadsThePowerOneEndOfFrameLate) {
 struct SwishCase {
   double sound;
   bool heard;
+  friend void PrintTo(const SwishCase& c, std::ostream* os) { *os << (c.sound != 0 ? "sound on" : "sound off"); }
 };
 
 class SwordSwish : public Hands, public ::testing::WithParamInterface<SwishCase> {};
@@ -365,6 +374,7 @@ struct GateCase {
   rt::Key key;
   const char* equipOne;
   const char* equipTwo;
+  friend void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HandsBlocked : public Hands, public ::testing::WithParamInterface<GateCase> {};

@@ -61,6 +61,7 @@ struct StaminaCase {
   double stamina;
   int flames;
   double after;
+  friend void PrintTo(const StaminaCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LighterStamina : public Lighter, public ::testing::WithParamInterface<StaminaCase> {};
@@ -111,6 +112,9 @@ struct SpawnCase {
   bool held;
   double dx, dy;
   bool scatterX, scatterY;
+  friend void PrintTo(const SpawnCase& c, std::ostream* os) {
+    *os << "facing " << c.facing << (c.held ? ", held" : ", tapped");
+  }
 };
 
 class LighterSpawn : public Lighter, public ::testing::WithParamInterface<SpawnCase> {};
@@ -173,6 +177,7 @@ struct ClevernessCase {
   double cleverness;
   double holdCost;
   double fireball;
+  friend void PrintTo(const ClevernessCase& c, std::ostream* os) { *os << "cleverness " << c.cleverness; }
 };
 
 class LighterCleverness : public Lighter, public ::testing::WithParamInterface<ClevernessCase> {};
@@ -208,6 +213,7 @@ struct HandCase {
   const char* name;
   double zippo;
   const char* equipOne;
+  friend void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LighterNotInHand : public Lighter, public ::testing::WithParamInterface<HandCase> {};

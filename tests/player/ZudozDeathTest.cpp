@@ -69,6 +69,7 @@ struct VoiceCase {
   const char* name;
   double sound, language;
   std::vector<int> voices;  // one of them speaks
+  friend void PrintTo(const VoiceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozDeathVoice : public ZudozDeath, public ::testing::WithParamInterface<VoiceCase> {};

@@ -36,6 +36,7 @@ struct DrawCase {
   double face;
   int subImage;
   double stepAfter;
+  friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozDraws : public ZudozDrawing, public ::testing::WithParamInterface<DrawCase> {};

@@ -26,6 +26,7 @@ struct HeldKeys {
   std::vector<Key> keys;
   double dx, dy;  // per frame
   double direction;
+  friend void PrintTo(const HeldKeys& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozKeys : public ZudozMovement, public ::testing::WithParamInterface<HeldKeys> {};
@@ -148,6 +149,7 @@ struct KnobCase {
   double speed, direction, ispeed, steeringDistance, i;
   int facing;
   double stamina;
+  friend void PrintTo(const KnobCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const double kUpRight = std::atan2(16, 12) * 180 / std::numbers::pi;
@@ -193,6 +195,7 @@ struct TiredCase {
   const char* name;
   double stamina, ispeedBefore;
   double ispeed, staminaAfter;
+  friend void PrintTo(const TiredCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozTired : public ZudozMovement, public ::testing::WithParamInterface<TiredCase> {};
@@ -245,6 +248,7 @@ struct TurnCase {
   std::vector<Wall> walls;
   double direction;
   double dy;  // the back-off push
+  friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozTouchWalls : public ZudozMovement, public ::testing::WithParamInterface<TurnCase> {

@@ -137,6 +137,9 @@ TEST_F(ZudozRecord, AFileWithoutKeysGivesTheStartOfAJourney) {
 struct Derived {
   double maxStamina, maxAttackPower, myCleverness;
   double staminaRegen, curAttackPower, bowloaderAdd;
+  friend void PrintTo(const Derived& c, std::ostream* os) {
+    *os << "stamina " << c.maxStamina << ", attack " << c.maxAttackPower << ", cleverness " << c.myCleverness;
+  }
 };
 
 class ZudozDerived : public PlayerFixture, public ::testing::WithParamInterface<Derived> {};

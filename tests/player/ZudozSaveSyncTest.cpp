@@ -79,6 +79,7 @@ struct Written {
   const char* field;
   double fieldAfter;  // in the record at the end of the frame
   const char* fileAfter;
+  friend void PrintTo(const Written& c, std::ostream* os) { *os << c.entry << " = " << c.value; }
 };
 
 class ZudozSameFrame : public ZudozSaveSync, public ::testing::WithParamInterface<Written> {};

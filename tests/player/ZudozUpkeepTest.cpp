@@ -20,6 +20,9 @@ class ZudozUpkeep : public PlayerFixture {
 struct HitCase {
   double hitTimer;
   int frames;
+  friend void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "hit timer " << c.hitTimer << ", " << c.frames << " frames";
+  }
 };
 
 class ZudozHitTimer : public ZudozUpkeep, public ::testing::WithParamInterface<HitCase> {};
@@ -72,6 +75,7 @@ struct RegenCase {
   const char* name;
   double iceHits;
   int frames;
+  friend void PrintTo(const RegenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozRegen : public ZudozUpkeep, public ::testing::WithParamInterface<RegenCase> {};
@@ -126,6 +130,9 @@ TEST_F(ZudozUpkeep, StaminaAboveTheCapDrainsToWithinATenth) {
 struct FacingCase {
   double direction, hitTimer;
   int facing;
+  friend void PrintTo(const FacingCase& c, std::ostream* os) {
+    *os << "direction " << c.direction << ", hit timer " << c.hitTimer << ", facing " << c.facing;
+  }
 };
 
 class ZudozFacing : public ZudozUpkeep, public ::testing::WithParamInterface<FacingCase> {};
@@ -198,6 +205,7 @@ struct SlideCase {
   double newDirection;
   int facing;
   double dx, dy;  // in px at speed 4
+  friend void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozSlide : public ZudozUpkeep, public ::testing::WithParamInterface<SlideCase> {

@@ -1,11 +1,11 @@
 // The desert's layout: large enough for the points a journey arrives at, its checkpoint fire on the re-entry
-// point of a new game, its music and area names, the family letter and the hand labels; every arrival point
-// on open floor and reachable from the fire on foot, and the rim closed all round.
+// point of a new game, its music and area names, the family letter and the hand labels, and the rim closed
+// all round but where an exit stands in it. Its arrival points and the ways to its exits are checked with
+// every room's (ArrivalsTest.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 #include <set>
 #include <string>
 #include <utility>
@@ -67,49 +67,43 @@ std::set<std::pair<int, int>> wallTiles() {
   return walls;
 }
 
-TEST(TheDesert, ItsRimIsClosed) {
-  const auto walls = wallTiles();
-  const int columns = static_cast<int>(desert().width / kTile), rows = static_cast<int>(desert().height / kTile);
-  for (int c = 0; c < columns; ++c) {
-    EXPECT_TRUE(walls.count({c, 0})) << "top, column " << c;
-    EXPECT_TRUE(walls.count({c, rows - 1})) << "bottom, column " << c;
+// Where the exits lie: each Teleporter's 32 px square from its position, stretched by its scales.
+struct Trigger {
+  double left, top, right, bottom;
+  bool covers(double x, double y) const { return x > left && x < right && y > top && y < bottom; }
+};
+std::vector<Trigger> exitTriggers() {
+  std::vector<Trigger> triggers;
+  for (const rt::PlacedInstance* e : placed("Teleporter")) {
+    const std::string xScale = field(*e, "xScale"), yScale = field(*e, "yScale");
+    const double w = kTile * (xScale.empty() ? 1 : std::stod(xScale)),
+                 h = kTile * (yScale.empty() ? 1 : std::stod(yScale));
+    triggers.push_back({e->x, e->y, e->x + w, e->y + h});
   }
-  for (int r = 0; r < rows; ++r) {
-    EXPECT_TRUE(walls.count({0, r})) << "left, row " << r;
-    EXPECT_TRUE(walls.count({columns - 1, r})) << "right, row " << r;
-  }
+  return triggers;
 }
 
-// His body's box at a point (the middle of his body; his feet 22 px below) lies on open floor, and a walk
-// over open tiles joins the fire to every arrival point.
-TEST(TheDesert, EveryArrivalPointIsOpenAndReachableFromTheFire) {
+// Every tile of the rim is a wall but where an exit stands in the gap, so that no way out of the room but
+// through an exit is left; and the gaps are those of the room's two exits in its rim.
+TEST(TheDesert, ItsRimIsClosedButWhereAnExitStandsInIt) {
   const auto walls = wallTiles();
-  const auto open = [&](double x, double y) {
-    for (double px : {x - 10, x + 9.99})
-      for (double py : {y - 8, y + 8, y + 23.99})
-        if (walls.count({static_cast<int>(std::floor(px / kTile)), static_cast<int>(std::floor(py / kTile))}))
-          return false;
-    return true;
-  };
-  const std::pair<double, double> arrivals[] = {{1552, 128}, {784, 56}, {860, 820}};
-  for (const auto& [x, y] : arrivals) EXPECT_TRUE(open(x, y)) << x << ", " << y;
-
+  const auto triggers = exitTriggers();
   const int columns = static_cast<int>(desert().width / kTile), rows = static_cast<int>(desert().height / kTile);
-  std::set<std::pair<int, int>> reached{{860 / 32, 820 / 32}};
-  std::queue<std::pair<int, int>> next;
-  next.push(*reached.begin());
-  while (!next.empty()) {
-    const auto [c, r] = next.front();
-    next.pop();
-    for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-      const std::pair<int, int> n{c + dc, r + dr};
-      if (n.first < 0 || n.second < 0 || n.first >= columns || n.second >= rows) continue;
-      if (walls.count(n) || !reached.insert(n).second) continue;
-      next.push(n);
+  std::vector<std::pair<int, int>> rim;
+  for (int c = 0; c < columns; ++c) rim.insert(rim.end(), {{c, 0}, {c, rows - 1}});
+  for (int r = 1; r < rows - 1; ++r) rim.insert(rim.end(), {{0, r}, {columns - 1, r}});
+  std::set<size_t> gapsAt;
+  for (const auto& [c, r] : rim) {
+    if (walls.count({c, r})) continue;
+    const auto exit = std::find_if(triggers.begin(), triggers.end(),
+                                   [&](const Trigger& t) { return t.covers((c + 0.5) * kTile, (r + 0.5) * kTile); });
+    if (exit == triggers.end()) {
+      ADD_FAILURE() << "the rim is open at column " << c << ", row " << r;
+      continue;
     }
+    gapsAt.insert(static_cast<size_t>(exit - triggers.begin()));
   }
-  for (const auto& [x, y] : arrivals)
-    EXPECT_TRUE(reached.count({static_cast<int>(x / kTile), static_cast<int>((y + 22) / kTile)})) << x << ", " << y;
+  EXPECT_EQ(gapsAt.size(), 2u) << "the exits into r_Desert2 and the hidden one into r_End stand in the rim";
 }
 
 }  // namespace

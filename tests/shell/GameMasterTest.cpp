@@ -145,6 +145,7 @@ struct Refusal {
   int zudozCount;
   std::optional<double> dangerGap;  // from the player to the marker's box
   bool leaves;
+  friend void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 };
 
 const Refusal kRefusals[] = {

@@ -39,6 +39,7 @@ struct Case {
   double sound;  // the setting of the controller
   bool alreadyPlaying;
   bool starts;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlaySound : public ::testing::TestWithParam<Case> {

@@ -21,6 +21,7 @@ struct SwitchCase {
   const char* key;
   double GameMaster::*setting;
   double startFrame;  // with no files
+  friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 };
 const SwitchCase kSwitches[] = {
     {"Language", 730, 100, "language", &GameMaster::language, 0},

@@ -27,6 +27,7 @@ struct Slot {
   const char* english;
   const char* german;
   double x, y;  // where the menu places its button
+  friend void PrintTo(const Slot& c, std::ostream* os) { *os << "slot " << c.slot; }
 };
 const Slot kSlots[] = {
     {1, rt::Key::Num1, "savegame1.ini", "First Self", "Erstes Ich", 110, 200},
@@ -86,6 +87,9 @@ TEST_F(SlotMenu, WithoutFilesThreeEmptySlotsShowInEnglish) {
 struct TintCase {
   double deaths;
   std::uint32_t rgb;
+  friend void PrintTo(const TintCase& c, std::ostream* os) {
+    *os << "deaths " << c.deaths << ", tint " << std::hex << c.rgb << std::dec;
+  }
 };
 class DeathTint : public SlotMenu, public ::testing::WithParamInterface<TintCase> {};
 

@@ -93,6 +93,9 @@ TEST_F(ClosingRoom, FadesHeadingAndLineAndReturnsToTheMenuInFrame701) {
 struct LineCase {
   double playthrough;
   int line;  // -1: neither heading nor line
+  friend void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << "playthrough " << c.playthrough << ", line " << c.line;
+  }
 };
 class ClosingLine : public ClosingRoom, public ::testing::WithParamInterface<LineCase> {};
 

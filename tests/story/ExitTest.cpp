@@ -65,6 +65,7 @@ struct FadeCase {
   const char* name;
   bool stairs;       // a CaveStairsDown instead of a Teleporter
   bool staysOnExit;  // or steps off it right after the first contact
+  friend void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FadeOut : public Exits, public ::testing::WithParamInterface<FadeCase> {};
@@ -138,6 +139,7 @@ struct TwoExitsCase {
   const char* name;
   double waitX;      // where Zudoz waits after touching the second exit
   int expectedRoom;  // the destination of the active exit nearest to him then
+  friend void PrintTo(const TwoExitsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TwoExits : public Exits, public ::testing::WithParamInterface<TwoExitsCase> {};

@@ -97,6 +97,7 @@ TEST_F(IntroPages, DrawsThePageTextOverItsShadowBesideThePicture) {
 struct MusicCase {
   double sound;
   bool plays;
+  friend void PrintTo(const MusicCase& c, std::ostream* os) { *os << (c.sound != 0 ? "sound on" : "sound off"); }
 };
 class IntroMusic : public IntroPages, public ::testing::WithParamInterface<MusicCase> {};
 
@@ -127,6 +128,7 @@ struct EndCase {
   bool skip;              // a tap on the skip area in the first frame, or the end of page 5
   const char* fileAfter;  // what the slot file holds by then; null: no file at all
   double playthrough, letterRead;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 class IntroEnd : public IntroPages, public ::testing::WithParamInterface<EndCase> {};
 

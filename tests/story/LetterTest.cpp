@@ -42,6 +42,9 @@ struct CounterCase {
   double stored;
   bool stays, tune;
   const char* afterKey;  // the stored counter after a key in the second frame
+  friend void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << "stored " << c.stored << (c.stays ? ", stays" : ", goes") << ", after a key " << c.afterKey;
+  }
 };
 class LetterCounter : public FamilyLetter, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -69,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(FamilyLetter, LetterCounter,
 struct HeldCase {
   double stored;
   const char* after;
+  friend void PrintTo(const HeldCase& c, std::ostream* os) { *os << "stored " << c.stored << ", after " << c.after; }
 };
 class HeldKey : public FamilyLetter, public ::testing::WithParamInterface<HeldCase> {};
 
@@ -88,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(FamilyLetter, HeldKey,
 struct TextCase {
   double loaded;
   int letter;  // -1: nothing drawn
+  friend void PrintTo(const TextCase& c, std::ostream* os) { *os << "loaded " << c.loaded << ", letter " << c.letter; }
 };
 class LetterText : public FamilyLetter, public ::testing::WithParamInterface<TextCase> {};
 

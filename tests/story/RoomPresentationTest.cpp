@@ -136,6 +136,9 @@ class Banner : public StoryFixture {
 struct WindowCase {
   int touchInFrame;
   bool shows;
+  friend void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << "touched in frame " << c.touchInFrame << (c.shows ? ", shows" : ", hidden");
+  }
 };
 class BannerWindow : public Banner, public ::testing::WithParamInterface<WindowCase> {};
 

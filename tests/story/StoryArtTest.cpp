@@ -83,6 +83,7 @@ class Font {
 struct Language {
   const char* name;
   const char* texts::Bilingual::*text;
+  friend void PrintTo(const Language& c, std::ostream* os) { *os << c.name; }
 };
 const Language kLanguages[] = {{"English", &texts::Bilingual::english}, {"German", &texts::Bilingual::german}};
 
@@ -177,6 +178,7 @@ TEST(StoryArt, TheEndingLeavesItsTextReadable) {
 struct Art {
   const char* name;
   int frames;
+  friend void PrintTo(const Art& c, std::ostream* os) { *os << c.name; }
 };
 class StoryPictures : public ::testing::TestWithParam<Art> {};
 

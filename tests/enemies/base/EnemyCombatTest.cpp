@@ -50,6 +50,7 @@ struct TouchCase {
   double hearts;      // taken
   int smallBlood, mediumBlood;
   std::optional<double> curPower{}, waterPower{};  // in place of the member's
+  friend void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Touch : public EnemyCombat, public ::testing::WithParamInterface<TouchCase> {};
@@ -106,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(EnemyCombat, Touch,
 struct MinimumCase {
   enemies::TouchMinimum rule;
   double d, taken;
+  friend void PrintTo(const MinimumCase& c, std::ostream* os) {
+    *os << "rule " << static_cast<int>(c.rule) << ", d " << c.d << " takes " << c.taken;
+  }
 };
 
 class MinimumRule : public ::testing::TestWithParam<MinimumCase> {};
@@ -172,6 +176,7 @@ struct LoadCase {
   double Zudoz::*hits;
   double Zudoz::*counter;
   double payload, secondPower;  // the power after a second load before any tick
+  friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StatusLoad : public EnemyCombat, public ::testing::WithParamInterface<LoadCase> {};
@@ -217,6 +222,7 @@ struct SwingCase {
   double playthrough;
   std::string stats;  // his attack power
   double lost;        // health one swing takes
+  friend void PrintTo(const SwingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Swing : public EnemyCombat, public ::testing::WithParamInterface<SwingCase> {};
@@ -267,6 +273,7 @@ struct FlameCase {
   double zudozMade, getHit;
   double lost;  // health; negative: healed
   bool putOut;
+  friend void PrintTo(const FlameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Flames : public EnemyCombat, public ::testing::WithParamInterface<FlameCase> {};
@@ -311,6 +318,7 @@ struct ShotCase {
   double taken;        // also what the number shows
   double coolDown;     // getHit set by the hit
   std::uint32_t tint;  // worn after the hit
+  friend void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Shots : public EnemyCombat, public ::testing::WithParamInterface<ShotCase> {};
@@ -364,6 +372,7 @@ struct CrystalCase {
   const char* name;
   std::string cleverness;
   int hits, crystals;  // landed ice hits above the floor, crystals among them
+  friend void PrintTo(const CrystalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Crystal : public EnemyCombat, public ::testing::WithParamInterface<CrystalCase> {};

@@ -22,6 +22,9 @@ class EnemyLifecycle : public EnemyFixture {};
 struct DepthCase {
   double dy;  // the enemy's y less his
   bool inFront;
+  friend void PrintTo(const DepthCase& c, std::ostream* os) {
+    *os << "dy " << c.dy << (c.inFront ? ", in front" : ", behind");
+  }
 };
 
 class DepthBand : public EnemyLifecycle, public ::testing::WithParamInterface<DepthCase> {};
@@ -84,6 +87,9 @@ struct DropCase {
   const char* member;
   bool killed;
   bool drops;
+  friend void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.member << (c.killed ? " killed" : " not killed") << (c.drops ? ", drops" : ", drops nothing");
+  }
 };
 
 class KillGuard : public EnemyLifecycle, public ::testing::WithParamInterface<DropCase> {};

@@ -24,6 +24,9 @@ class EnemyMovement : public EnemyFixture {};
 struct HopCase {
   double moveTimerMax;
   int moving, cycle;  // moving frames at the end of each cycle of this many frames
+  friend void PrintTo(const HopCase& c, std::ostream* os) {
+    *os << "move timer " << c.moveTimerMax << ", moving " << c.moving << " of " << c.cycle;
+  }
 };
 
 class HopCycle : public EnemyMovement, public ::testing::WithParamInterface<HopCase> {};
@@ -68,6 +71,7 @@ TEST_F(EnemyMovement, AHopIntoAWallStaysWhereItIs) {
 
 struct TurnCase {
   double turnTimerMax;
+  friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << "turn timer " << c.turnTimerMax; }
 };
 
 class TurnTimer : public EnemyMovement, public ::testing::WithParamInterface<TurnCase> {};
@@ -107,6 +111,9 @@ struct ReboundCase {
   const char* member;
   bool seen;
   double distance;  // twice the speed of the moment plus 25
+  friend void PrintTo(const ReboundCase& c, std::ostream* os) {
+    *os << c.member << (c.seen ? " seeing him" : " not seeing him") << ", " << c.distance << " px";
+  }
 };
 
 class ReboundJump : public EnemyMovement, public ::testing::WithParamInterface<ReboundCase> {};
@@ -182,6 +189,7 @@ TEST_F(EnemyMovement, ASliBlockedOnTheWayDownSideStepsTowardHisSideOnlyPastTheMa
 struct CloseInCase {
   double gap;  // px from his box to the Sli's position
   double step;
+  friend void PrintTo(const CloseInCase& c, std::ostream* os) { *os << "gap " << c.gap << ", step " << c.step; }
 };
 
 class CloseIn : public EnemyMovement, public ::testing::WithParamInterface<CloseInCase> {};
@@ -211,6 +219,9 @@ struct DashCase {
   double length;
   double facing;
   double zudozDx, zudozDy;  // where he stands from the Sli, within half its sight
+  friend void PrintTo(const DashCase& c, std::ostream* os) {
+    *os << c.member << " facing " << c.facing << ", Zudoz at (" << c.zudozDx << ", " << c.zudozDy << ")";
+  }
 };
 
 class Dash : public EnemyMovement, public ::testing::WithParamInterface<DashCase> {};

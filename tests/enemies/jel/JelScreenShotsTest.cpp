@@ -21,6 +21,8 @@
 #include "enemies/sli/Slis.h"
 #include "runtime/assets/Image.h"
 #include "tests/player/ScreenFixture.h"
+#include "world/scenery/Dune.h"
+#include "world/scenery/Props.h"
 
 namespace {
 
@@ -32,7 +34,10 @@ class JelScreenShots : public testing_support::ScreenFixture {
   Zudoz& open() {
     Zudoz& z =
         enter("[STATS]\nused=1\nplayThrough=1\ncurHearts=3\n[LOC]\nmyRoom=3\nmySoulx=860\nmySouly=820\n", kClimbRoom);
-    rt::each<SliFamily>([](SliFamily& s) { s.destroy(); });  // the climb's own creatures out of the picture
+    // The climb's own creatures, rocks and dunes out of the picture: the Jels stand on its bare sand.
+    rt::each<SliFamily>([](SliFamily& s) { s.destroy(); });
+    rt::each<Prop>([](Prop& p) { p.destroy(); });
+    rt::each<Dune>([](Dune& d) { d.destroy(); });
     step();
     return z;
   }
@@ -112,7 +117,7 @@ TEST_F(JelScreenShots, TheFiveJelsAShieldedOneAndTheNestBreeding) {
 TEST_F(JelScreenShots, PuddlesInTheirAgesABarrierFieldAndMines) {
   Zudoz& z = open();
   // Puddles from fresh to nearly dried up.
-  for (int k = 0; k < 6; ++k) rt::create<JelMother_Gel>(z.x + 60 + 50 * k, z.y - 50)->counter = 500 - 95 * k;
+  for (int k = 0; k < 6; ++k) rt::create<JelMother_Gel>(z.x - 90 + 50 * k, z.y - 50)->counter = 500 - 95 * k;
   // A wall of barriers: grown ones, one growing, one a flame has made a mine of.
   std::vector<rt::Handle> barriers;
   for (int k = 0; k < 6; ++k) barriers.push_back(rt::create<JelBarrier>(z.x - 160 + 31 * k, z.y - 110)->handle());
@@ -128,8 +133,8 @@ TEST_F(JelScreenShots, PuddlesInTheirAgesABarrierFieldAndMines) {
   const rt::Image image = shot("barrier-field");
   EXPECT_GT(unlikeSand(image, onScreen(z.x - 160, z.y - 120), kSand), 60) << "a grown barrier";
   EXPECT_GT(unlikeSand(image, onScreen(lying.x, lying.y - 10), kSand), 60) << "a mine";
-  EXPECT_GT(unlikeSand(image, onScreen(z.x + 60, z.y - 50), kSand),
-            unlikeSand(image, onScreen(z.x + 60 + 250, z.y - 50), kSand) + 30)
+  EXPECT_GT(unlikeSand(image, onScreen(z.x - 90, z.y - 50), kSand),
+            unlikeSand(image, onScreen(z.x - 90 + 250, z.y - 50), kSand) + 30)
       << "a fresh puddle shows more than one nearly dried up";
 }
 

@@ -16,6 +16,7 @@ struct SheetCase {
   const char* member;
   double health, power, defense, fire, water;  // per playthrough (fire: p - 1 for the RedSli)
   double speed, sight, turn, hop, dash, cold;
+  friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.member; }
 };
 
 constexpr SheetCase kSheets[] = {

@@ -57,6 +57,7 @@ struct SlotCase {
   const char* owned;
   std::vector<Placed> slots;
   bool bell;
+  friend void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SlotsByOwnership : public BagPanels, public ::testing::WithParamInterface<SlotCase> {};
@@ -278,6 +279,7 @@ struct SheetCase {
   int sign;
   double x, y;
   const char* shown;
+  friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CharacterSheet : public BagPanels, public ::testing::WithParamInterface<SheetCase> {};

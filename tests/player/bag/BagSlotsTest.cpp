@@ -23,6 +23,7 @@ struct LookCase {
   double xScale, yScale, angle, dx, dy;
   const char* english;
   const char* german;
+  friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SlotLooks : public BagSlots, public ::testing::WithParamInterface<LookCase> {};
@@ -140,6 +141,7 @@ struct HandCase {
   double x, y;  // the slot tapped
   const char* left;
   const char* right;
+  friend void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Hands : public BagSlots, public ::testing::WithParamInterface<HandCase> {};

@@ -45,6 +45,7 @@ struct PieceCase {
   double Zudoz::*flag;
   std::optional<rt::Color> tint;
   const char* title;
+  friend void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Pieces : public Map, public ::testing::WithParamInterface<PieceCase> {};

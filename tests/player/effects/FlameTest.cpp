@@ -86,6 +86,9 @@ TEST_F(Flames, StartWithTheirDefaultsAndOneOfNinePictures) {
 struct LifeCase {
   double counter;
   int frames;  // floor(2 (counter - 1)) + 1
+  friend void PrintTo(const LifeCase& c, std::ostream* os) {
+    *os << "counter " << c.counter << ", " << c.frames << " frames";
+  }
 };
 
 class FlameLife : public Flames, public ::testing::WithParamInterface<LifeCase> {};
@@ -158,6 +161,10 @@ TEST_F(Flames, AFireballKeepsItsMakersFlightBentOnlyByTheRise) {
 struct BurnCase {
   double firePower, fireHits, fireCounter;
   double firePowerAfter, fireHitsAfter, fireCounterAfter;
+  friend void PrintTo(const BurnCase& c, std::ostream* os) {
+    *os << "fire power " << c.firePower << ", hits " << c.fireHits << ", counter " << c.fireCounter << " to "
+        << c.firePowerAfter << ", " << c.fireHitsAfter << ", " << c.fireCounterAfter;
+  }
 };
 
 class FlameBurn : public Flames, public ::testing::WithParamInterface<BurnCase> {};
@@ -194,6 +201,7 @@ struct SparedCase {
   const char* name;
   std::function<void(Flame_small&)> make;
   bool burns;
+  friend void PrintTo(const SparedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FlameSpares : public Flames, public ::testing::WithParamInterface<SparedCase> {};
@@ -282,6 +290,9 @@ class FlamePush : public Flames {
 struct PushCase {
   double shotDir;
   double dx, dy;  // the whole push of a lighter flame at cleverness 0
+  friend void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << "shot at " << c.shotDir << " degrees, pushed (" << c.dx << ", " << c.dy << ")";
+  }
 };
 
 class FlamePushDirection : public FlamePush, public ::testing::WithParamInterface<PushCase> {};

@@ -38,6 +38,7 @@ struct SlideCase {
   double move;
   int frames;  // 0: no slide
   double endX, endY;
+  friend void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CameraSlides : public CameraCell, public ::testing::WithParamInterface<SlideCase> {};

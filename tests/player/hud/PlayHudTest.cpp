@@ -116,6 +116,7 @@ struct StaminaCase {
   double backRight;
   double fillRight;  // 0: no fill
   bool plus;
+  friend void PrintTo(const StaminaCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StaminaBar : public PlayHud, public ::testing::WithParamInterface<StaminaCase> {};
@@ -171,6 +172,7 @@ struct HeartCase {
   double hearts;
   int shown;
   const char* overflow;  // nullptr: none
+  friend void PrintTo(const HeartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeartRow : public PlayHud, public ::testing::WithParamInterface<HeartCase> {};
@@ -243,6 +245,7 @@ struct HandCase {
   double sword;
   const char* leftIcon;  // nullptr: the empty slot
   const char* rightIcon;
+  friend void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HandSlots : public PlayHud, public ::testing::WithParamInterface<HandCase> {};
@@ -312,6 +315,7 @@ struct NameCase {
   int room;
   double language;
   const char* shown;
+  friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AreaNames : public PlayHud, public ::testing::WithParamInterface<NameCase> {};
@@ -334,6 +338,7 @@ struct OathCase {
   const char* name;
   double fire, water, salt, bolt, life;
   int frame;  // -1: no sign
+  friend void PrintTo(const OathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OathSign : public PlayHud, public ::testing::WithParamInterface<OathCase> {};

@@ -123,6 +123,7 @@ TEST_F(HeartPickups, EachHeartPaysForItselfAlone) {
 struct SavingCase {
   const char* type;
   bool savesAtOnce;
+  friend void PrintTo(const SavingCase& c, std::ostream* os) { *os << c.type; }
 };
 
 class HeartSaving : public HeartPickups, public ::testing::WithParamInterface<SavingCase> {};
@@ -160,6 +161,7 @@ struct LookCase {
   const char* type;
   double heartValue;  // HeartV only
   double frame;       // after two frames; -1: the sprite's animation runs
+  friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.type << " worth " << c.heartValue; }
 };
 
 class HeartLooks : public HeartPickups, public ::testing::WithParamInterface<LookCase> {};

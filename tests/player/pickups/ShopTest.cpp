@@ -41,7 +41,8 @@ struct PriceCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const PriceCase& c) {
-  return out << "playthrough " << c.playthrough << (c.stand ? " with" : " without") << " a stand";
+  out << "playthrough " << c.playthrough;
+  return c.stand ? out << " with a stand at price level " << c.level : out << " without a stand";
 }
 
 class Prices : public ShopDisplays, public ::testing::WithParamInterface<PriceCase> {};

@@ -50,6 +50,7 @@ struct FlightCase {
   double direction;
   double creatorSpeed;  // what the creator sets; only the fireball keeps it
   double perFrame;
+  friend void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShotFlight : public Shots, public ::testing::WithParamInterface<FlightCase> {};
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ShotFlight,
 struct AlongCase {
   const char* name;
   MakeShot make;
+  friend void PrintTo(const AlongCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShotAlongFlight : public Shots, public ::testing::WithParamInterface<AlongCase> {};
@@ -176,6 +178,7 @@ struct WallCase {
   double speed;  // what it flies at once on its way
   bool endsOnWalls;
   size_t flamesLeft;
+  friend void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShotAtWall : public Shots, public ::testing::WithParamInterface<WallCase> {};

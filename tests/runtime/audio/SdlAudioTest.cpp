@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/audio/NullAudio.h"
+#include "runtime/audio/NullAudio.h"  // kSamplesPerGameFrame
 #include "runtime/audio/SdlAudio.h"
 #include "tests/support/Environment.h"
 
@@ -41,7 +41,7 @@ TEST(SdlAudio, DeviceCallbackPlaysSoundsToTheEnd) {
   const Sound shortSound = tone(100);
   const Sound looped = tone(100);
   std::unique_ptr<Audio> audio = openAudio();
-  ASSERT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr) << "the dummy driver should open";
+  // Played at once, most likely before the device has opened: they go on there.
   audio->play(looped, true);
   audio->play(shortSound, false);
   // Only the device's callback moves voices on here; frameDone is not called.
@@ -56,7 +56,6 @@ TEST(SdlAudio, WithoutADeviceTheGameRunsSilentOnGameTime) {
   AudioDriver driver("no-such-driver");
   const Sound sound = tone(kSamplesPerGameFrame * 2);
   std::unique_ptr<Audio> audio = openAudio();
-  ASSERT_NE(dynamic_cast<NullAudio*>(audio.get()), nullptr);
   audio->play(sound, false);
   audio->frameDone();
   EXPECT_TRUE(audio->isPlaying(sound));

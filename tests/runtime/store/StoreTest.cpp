@@ -141,6 +141,7 @@ struct ReadCase {
   const char* section;
   const char* key;
   double expected;
+  friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StoreReadFile : public StoreTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -206,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StoreReadFile, ::testing::ValuesIn(kReadCases),
 struct BadNumber {
   const char* name;
   const char* text;
+  friend void PrintTo(const BadNumber& c, std::ostream* os) { *os << c.name; }
 };
 
 class StoreBadNumber : public StoreTest, public ::testing::WithParamInterface<BadNumber> {};
@@ -538,6 +540,7 @@ struct Failure {
   // None where the platform cannot make the failure.
   std::function<fs::path(const fs::path& root, const fs::path& folder)> prepare;
   std::function<void()> undo;
+  friend void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
 };
 
 const Failure kFailures[] = {
@@ -667,6 +670,7 @@ struct UnreadableCase {
   const char* name;
   std::function<void(const fs::path& slot)> make;
   const char* skipped = nullptr;
+  friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const UnreadableCase kUnreadables[] = {
@@ -792,6 +796,7 @@ struct LinkCase {
   const char* name;
   bool targetExists;
   std::function<fs::path(const fs::path& root, const fs::path& slot)> make;
+  friend void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const LinkCase kLinks[] = {

@@ -44,6 +44,7 @@ fs::path FontFolder::folder_;
 struct Case {
   const char* pattern;
   const char* file;  // nullptr: nothing matches
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.pattern; }
 };
 
 class FontFolderPick : public FontFolder, public ::testing::WithParamInterface<Case> {};
