@@ -109,9 +109,9 @@ const std::vector<ContentStage>& contentStages() {
     }
     // The rooms the table lists no content for, in the room table's order, by what their files show.
     for (const rt::RoomDef& room : rooms::table().rooms()) {
-      const bool listed = std::any_of(std::begin(kContentByRoom), std::end(kContentByRoom),
-                                      [&room](const RoomContent& r) { return room.name == r.room; });
-      if (listed) continue;
+      const bool inTable = std::any_of(std::begin(kContentByRoom), std::end(kContentByRoom),
+                                       [&room](const RoomContent& r) { return room.name == r.room; });
+      if (inTable) continue;
       ContentStage stage{room.name, {}, {}};
       shownBy(room.name, stage);
       made.push_back(std::move(stage));
