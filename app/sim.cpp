@@ -279,8 +279,10 @@ int main(int argc, char** argv) {
       line["roomIndex"] = world->roomIndex();
       line["view"] = {{"x", world->view().x}, {"y", world->view().y}};
       line["sounds"] = audio.frame();
-      if (opt.watchSlot)
+      if (opt.watchSlot) {
+        store.waitForWrites();  // the file as this frame left it, not as the writer has got so far
         line["slot"] = slotFileEntries(std::filesystem::path(opt.saves) / shell::slotFileName(*opt.watchSlot));
+      }
       nlohmann::ordered_json list = nlohmann::ordered_json::array();
       std::set<std::uint64_t> printed;  // a type and its parent may both be watched
       for (const rt::TypeInfo* t : watched)

@@ -143,7 +143,8 @@ void BM_StoreFrameUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFrameUnchanged);
 
-// Every frame changes the six written keys, so every frame rewrites the file; fsync dominates.
+// Every frame changes the six written keys, so every frame hands a snapshot of the file to the writer, whose
+// fsyncs run on its own thread.
 void BM_StoreFrameChanged(benchmark::State& state) {
   SlotFolder folder;
   rt::Store store(folder.path());

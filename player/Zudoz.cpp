@@ -135,6 +135,7 @@ void Zudoz::onCreate() {
   saveX = x;
   saveY = y;
   loadRecord();
+  reEntryRoom_ = rt::world().roomIndex();
   curStamina = maxStamina;
   staminaRegen = maxStamina / 100 * 0.625;
   curAttackPower = maxAttackPower + weaponAdd;

@@ -80,6 +80,14 @@ class Zudoz : public rt::Instance {
   // One frame of touch steering by the knob, as onFrame runs it once the knock-back is done.
   void steer(const Knob& knob);
 
+  // Whether he may rest (and play be left for the menu) where he is: alive, and no danger near.
+  bool canRest() const;
+
+  // The room whose point the file's re-entry point is: the room he is made in, until a writer of the re-entry
+  // point (the bell, an exit, a quit save, a level) names another as it writes. His save sync writes it as the
+  // room to continue in, so that no snapshot names one room with another room's point.
+  void reEnterIn(double room) { reEntryRoom_ = room; }
+
  private:
   void hitWall(Wall_Parent& wall);
   void touchEnemy(EnemyParent& enemy);  // marks the knock-back as an enemy's
@@ -91,14 +99,19 @@ class Zudoz : public rt::Instance {
   void checkDeath();
   void runDeath();
   void throwBlood();
+  void recordDeath();
   void respawn();
   void slideAlongWalls();
+  void leaveWall();
 
   // The status channels (ZudozChannels.cpp). tickChannels says false when an ice crystal ends this frame's
   // end handler.
   bool tickChannels();
   void emitAuras();
   void drawStatusBars();
+
+  double reEntryRoom_ = 0;  // reEnterIn
+  bool placed_ = false;     // his first frame has found him free of walls
 };
 
 namespace player {

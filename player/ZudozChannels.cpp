@@ -194,9 +194,11 @@ const StatusBar kStatusBars[] = {
 // Just in front of or just behind him, with equal chance.
 double besideDepth(const Zudoz& z) { return z.depth + (rng().whole(0, 1) == 0 ? -1 : 1); }
 
-// The roll an aura makes each frame: a whole number from 0 to its addiction's whole part + 10.
+// The roll an aura makes each frame: a whole number from 0 to its addiction's whole part + 10. Beyond
+// kWidestRoll either way the rolls that make an aura are as unlikely as ever.
+constexpr std::int64_t kWidestRoll = std::int64_t{1} << 62;
 std::int64_t auraRoll(double addiction) {
-  return rng().whole(0, static_cast<std::int64_t>(std::floor(addiction)) + 10);
+  return rng().whole(0, rt::clampedWhole(std::floor(addiction), -kWidestRoll, kWidestRoll) + 10);
 }
 
 // The life of the one flame the fire aura sheds this frame, or 0 for none.

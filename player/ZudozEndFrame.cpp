@@ -178,7 +178,7 @@ void Zudoz::syncSlotFile() {
   mySoulfirey = file.read(key::mySoulfirey, kSyncedPlaceFallback);
   mySoullevel = file.read(key::mySoullevel, kSyncedLevelFallback);
   for (const OwnedFlag& owned : kOwnedFlags) this->*owned.field = file.read(owned.key);
-  file.write(key::myRoom, rt::world().roomIndex());
+  file.write(key::myRoom, reEntryRoom_);
   file.write(key::equipOne, equipOne);
   file.write(key::equipTwo, equipTwo);
   file.write(key::curHearts, curHearts);
@@ -209,6 +209,7 @@ void Zudoz::runDeath() {
     frameIndex = static_cast<double>(rt::world().random().whole(0, 4));
     frameSpeed = 0;
     rt::create<DeadScreen>(x, y);
+    recordDeath();
   }
   if (deadCounter > 0) deadCounter -= 1;
   if (deadCounter <= 0) respawn();
@@ -226,7 +227,9 @@ void Zudoz::throwBlood() {
     rt::create<Blood_small>(x + u, y + v);
 }
 
-void Zudoz::respawn() {
+// The file says he died from the first dead frame on: the new life at the checkpoint, one death more. A game
+// that ends in the dead frames (a kill, a crash) continues as that one death; the respawn then only leaves.
+void Zudoz::recordDeath() {
   const GameMaster* master = rt::first<GameMaster>();
   if (!master || shell::slotFileName(master->activeSavegame).empty() || !shell::liveSlotCopy()) return;
   const double slot = master->activeSavegame;
@@ -252,6 +255,11 @@ void Zudoz::respawn() {
     file.write(key::dieX, x);
     file.write(key::dieY, y);
   }
+}
+
+void Zudoz::respawn() {
+  const GameMaster* master = rt::first<GameMaster>();
+  if (!master || shell::slotFileName(master->activeSavegame).empty() || !shell::liveSlotCopy()) return;
   // A checkpoint room that is no play room (a file without one says the menu) would strand the player: he
   // wakes in the desert instead, as a continue of such a slot does.
   const double room = shell::liveSlotCopy()->mySoulfireRoom;

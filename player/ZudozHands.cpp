@@ -1,6 +1,6 @@
 // The two hands: Space uses the right one, Ctrl the left. An empty hand is a paw that pushes, talks and knocks
 // back through a one-frame Action; the right hand swings the sword, the left throws the lighter's flames.
-// Backspace near danger shows that he cannot rest there, and a tap on him opens or closes the bag.
+// Backspace near danger or while he is dead shows that he cannot rest, and a tap on him opens or closes the bag.
 #include "player/ZudozHands.h"
 
 #include "player/bag/Bag.h"
@@ -37,8 +37,10 @@ void swing(Zudoz& z) {
 
 }  // namespace
 
+bool Zudoz::canRest() const { return rt::realEq(dead, 0) && !world::dangerNear(x, y); }
+
 void Zudoz::onKeyPressed(rt::Key key) {
-  if (key == rt::Key::Backspace && world::dangerNear(x, y)) {
+  if (key == rt::Key::Backspace && !canRest()) {
     const rt::View& view = rt::world().view();
     rt::create<CantRest>(view.x + rt::View::width / 2, view.y + rt::View::height / 2);
   }

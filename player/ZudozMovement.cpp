@@ -1,7 +1,9 @@
 // How Zudoz moves: the movement keys step him at once, touch steering and knock-backs set his speed, the
 // runtime's motion and solid stop do the rest (walls and solid props keep him out), a wall he ends up inside
-// counts his stuck frames, and an enemy he touches marks his knock-back as the enemy's.
+// counts his stuck frames, and an enemy he touches marks his knock-back as the enemy's. Made inside a wall, he
+// starts on the nearest free floor.
 #include <cmath>
+#include <utility>
 
 #include "enemies/base/EnemyParent.h"
 #include "player/Zudoz.h"
@@ -11,6 +13,7 @@
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
 #include "world/scenery/Props.h"
+#include "world/walls/Hole.h"
 #include "world/walls/Wall_Parent.h"
 
 namespace {
@@ -39,6 +42,45 @@ constexpr double kFreeKnobDecay = 0.8643;
 constexpr double kTopTouchSpeed = 6.5;
 constexpr double kStuckLimit = 30;
 constexpr double kEnemyKnockBack = 3;  // reboundy: a knock-back an enemy's touch gave
+// The floor sought around a place inside a wall: points this far apart, at most so far out.
+constexpr double kFloorStep = 4, kFloorReach = 1024;
+
+// Whether (x, y) lies within the room, on an axis its layout gives a size for.
+bool inRoom(double x, double y) {
+  const rt::World& world = rt::world();
+  const rt::RoomDef* room = world.rooms().byIndex(world.roomIndex());
+  if (!room) return true;
+  const double w = room->layout.width, h = room->layout.height;
+  return (w <= 0 || (x >= 0 && x <= w)) && (h <= 0 || (y >= 0 && y <= h));
+}
+
+// Whether he stands free there of everything solid that holds him for good: a closed pit beside him opens at his
+// first end of frame.
+bool freeButPits(const Zudoz& z, double x, double y) { return rt::world().placeFreeBut(z, x, y, Hole::typeInfo()); }
+
+// The nearest point of a grid of kFloorStep around (x, y), within the room, where he stands free of everything
+// solid but pits, if any lies within kFloorReach. The grid is searched in square rings outward, and the search ends
+// once a ring lies farther out than the nearest free point found: no point beyond it can be nearer.
+bool nearestFreeFloor(const Zudoz& z, double& x, double& y) {
+  double bestX = 0, bestY = 0, best = HUGE_VAL;
+  for (int ring = 1; ring * kFloorStep <= kFloorReach && ring * kFloorStep <= best; ++ring) {
+    for (int i = -ring; i <= ring; ++i) {
+      for (const auto& [dx, dy] : {std::pair{i, -ring}, std::pair{i, ring}, std::pair{-ring, i}, std::pair{ring, i}}) {
+        const double px = x + dx * kFloorStep, py = y + dy * kFloorStep;
+        const double distance = std::hypot(dx, dy) * kFloorStep;
+        if (distance < best && inRoom(px, py) && freeButPits(z, px, py)) {
+          best = distance;
+          bestX = px;
+          bestY = py;
+        }
+      }
+    }
+  }
+  if (best == HUGE_VAL) return false;
+  x = bestX;
+  y = bestY;
+  return true;
+}
 
 // The quarter a direction of travel lies in, as the wall rules read it; the axes themselves (within a degree)
 // belong to none.
@@ -90,7 +132,17 @@ bool ruleHolds(const Zudoz& z, const SteerRule& rule, double reach) {
 }  // namespace
 
 void Zudoz::onBeginFrame() {
+  if (!placed_) leaveWall();
   if (speed < 0.1) speed = 0;
+}
+
+// In his first frame, once everything of the room stands: a re-entry point inside a wall (a hand-edited file)
+// would hold him there for good, every step refused and the stuck counter putting him back where he was made.
+void Zudoz::leaveWall() {
+  placed_ = true;
+  if (freeButPits(*this, x, y) || !nearestFreeFloor(*this, x, y)) return;
+  xPrevious = saveX = x;
+  yPrevious = saveY = y;
 }
 
 void Zudoz::onKeyHeld(rt::Key key) {

@@ -45,7 +45,7 @@ void Ending::onFrame() {
   timer -= 1;
   if (timer < kLast) {
     rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
-    rt::world().gotoRoom(shell::kMenuRoom);
+    shell::goToMenu();
   }
 }
 

@@ -12,9 +12,10 @@ RT_REGISTER(Erase_SG)
 Erase_SG::Erase_SG() { sprite = rt::sprite("spr_Erase_SG"); }
 
 void Erase_SG::onFrame() {
-  // Once a choice has removed its slot button, it stays until the room changes.
+  // Once a choice has removed its slot button, it stays until the room changes. A slot refused (its file
+  // cannot be read or written) is not offered for erasing.
   const SlotButton* button = shell::slotButton(place);
-  if (button && rt::realEq(button->used, 0)) destroy();
+  if (button && (rt::realEq(button->used, 0) || button->refused())) destroy();
 }
 
 void Erase_SG::onTapReleased() {

@@ -34,6 +34,7 @@ void FleePussyroad::touch(Zudoz& zudoz) {
       file.write(shell::key::myRoom, rt::world().roomIndex());
       file.write(shell::key::mySoulx, soulx);
       file.write(shell::key::mySouly, souly);
+      zudoz.reEnterIn(rt::world().roomIndex());
       if (live) {
         file.write(shell::key::equipOne, live->equipOne);
         file.write(shell::key::equipTwo, live->equipTwo);
@@ -43,5 +44,5 @@ void FleePussyroad::touch(Zudoz& zudoz) {
     }
     rt::each<SlotButton>([](SlotButton& b) { b.destroy(); });
   }
-  rt::world().gotoRoom(shell::kMenuRoom);
+  shell::goToMenu();
 }

@@ -6,11 +6,11 @@
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "shell/CantSave.h"
 #include "shell/PlaySound.h"
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
-#include "world/hazards/DangerZone.h"
 
 RT_REGISTER(GameMaster)
 
@@ -34,19 +34,31 @@ void GameMaster::onCreate() {
 }
 
 void GameMaster::onEndFrame() {
+  tellIfUnsaved();
   if (bellTimer > 0) bellTimer -= 0.5;
   if (rt::realEq(timerActive, 1)) timer += 1;
   if (timer >= kQuitFrames) {
     rt::audio().stopAll();
-    rt::world().gotoRoom(shell::kMenuRoomName);
+    shell::goToMenu();
     destroy();
   }
 }
 
-// A return already under way stands as it is: its quit save is the one kept.
+// The store finds a write failed at the end of a frame; the first time the active slot's file could not be
+// written, the player is told, once (the menu then shows the slot refused).
+void GameMaster::tellIfUnsaved() {
+  if (toldUnsaved_ || shell::inMenu()) return;
+  const shell::SlotFile file(activeSavegame);
+  if (!file.unwritable()) return;
+  toldUnsaved_ = true;
+  rt::create<CantSave>(0, 0);
+}
+
+// A return already under way stands as it is: its quit save is the one kept. A dead player's file already
+// holds his death; a quit save would put his hearts of that moment and the death count before it back.
 bool GameMaster::mayLeavePlay() const {
   const Zudoz* zudoz = rt::first<Zudoz>();
-  return !rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 && !world::dangerNear(zudoz->x, zudoz->y);
+  return !rt::realEq(timerActive, 1) && rt::count<Zudoz>() == 1 && zudoz->canRest();
 }
 
 void GameMaster::onKeyReleased(rt::Key key) {
@@ -68,7 +80,7 @@ void GameMaster::onKeyReleased(rt::Key key) {
   }
 }
 
-// Near danger nothing is written: the player's own save sync of every frame keeps what it keeps.
+// Near danger or while he is dead nothing is written: his own saves keep what they keep.
 void GameMaster::onQuitRequest() {
   if (shell::inMenu())
     storeSettings();
@@ -83,7 +95,7 @@ void GameMaster::storeSettings() const {
   settings.write(shell::key::vibration, vibration);
 }
 
-void GameMaster::writeQuitSave(const Zudoz& zudoz) const {
+void GameMaster::writeQuitSave(Zudoz& zudoz) const {
   const SlotButton* live = shell::liveSlotCopy();
   shell::SlotFile file(activeSavegame);
   file.write(shell::key::myDeaths, zudoz.myDeaths);
@@ -94,6 +106,7 @@ void GameMaster::writeQuitSave(const Zudoz& zudoz) const {
   file.write(shell::key::myRoom, rt::world().roomIndex());
   file.write(shell::key::mySoulx, zudoz.x);
   file.write(shell::key::mySouly, zudoz.y);
+  zudoz.reEnterIn(rt::world().roomIndex());
   file.write(shell::key::equipOne, zudoz.equipOne);
   file.write(shell::key::equipTwo, zudoz.equipTwo);
   if (!live) return;

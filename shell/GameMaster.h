@@ -33,10 +33,13 @@ class GameMaster : public rt::Instance {
   // controller asks for the menu and ends itself.
 
  private:
-  // Play may be left: no return under way, exactly one Zudoz, and no danger near him.
+  // Play may be left: no return under way, exactly one Zudoz, alive and no danger near him.
   bool mayLeavePlay() const;
-  void writeQuitSave(const Zudoz& zudoz) const;
+  void writeQuitSave(Zudoz& zudoz) const;
   void storeSettings() const;
+  void tellIfUnsaved();
+
+  bool toldUnsaved_ = false;  // the player was told that his slot cannot be saved
 };
 
 namespace shell {

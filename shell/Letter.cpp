@@ -43,6 +43,7 @@ void Letter::onCreate() {
   frameSpeed = 0;
   depth = kFront;
   centreOnView();
+  rt::world().coverTaps(*this);
   double* counters[] = {&letterRead1, &letterRead2, &letterRead3};
   for (int slot = 1; slot <= shell::kSlotCount; ++slot) {
     shell::SlotFile file(slot);
@@ -61,13 +62,17 @@ double Letter::stored() const {
   return 0;
 }
 
-void Letter::onKeyHeld(rt::Key key) {
-  if (key == rt::Key::Any) dismiss();
+void Letter::onKeyPressed(rt::Key key) {
+  if (key == rt::Key::Any && shown_) dismiss();
 }
 
-void Letter::onTapReleased() { dismiss(); }
+void Letter::onTapPressed() { tappedShown_ = shown_; }
 
-// A letter already read changes nothing, not even when a key is held as the room starts: it goes by itself.
+void Letter::onTapReleased() {
+  if (tappedShown_) dismiss();
+}
+
+// A letter already read changes nothing: it goes by itself.
 void Letter::dismiss() {
   if (!waiting(stored())) return;
   if (!shell::slotFileName(activeSlot()).empty()) {
@@ -94,6 +99,7 @@ void Letter::onFrame() {
 }
 
 void Letter::onDraw() {
+  shown_ = true;
   const double loaded = master() ? master()->letterRead : 0;
   const std::string* letters[] = {&text1, &text2, &text3, &text4, &text5};
   const std::string* text = nullptr;

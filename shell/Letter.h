@@ -2,7 +2,9 @@
 // The family letter that covers r_Desert when a journey begins. Whether it stays, plays the desert tune and
 // what dismissing it writes follow the active slot's stored LOC "LETTERREAD": an odd value or 9 and above
 // means read. Which letter it shows follows `letterRead` of GameMaster, as loaded at the slot choice or the
-// end of the intro. Any key, or a tap on the sheet, marks it read.
+// end of the intro. A key that goes down while it is shown, or a tap that goes down on its sheet while it is
+// shown, marks it read: a key still held from before (a walk into the desert, the intro's skip) does not, so
+// the letter is never put away before it is seen. A tap on the sheet is the letter's alone (rt::World::coverTaps).
 #include <string>
 
 #include "runtime/core/Instance.h"
@@ -16,7 +18,8 @@ class Letter : public rt::Instance {
   static void describe(rt::TypeBuilder<Letter>& t);
 
   void onCreate() override;
-  void onKeyHeld(rt::Key key) override;
+  void onKeyPressed(rt::Key key) override;
+  void onTapPressed() override;
   void onTapReleased() override;
   void onFrame() override;
   void onDraw() override;
@@ -25,6 +28,9 @@ class Letter : public rt::Instance {
   double stored() const;  // the active slot's counter as read at creation
   void dismiss();
   void centreOnView();  // the sheet at the middle of the view
+
+  bool shown_ = false;        // a frame has been drawn with it (its own drawing draws nothing for an odd letter)
+  bool tappedShown_ = false;  // the tap now held went down on the sheet while it was shown
 };
 
 namespace shell {

@@ -3,10 +3,16 @@
 #include <cmath>
 
 #include "runtime/core/World.h"
+#include "runtime/store/Store.h"
 
 namespace shell {
 
 bool inMenu() { return rt::world().roomIndex() == kMenuRoom; }
+
+void goToMenu() {
+  rt::world().gotoRoom(kMenuRoom);
+  rt::store().waitAtFrameEnd();
+}
 
 bool isPlayRoom(double index) {
   if (!std::isfinite(index) || index != std::floor(index) || std::fabs(index) > 1e9) return false;

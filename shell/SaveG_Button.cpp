@@ -51,6 +51,7 @@ void SlotButton::onCreate() {
   name = row_.english;
   shell::SlotFile file(row_.slot);
   unreadable_ = file.unreadable();
+  unwritable_ = file.unwritable();
   myPlaythrough = file.read(shell::key::playThrough);
   used = file.read(shell::key::used);
   myDeaths = file.read(shell::key::myDeaths);
@@ -81,7 +82,7 @@ void SlotButton::onKeyReleased(rt::Key key) {
 void SlotButton::onTapReleased() { choose(); }
 
 void SlotButton::choose() {
-  if (chosen_ || unreadable_ || !shell::inMenu()) return;
+  if (chosen_ || refused() || !shell::inMenu()) return;
   chosen_ = true;
   rt::each<SlotButton>([this](SlotButton& other) {
     if (other.slot() != slot()) other.destroy();
@@ -118,6 +119,7 @@ void SlotButton::onEndFrame() {
   const GameMaster* master = rt::first<GameMaster>();
   name = master && rt::realEq(master->language, 1) ? row_.german : row_.english;
   shell::SlotFile file(row_.slot);
+  unwritable_ = file.unwritable();  // a settings switch may find it so in the menu
   myDeaths = file.read(shell::key::myDeaths);
   used = file.read(shell::key::used);
   mySoulx = file.read(shell::key::mySoulx);
@@ -136,11 +138,10 @@ void SlotButton::onDraw() {
   if (!shell::inMenu()) return;
   drawSelf();
   rt::drawText(x + 50, y - 15, name,
-               {.font = "f_StageName", .color = unreadable_ ? kUnreadableColor : shell::deathTint(myDeaths)});
-  if (unreadable_) {
-    const GameMaster* master = rt::first<GameMaster>();
-    rt::drawText(x + 52, y + 17, texts::kSlotUnreadable.in(master ? master->language : 0),
-                 {.font = "font_Damamge", .color = kUnreadableColor});
+               {.font = "f_StageName", .color = refused() ? kUnreadableColor : shell::deathTint(myDeaths)});
+  if (refused()) {
+    const texts::Bilingual& why = unreadable_ ? texts::kSlotUnreadable : texts::kSlotUnwritable;
+    rt::drawText(x + 52, y + 17, why.in(shell::language()), {.font = "font_Damamge", .color = kUnreadableColor});
   } else if (rt::realEq(used, 1)) {
     rt::drawText(x + 52, y + 17, rt::numberText(std::round(myDeaths)),
                  {.font = "font_Damamge", .color = kDeathCountColor});

@@ -37,6 +37,8 @@ class SlotButton : public rt::Instance {
   static void describe(rt::TypeBuilder<SlotButton>& t);
 
   int slot() const { return row_.slot; }
+  // Its file cannot be read, or cannot be written: the menu shows so, offers no erasing, and it cannot be chosen.
+  bool refused() const { return unreadable_ || unwritable_; }
 
   void onCreate() override;
   void onBeginFrame() override;
@@ -53,8 +55,9 @@ class SlotButton : public rt::Instance {
 
   const SlotButtonRow& row_;
   bool chosen_ = false;  // a key and a tap in one frame choose once
-  // Its file is there but cannot be read: the menu shows so, and the slot cannot be chosen.
+  // Its file is there but cannot be read, or cannot be written (refused): nothing is played that cannot be kept.
   bool unreadable_ = false;
+  bool unwritable_ = false;
 };
 
 class SaveG_Button1 final : public SlotButton {

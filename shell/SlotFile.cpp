@@ -40,4 +40,6 @@ void SlotFile::write(const TextKey& key, std::string_view value) {
 
 bool SlotFile::unreadable() const { return open_ && rt::store().isUnreadable(); }
 
+bool SlotFile::unwritable() const { return open_ && rt::store().isUnwritable(); }
+
 }  // namespace shell

@@ -29,6 +29,9 @@ class SlotFile {
   void write(const TextKey& key, std::string_view value);
   // The file is there but cannot be read: it reads as empty and takes no writes (rt::Store::isUnreadable).
   bool unreadable() const;
+  // The file cannot be written: its last write failed (rt::Store::isUnwritable). Play goes on with what the
+  // game holds, but a crash or the end of the game loses it.
+  bool unwritable() const;
 
  private:
   bool open_ = false;

@@ -30,7 +30,9 @@ void Teleporter::onCreate() {
   active = 0;
 }
 
-void Teleporter::touch(Zudoz&) {
+// From the touch on, the file names the destination with its arrival point (his save sync writes the room he
+// is told): a game ended during the fade goes on there, not at the arrival point in this room.
+void Teleporter::touch(Zudoz& zudoz) {
   const GameMaster* master = rt::first<GameMaster>();
   const double slot = master ? master->activeSavegame : 0;
   if (!shell::slotFileName(slot).empty()) {
@@ -43,8 +45,14 @@ void Teleporter::touch(Zudoz&) {
       live.mySoulx = soulX;
       live.mySouly = soulY;
     });
+    if (leadsSomewhere()) zudoz.reEnterIn(destination);
   }
   active = 1;
+}
+
+bool Teleporter::leadsSomewhere() const {
+  return std::isfinite(destination) && destination == std::floor(destination) && std::fabs(destination) < 1e9 &&
+         rt::world().rooms().byIndex(static_cast<int>(destination));
 }
 
 void Teleporter::onEndFrame() {
@@ -57,10 +65,7 @@ void Teleporter::onEndFrame() {
 }
 
 void Teleporter::leave() const {
-  rt::World& world = rt::world();
-  if (std::isfinite(destination) && destination == std::floor(destination) && std::fabs(destination) < 1e9 &&
-      world.rooms().byIndex(static_cast<int>(destination)))
-    world.gotoRoom(static_cast<int>(destination));
+  if (leadsSomewhere()) rt::world().gotoRoom(static_cast<int>(destination));
 }
 
 void CaveStairsDown::onCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 // Room exits. On every frame of contact with Zudoz an exit writes its arrival point into the active slot's
-// re-entry point and the live slot copy, and turns active for good; from then on it adds a fade-out every frame
+// re-entry point and the live slot copy, tells Zudoz the destination as the room of that point, and turns
+// active for good; from then on it adds a fade-out every frame
 // until the fade changes the room. CaveStairsDown is the same exit drawn as stairs, sorted into the scenery.
 #include "runtime/core/Instance.h"
 
@@ -21,6 +22,9 @@ class Teleporter : public rt::Instance {
 
   // Changes to the destination, when it is a room of the game.
   void leave() const;
+
+ private:
+  bool leadsSomewhere() const;  // the destination is a room of the game
 };
 
 class CaveStairsDown : public Teleporter {

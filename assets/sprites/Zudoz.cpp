@@ -59,7 +59,6 @@ const rt::Argb kCoatLow = rt::mix(kCoat, pal::kEarthDark, 0.6f);
 const rt::Argb kFar = rt::mix(pal::kEarthDark, pal::kShadow, 0.25f);
 const rt::Argb kEar = rt::mix(pal::kEarthDark, pal::kRust, 0.2f);
 const rt::Argb kCream = pal::kBone;
-const rt::Argb kCreamLow = pal::kBoneShade;
 
 // The two hanging ears seen from the front or the back, so far out from his middle, so long, turned out by so
 // much; a falling dog's fly up.

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the play screen: the area names the HUD shows in its corner, the labels of the two hand slots
-// at the start of the journey, and the notice that the player cannot rest near danger.
+// at the start of the journey, the notice that the player cannot rest near danger, and the one that his slot
+// cannot be saved.
 #include <string_view>
 
 #include "assets/texts/Bilingual.h"
@@ -36,5 +37,9 @@ inline constexpr Bilingual kLeftHand = {"Left#Hand", "Linke#Hand"};
 inline constexpr Bilingual kRightHand = {"Right#Hand", "Rechte#Hand"};
 
 inline constexpr Bilingual kCantRest = {"You can not#rest here", "Hier kannst#du nicht#Halt machen..."};
+
+inline constexpr Bilingual kCantSave = {"Your journey can not be saved:#the save file can not be written.",
+                                        "Deine Reise kann nicht gespeichert werden:#die Spielstanddatei ist nicht "
+                                        "beschreibbar."};
 
 }  // namespace texts

@@ -4,7 +4,8 @@
 
 namespace texts {
 
-// Under the name of a slot whose file is there but cannot be read.
+// Under the name of a slot whose file is there but cannot be read, or cannot be written.
 inline constexpr Bilingual kSlotUnreadable = {"save file unreadable", "Spielstand nicht lesbar"};
+inline constexpr Bilingual kSlotUnwritable = {"save file cannot be written", "Spielstand nicht speicherbar"};
 
 }  // namespace texts

@@ -101,7 +101,7 @@ void EnemyParent::dash(const enemies::Movement& m) {
   // To the right it lands anywhere short of the full length.
   const double length =
       rt::realEq(myDirection, kRight)
-          ? static_cast<double>(rt::world().random().whole(0, static_cast<std::int64_t>(dashDistance)))
+          ? static_cast<double>(rt::world().random().whole(0, rt::clampedWhole<std::int64_t>(dashDistance)))
           : dashDistance;
   stepAlong(myDirection, length, false);
 }

@@ -24,7 +24,8 @@ constexpr int kSlotTile = 2;  // sub-image of spr_StatsSymbol
 ReturnBell_Button::ReturnBell_Button() { sprite = rt::sprite("spr_ReturnBell_Button"); }
 
 // The warp leaves him where he stands: the checkpoint's room places him from the re-entry point written here,
-// so nothing of this room acts on him at the checkpoint's coordinates. A return to the menu under way has
+// so nothing of this room acts on him at the checkpoint's coordinates. The file names that room with the
+// point from this frame on (his save sync writes the room he is told). A return to the menu under way has
 // written its quit save and drops the room change; a ring then would put the re-entry point of another room
 // into that save.
 void ReturnBell_Button::onTapReleased() {
@@ -32,12 +33,15 @@ void ReturnBell_Button::onTapReleased() {
   Zudoz* zudoz = rt::first<Zudoz>();
   if (!master || master->bellTimer > 0 || rt::realEq(master->timerActive, 1) || !zudoz || !rt::realEq(zudoz->dead, 0))
     return;
-  const double room = zudoz->mySoulfireRoom;
-  rt::world().gotoRoom(shell::isPlayRoom(room) ? static_cast<int>(room) : shell::kDesertRoom);
+  const int room =
+      shell::isPlayRoom(zudoz->mySoulfireRoom) ? static_cast<int>(zudoz->mySoulfireRoom) : shell::kDesertRoom;
+  rt::world().gotoRoom(room);
   zudoz->curHearts -= zudoz->curHearts / 3;
   master->bellTimer = kRest;
   if (shell::slotFileName(master->activeSavegame).empty()) return;
+  zudoz->reEnterIn(room);
   shell::SlotFile file(master->activeSavegame);
+  file.write(shell::key::myRoom, room);
   file.write(shell::key::mySoulx, zudoz->mySoulfirex);
   file.write(shell::key::mySouly, zudoz->mySoulfirey);
   file.write(shell::key::curHearts, zudoz->curHearts);

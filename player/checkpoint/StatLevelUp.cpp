@@ -174,6 +174,7 @@ void StatLevelUp::commit() {
       shell::SlotFile file(slot);
       file.write(key::mySoulx, zudoz.x);
       file.write(key::mySouly, zudoz.y);
+      zudoz.reEnterIn(rt::world().roomIndex());
     }
     {
       shell::SlotFile file(slot);

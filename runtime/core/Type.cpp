@@ -6,6 +6,7 @@
 #include <map>
 
 #include "runtime/core/Instance.h"
+#include "runtime/core/Reals.h"
 
 namespace rt {
 namespace {
@@ -54,7 +55,7 @@ FieldInfo builtin(std::string name, Color Instance::*m) {
     const Color& c = i.*m;
     return static_cast<double>((c.r << 16) | (c.g << 8) | c.b);
   };
-  f.setReal = [m](Instance& i, double rgb) { i.*m = Color::rgb(static_cast<std::uint32_t>(rgb) & 0xFFFFFF); };
+  f.setReal = [m](Instance& i, double rgb) { i.*m = Color::rgb(clampedWhole<std::uint32_t>(rgb) & 0xFFFFFF); };
   return f;
 }
 

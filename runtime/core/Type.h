@@ -245,7 +245,8 @@ TypeInfo makeFamilyInfo(const char* name) {
                   "RT_OBJECT(" #Self ", " #Parent "): the parent must be the nearest registered C++ base"); \
     return typeInfo();                                                                                      \
   }                                                                                                         \
-  friend Self* nearestRegisteredBase(const Self*, ::rt::detail::NotFor<Self>);
+  /* asked only inside decltype; defined, so that a type in an unnamed namespace may leave it unused */     \
+  [[maybe_unused]] friend Self* nearestRegisteredBase(const Self*, ::rt::detail::NotFor<Self>) { return nullptr; }
 
 // In the type's source file: RT_REGISTER(Zudoz)
 #define RT_REGISTER(Self) RT_REGISTER_WITH(Self, makeTypeInfo)

@@ -255,35 +255,47 @@ bool World::pointerOver(const Instance& inst) const {
 void World::runInput() {
   dispatchKeys(&InputState::held, &InputState::pressed, &InputState::released, false);
 
+  // A covered tap is the cover's alone, to its end (also when the cover ends first: then it is nobody's).
+  if (input_.pointerPressed()) {
+    const Instance* cover = get(tapCover_);
+    tapCovered_ = cover && pointerOver(*cover);
+  }
+  const bool covered = tapCovered_ && (input_.pointerDown() || input_.pointerReleased());
+  const Instance* cover = covered ? get(tapCover_) : nullptr;
+  if (!input_.pointerDown()) tapCovered_ = false;
+  const auto reaches = [&](const Instance& i) { return (!covered || &i == cover) && pointerOver(i); };
+
   // Taps act on instances whose mask holds the pointer, in room coordinates.
   if (input_.pointerPressed())
     forEach(handlerBit(Handler::TapPressed), [&](Instance& i) {
-      if (pointerOver(i)) i.onTapPressed();
+      if (reaches(i)) i.onTapPressed();
     });
   if (input_.pointerDown())
     forEach(handlerBit(Handler::TapHeld), [&](Instance& i) {
-      if (pointerOver(i)) i.onTapHeld();
+      if (reaches(i)) i.onTapHeld();
     });
   if (input_.pointerReleased())
     forEach(handlerBit(Handler::TapReleased), [&](Instance& i) {
-      if (pointerOver(i)) i.onTapReleased();
+      if (reaches(i)) i.onTapReleased();
     });
-  // The pointer leaves an instance it was held over, also when it is let go away from it in the same frame; a
-  // pointer that is up is over nothing. Only types that handle it keep count of where the pointer was.
-  const bool pointerThere = input_.pointerDown() || input_.pointerReleased();
-  forEach(handlerBit(Handler::PointerLeft), [&](Instance& i) {
-    if (!pointerThere && !i.pointerInside_) return;
-    const bool inside = pointerThere && pointerOver(i);
-    const bool left = i.pointerInside_ && !inside;
-    i.pointerInside_ = inside && input_.pointerDown();
-    if (left) i.onPointerLeft();
-  });
-  if (input_.pointerDown()) forEach(handlerBit(Handler::GlobalTapHeld), [](Instance& i) { i.onGlobalTapHeld(); });
-  if (input_.pointerReleased())
-    forEach(handlerBit(Handler::GlobalTapReleased), [](Instance& i) { i.onGlobalTapReleased(); });
+  if (!covered) {
+    // The pointer leaves an instance it was held over, also when it is let go away from it in the same frame; a
+    // pointer that is up is over nothing. Only types that handle it keep count of where the pointer was.
+    const bool pointerThere = input_.pointerDown() || input_.pointerReleased();
+    forEach(handlerBit(Handler::PointerLeft), [&](Instance& i) {
+      if (!pointerThere && !i.pointerInside_) return;
+      const bool inside = pointerThere && pointerOver(i);
+      const bool left = i.pointerInside_ && !inside;
+      i.pointerInside_ = inside && input_.pointerDown();
+      if (left) i.onPointerLeft();
+    });
+    if (input_.pointerDown()) forEach(handlerBit(Handler::GlobalTapHeld), [](Instance& i) { i.onGlobalTapHeld(); });
+    if (input_.pointerReleased())
+      forEach(handlerBit(Handler::GlobalTapReleased), [](Instance& i) { i.onGlobalTapReleased(); });
 
-  // On-screen key areas act as their keys, after the taps.
-  dispatchKeys(&InputState::areaHeld, &InputState::areaPressed, &InputState::areaReleased, true);
+    // On-screen key areas act as their keys, after the taps.
+    dispatchKeys(&InputState::areaHeld, &InputState::areaPressed, &InputState::areaReleased, true);
+  }
 
   // Closing the window: everyone may still save what it must; the game ends with this frame.
   if (input_.quitRequested()) {
@@ -479,7 +491,11 @@ void World::finishFrame() {
     pendingRoom_ = nullptr;
     if (next) enterRoom(*next);
   }
-  if (services_.store) services_.store->endFrame();
+  if (services_.store) {
+    // The game ends once every slot file is on the disk.
+    if (ended_) services_.store->waitAtFrameEnd();
+    services_.store->endFrame();
+  }
   services_.audio->frameDone();
 }
 

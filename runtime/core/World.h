@@ -106,6 +106,8 @@ class World {
   Instance* meetingAt(const Instance& self, double x, double y, const TypeInfo& type) const;
   // Whether `self`'s mask at (x, y) overlaps no solid instance but itself.
   bool placeFree(const Instance& self, double x, double y) const;
+  // The same, not counting solid instances of `except` (descendants included).
+  bool placeFreeBut(const Instance& self, double x, double y, const TypeInfo& except) const;
   // One step of `length` toward (tx, ty), turning around solid instances; never ends inside one. Returns
   // whether it moved.
   bool stepToward(Instance& self, double tx, double ty, double length) const;
@@ -115,6 +117,11 @@ class World {
   void bounceOffSolids(Instance& self) const;
 
   // --- View, input, services ---
+  // While `cover` lives, a tap that goes down over its mask is its own until it is let go: it reaches the
+  // cover's tap handlers only, and no other instance's, no global tap handler and no on-screen key area (a
+  // sheet over the play screen, so that the tap that puts it away does nothing beneath). One cover at a time.
+  void coverTaps(const Instance& cover) { tapCover_ = cover.handle(); }
+
   View& view() { return view_; }
   const View& view() const { return view_; }
   InputState& input() { return input_; }
@@ -168,9 +175,11 @@ class World {
 
   // Queries (WorldQueries.cpp).
   template <class Meets>
-  Instance* firstMeeting(const TypeInfo* type, const Area& area, const Instance* notMe, Meets&& meets) const;
-  void syncGrid() const;                                        // before a query: the grid as the instances stand now
-  bool freeAt(const Instance& self, double x, double y) const;  // placeFree on a grid already in step
+  Instance* firstMeeting(const TypeInfo* type, const Area& area, const Instance* notMe, Meets&& meets,
+                         const TypeInfo* exceptSolid = nullptr) const;
+  void syncGrid() const;  // before a query: the grid as the instances stand now
+  // placeFree (but of `except`) on a grid already in step.
+  bool freeAt(const Instance& self, double x, double y, const TypeInfo* except = nullptr) const;
 
   const RoomTable& rooms_;
   Services services_;
@@ -195,6 +204,8 @@ class World {
   Pending pending_ = Pending::None;
   const RoomDef* pendingRoom_ = nullptr;
   const RoomDef* reservedRoom_ = nullptr;
+  Handle tapCover_;
+  bool tapCovered_ = false;  // the pointer's tap went down over the cover and is not yet let go
   double drawOffsetX_ = 0, drawOffsetY_ = 0;
   World* previousCurrent_ = nullptr;
   std::unique_ptr<Audio> silentAudio_;

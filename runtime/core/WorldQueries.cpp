@@ -40,9 +40,13 @@ void World::syncGrid() const {
 }
 
 template <class Meets>
-Instance* World::firstMeeting(const TypeInfo* type, const Area& area, const Instance* notMe, Meets&& meets) const {
-  // Of the type (descendants included), or any solid instance when there is no type.
-  auto fits = [&](const Instance& i) { return i.alive() && &i != notMe && (type ? i.type_->isA(*type) : i.solid); };
+Instance* World::firstMeeting(const TypeInfo* type, const Area& area, const Instance* notMe, Meets&& meets,
+                              const TypeInfo* exceptSolid) const {
+  // Of the type (descendants included), or any solid instance when there is no type (but of `exceptSolid`).
+  auto fits = [&](const Instance& i) {
+    return i.alive() && &i != notMe &&
+           (type ? i.type_->isA(*type) : i.solid && !(exceptSolid && i.type_->isA(*exceptSolid)));
+  };
   const std::vector<Instance*>& all = type ? typeList(*type) : order_;
   Instance* best = nullptr;
   if (all.size() > kWalkAtMost && grid_.visit(area, [&](Instance& i) {
@@ -94,10 +98,16 @@ bool World::placeFree(const Instance& self, double x, double y) const {
   return freeAt(self, x, y);
 }
 
-bool World::freeAt(const Instance& self, double x, double y) const {
+bool World::placeFreeBut(const Instance& self, double x, double y, const TypeInfo& except) const {
+  syncGrid();
+  return freeAt(self, x, y, &except);
+}
+
+bool World::freeAt(const Instance& self, double x, double y, const TypeInfo* except) const {
   const Mask mine = maskAt(self, x, y);
   if (!mine.valid) return true;
-  return !firstMeeting(nullptr, boundsOfMask(mine), &self, [&](const Mask& m) { return overlaps(mine, m); });
+  return !firstMeeting(
+      nullptr, boundsOfMask(mine), &self, [&](const Mask& m) { return overlaps(mine, m); }, except);
 }
 
 bool World::stepToward(Instance& self, double tx, double ty, double length) const {

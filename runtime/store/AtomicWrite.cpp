@@ -1,6 +1,7 @@
 #include "runtime/store/AtomicWrite.h"
 
 #include <chrono>
+#include <cstdint>
 #include <system_error>
 
 #include "runtime/store/AtomicWritePlatform.h"
@@ -26,24 +27,35 @@ fs::path finalTarget(fs::path file) {
   return file;
 }
 
+// "write-<process>-<count>", the id replaceFile gives (AtomicWritePlatform.h); nothing else is ours.
+constexpr std::string_view kWriteIdMark = "write-";
+
+bool isNumber(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
+
 bool isWriteId(std::string_view id) {
-  return !id.empty() && id.find_first_not_of("0123456789-") == std::string_view::npos;
+  if (!id.starts_with(kWriteIdMark)) return false;
+  id.remove_prefix(kWriteIdMark.size());
+  const std::size_t dash = id.find('-');
+  return dash != std::string_view::npos && isNumber(id.substr(0, dash)) && isNumber(id.substr(dash + 1));
 }
 
-// A name temporaryName gives, or "<name>.tmp", the one temporary name of earlier versions of the game.
+// A name temporaryName gives with a write id of ours.
 bool isTemporaryOf(std::string_view name, std::string_view entry) {
   if (!entry.starts_with(name) || !entry.ends_with(".tmp")) return false;
   entry.remove_prefix(name.size());
   entry.remove_suffix(4);
-  return entry.empty() || (entry.starts_with('.') && isWriteId(entry.substr(1)));
+  return entry.starts_with('.') && isWriteId(entry.substr(1));
 }
 
 }  // namespace
 
-fs::path temporaryName(const fs::path& target, std::string_view id) {
+fs::path temporaryName(const fs::path& target, std::uint64_t process, std::uint64_t count) {
   std::string name = target.filename().string();
   name += '.';
-  name += id;
+  name += kWriteIdMark;
+  name += std::to_string(process);
+  name += '-';
+  name += std::to_string(count);
   name += ".tmp";
   return folderOf(target) / name;
 }
@@ -56,11 +68,11 @@ std::string writeFileAtomically(const fs::path& file, std::string_view text) {
   return replaceFile(target, text);
 }
 
+// Only the save folder is looked through: a slot that is a link leaves the folder it leads to alone.
 void removeLeftoverTemporaries(const fs::path& file) {
-  const fs::path target = finalTarget(file);
-  const std::string name = target.filename().string();
+  const std::string name = file.filename().string();
   std::error_code ec;
-  for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(folderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& entry = it->path();
     if (!isTemporaryOf(name, entry.filename().string())) continue;
     std::error_code timeError;

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -29,9 +30,9 @@ bool writeAll(int fd, std::string_view text) {
 // A name no other write uses now: the process id tells copies of the game apart, the count writes of one.
 // A name left by a dead process of the same id is passed over.
 int createTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
-  static unsigned long serial = 0;
+  static std::atomic<std::uint64_t> serial{0};  // the writers of several stores may run at once
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = temporaryName(target, std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    temp = temporaryName(target, static_cast<std::uint64_t>(::getpid()), ++serial);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

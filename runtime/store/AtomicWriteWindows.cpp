@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <system_error>
 
@@ -29,9 +30,9 @@ bool writeAll(HANDLE file, std::string_view text) {
 // A name no other write uses now: the process id tells copies of the game apart, the count writes of one.
 // A name left by a dead process of the same id is passed over.
 HANDLE createTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
-  static unsigned long serial = 0;
+  static std::atomic<std::uint64_t> serial{0};  // the writers of several stores may run at once
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = temporaryName(target, std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial));
+    temp = temporaryName(target, static_cast<std::uint64_t>(GetCurrentProcessId()), ++serial);
     const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;

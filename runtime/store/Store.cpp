@@ -22,15 +22,20 @@ bool isPlainFileName(std::string_view name) {
 }  // namespace
 
 struct Store::File {
-  explicit File(const FileRead& read)
-      : ini(IniFile::parse(read.text)),
+  File(std::filesystem::path where, const FileRead& read)
+      : path(std::move(where)),
+        ini(IniFile::parse(read.text)),
         onDisk(ini.serialize()),
         unreadable(read.status == FileRead::Status::Unreadable) {}
 
+  std::filesystem::path path;
   IniFile ini;
-  std::string onDisk;    // the disk copy's content as we would write it: a rewrite to the same text is skipped
-  bool unreadable;       // reads as empty, takes no writes
-  bool touched = false;  // a write changed the content since the last end of frame
+  // The content last handed to the writer, as the disk will hold it: a rewrite to the same text is skipped.
+  // Emptied by a failed write, so that the next change writes it all again.
+  std::string onDisk;
+  bool unreadable;          // reads as empty, takes no writes
+  bool unwritable = false;  // the last write that ended failed
+  bool touched = false;     // a write changed the content since the last end of frame
 };
 
 Store::Files::~Files() { clear(); }
@@ -42,6 +47,8 @@ void Store::Files::clear() {
 
 Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+Store::~Store() { waitForWrites(); }
+
 void Store::open(std::string_view fileName) {
   current_ = nullptr;
   if (!isPlainFileName(fileName)) return;
@@ -52,7 +59,7 @@ void Store::open(std::string_view fileName) {
     const FileRead read = readFile(path, kMaxFileBytes);
     if (read.status == FileRead::Status::Unreadable && reportedUnreadable_.emplace(fileName).second)
       std::fprintf(stderr, "store: cannot read %s: %s; it is left as it is\n", path.string().c_str(), read.why.c_str());
-    auto file = std::make_unique<File>(read);
+    auto file = std::make_unique<File>(path, read);
     it = files_.byName.emplace(std::string(fileName), file.get()).first;
     file.release();
   }
@@ -64,6 +71,8 @@ void Store::close() { current_ = nullptr; }
 bool Store::isOpen() const { return current_ != nullptr; }
 
 bool Store::isUnreadable() const { return current_ && current_->unreadable; }
+
+bool Store::isUnwritable() const { return current_ && current_->unwritable; }
 
 double Store::readReal(std::string_view section, std::string_view key, double fallback) {
   const IniFile::Value* value = current_ ? current_->ini.find(section, key) : nullptr;
@@ -88,26 +97,56 @@ void Store::writeText(std::string_view section, std::string_view key, std::strin
 }
 
 void Store::endFrame() {
+  takeOutcomes();
   for (auto& [name, file] : files_.byName) {
     if (!file->touched) continue;
     file->touched = false;
     std::string text = file->ini.serialize();
     if (text == file->onDisk) continue;  // changed and changed back within the frame
     // A larger file would not be read back.
-    const std::string error = text.size() > kMaxFileBytes ? "larger than " + std::to_string(kMaxFileBytes) + " bytes"
-                                                          : writeFileAtomically(folder_ / name, text);
-    if (error.empty()) {
-      file->onDisk = std::move(text);
-    } else if (!reportedFailure_) {
-      // The memory copy stays: the game goes on with it and the next change tries the disk again.
-      reportedFailure_ = true;
-      std::fprintf(stderr, "store: cannot write %s: %s\n", (folder_ / name).string().c_str(), error.c_str());
+    if (text.size() > kMaxFileBytes) {
+      failed(*file, "larger than " + std::to_string(kMaxFileBytes) + " bytes");
+      continue;
     }
+    file->onDisk = text;
+    writer_.hand(file->path, std::move(text));
   }
+  if (waitAtFrameEnd_) {
+    waitAtFrameEnd_ = false;
+    waitForWrites();
+  }
+}
+
+void Store::waitForWrites() {
+  writer_.wait();
+  takeOutcomes();
+}
+
+void Store::takeOutcomes() {
+  for (WriteBehind::Outcome& outcome : writer_.takeOutcomes()) {
+    File* file = nullptr;
+    for (auto& [name, f] : files_.byName)
+      if (f->path == outcome.file) file = f;
+    if (!file) continue;  // dropped from the cache meanwhile
+    if (outcome.error.empty())
+      file->unwritable = false;
+    else
+      failed(*file, outcome.error);
+  }
+}
+
+// The memory copy stays: the game goes on with it and the next change tries the disk again.
+void Store::failed(File& file, const std::string& why) {
+  file.unwritable = true;
+  file.onDisk.clear();
+  if (reportedFailure_) return;
+  reportedFailure_ = true;
+  std::fprintf(stderr, "store: cannot write %s: %s\n", file.path.string().c_str(), why.c_str());
 }
 
 // Unwritten changes of the current frame are forgotten too.
 void Store::dropCache() {
+  waitForWrites();
   current_ = nullptr;
   files_.clear();
 }

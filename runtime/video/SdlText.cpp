@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "runtime/core/Reals.h"
 #include "runtime/video/Alpha.h"
 #include "runtime/video/TextLayout.h"
 
 namespace rt {
 namespace {
 constexpr size_t kCachedLines = 256;
+// A line placed farther off the screen than this is placed here, still off it, so that no position, however
+// large, leaves the range of a whole number.
+constexpr int kFarOff = 1 << 24;
 
 std::uint32_t mix(Color a, Color b, double t) {
   auto channel = [t](std::uint8_t from, std::uint8_t to) {
@@ -92,9 +96,9 @@ void SdlText::draw(const TextDraw& d) {
     if (!rendered) continue;
     SDL_SetTextureAlphaMod(rendered->texture.get(), alpha);
     // A ring reaches `outline` beyond the plain glyphs on every side.
-    const SDL_Rect at{static_cast<int>(std::lround(d.x + l.dx)) - spec.outline,
-                      static_cast<int>(std::lround(d.y + l.dy)) + spec.drop - spec.outline, rendered->width,
-                      rendered->height};
+    const SDL_Rect at{clampedWhole(std::round(d.x + l.dx), -kFarOff, kFarOff) - spec.outline,
+                      clampedWhole(std::round(d.y + l.dy), -kFarOff, kFarOff) + spec.drop - spec.outline,
+                      rendered->width, rendered->height};
     SDL_RenderCopy(renderer_, rendered->texture.get(), nullptr, &at);
   }
 }

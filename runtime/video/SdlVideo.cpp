@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "runtime/core/Reals.h"
 #include "runtime/video/Alpha.h"
 
 namespace rt {
@@ -253,10 +254,13 @@ void SdlVideo::sprite(const SpriteDraw& d) {
 
 void SdlVideo::spritePart(const SpritePartDraw& d) {
   if (!d.sprite) return;
-  // Only the part inside the sub-image is drawn; what is cut off on the left or top moves the rest along.
-  const long left = std::lround(d.left), top = std::lround(d.top);
-  const long right = std::min<long>(left + std::lround(d.width), d.sprite->width);
-  const long bottom = std::min<long>(top + std::lround(d.height), d.sprite->height);
+  // Only the part inside the sub-image is drawn; what is cut off on the left or top moves the rest along. A part
+  // reaching farther than any sub-image is cut there first, so that no size leaves the range of a whole number.
+  constexpr long kBeyondAnySprite = 1L << 24;
+  const auto pixels = [](double v) { return clampedWhole(std::round(v), -kBeyondAnySprite, kBeyondAnySprite); };
+  const long left = pixels(d.left), top = pixels(d.top);
+  const long right = std::min<long>(left + pixels(d.width), d.sprite->width);
+  const long bottom = std::min<long>(top + pixels(d.height), d.sprite->height);
   const long shownLeft = std::max(left, 0L), shownTop = std::max(top, 0L);
   if (right <= shownLeft || bottom <= shownTop) return;
 

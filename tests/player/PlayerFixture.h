@@ -98,14 +98,19 @@ class PlayerFixture : public ::testing::Test {
   // A wall tile with its top-left corner at (x, y).
   Wall_Parent& wallAt(double x, double y) { return *rt::create<Wall_Sandstone>(x, y); }
 
+  // The disk as the game left it at the end of the last frame, once its writes have landed.
   std::map<std::string, std::string> slotEntries() const {
+    store_->waitForWrites();
     std::ifstream in(folder_ / "savegame1.ini");
     std::stringstream s;
     s << in.rdbuf();
     return iniEntries(s.str());
   }
   // Changes whenever the store replaces the file (it writes a new file and renames it over the old one).
-  std::uint64_t slotInode() const { return testing_support::fileIdentity(folder_ / "savegame1.ini"); }
+  std::uint64_t slotInode() const {
+    store_->waitForWrites();
+    return testing_support::fileIdentity(folder_ / "savegame1.ini");
+  }
 
   bool playingNumber(int number) const { return audio_.isPlaying(*rt::Sounds::byNumber(number)); }
 

@@ -1,5 +1,6 @@
-// Death and respawn: the frame the hearts run out (saved before the death check), the death voice by language
-// and sound, the hundred dead frames, and the new life at the checkpoint with three hearts and one death more.
+// Death and respawn: the frame the hearts run out, from which on the file holds the new life at the checkpoint
+// with three hearts and one death more, the death voice by language and sound, the hundred dead frames, and the
+// respawn there; a game ended in the dead frames continues as that one death.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,32 +20,78 @@ constexpr int kDeadFrames = 100;
 
 class ZudozDeath : public PlayerFixture {
  protected:
-  // Enters with the slot and lets him die in the next frame, as an enemy's touch in the collision phase would.
-  Zudoz& dieIn(const std::string& slot, double heartsLeft = -0.5) {
-    Zudoz& z = enter(slot);
+  // Enters with the slot and lets him die in the next frame, as an enemy's touch in the collision phase would,
+  // with so many hearts banked.
+  Zudoz& dieIn(const std::string& slot, double heartsLeft = -0.5, int room = kFieldRoom, double banked = 8) {
+    Zudoz& z = enter(slot, room);
     step();
+    z.storedHearts = banked;
     z.curHearts = heartsLeft;
     step();
     return z;
   }
+  // The game ends now, as a kill would end it: the disk holds what the last frame handed over. It goes on
+  // from the file as the player would: in the room the file names.
+  Zudoz& killAndContinue() {
+    const auto file = slotEntries();
+    std::string text = "[STATS]\n";
+    for (const auto& [key, value] : file)
+      if (key.starts_with("STATS/")) text += key.substr(6) + "=" + value + "\n";
+    text += "[LOC]\n";
+    for (const auto& [key, value] : file)
+      if (key.starts_with("LOC/")) text += key.substr(4) + "=" + value + "\n";
+    return enter(text, std::stoi(file.at("LOC/myRoom")));
+  }
 };
 
-TEST_F(ZudozDeath, TheDeathFrameSavesTheHeartsBeforeTheCheck) {
-  const Zudoz& z = dieIn(testing_support::kNewSlot);
-  EXPECT_EQ(z.dead, 1);
-  EXPECT_EQ(z.curHearts, 0);
-  EXPECT_EQ(slotEntries().at("STATS/curHearts"), "-0.5");
-  EXPECT_EQ(z.sprite, rt::sprite("spr_BloodFloor"));
-  EXPECT_GE(z.frameIndex, 0);
-  EXPECT_LE(z.frameIndex, 4);
-  EXPECT_EQ(z.frameSpeed, 0);
-  EXPECT_EQ(z.speed, 0);
+// The file of the death frame, as the respawn will find it; also with no hearts at all left.
+TEST_F(ZudozDeath, FromTheDeathFrameOnTheFileHoldsTheNewLife) {
+  for (const double left : {-0.5, 0.0}) {
+    SCOPED_TRACE(left);
+    const Zudoz& z = dieIn(testing_support::kNewSlot, left);
+    EXPECT_EQ(z.dead, 1);
+    EXPECT_EQ(z.curHearts, 0);
+    EXPECT_EQ(z.sprite, rt::sprite("spr_BloodFloor"));
+    EXPECT_GE(z.frameIndex, 0);
+    EXPECT_LE(z.frameIndex, 4);
+    EXPECT_EQ(z.frameSpeed, 0);
+    EXPECT_EQ(z.speed, 0);
+    const auto file = slotEntries();
+    EXPECT_EQ(file.at("STATS/curHearts"), "3");
+    EXPECT_EQ(file.at("STATS/myDeaths"), "1");
+    EXPECT_EQ(file.at("STATS/myStoredHearts"), "8");
+    EXPECT_EQ(file.at("LOC/myRoom"), "5");
+    EXPECT_EQ(file.at("LOC/mySoulx"), "640");
+    EXPECT_EQ(file.at("LOC/mySouly"), "360");
+    EXPECT_EQ(file.at("LOC/dieRoom"), "4");
+  }
 }
 
-TEST_F(ZudozDeath, ZeroHeartsIsDeathToo) {
-  const Zudoz& z = dieIn(testing_support::kNewSlot, 0);
-  EXPECT_EQ(z.dead, 1);
-  EXPECT_EQ(slotEntries().at("STATS/curHearts"), "0");
+// Killed in any of the dead frames beside the fire: he wakes at the checkpoint with three hearts and that one
+// death, which counts no more. (The file used to keep his hearts of the death frame and the death count before
+// it, and he went on where he entered the room, on the fire, which healed him before his death test.)
+TEST_F(ZudozDeath, AGameEndedInTheDeadFramesContinuesAsThatOneDeath) {
+  const std::string enteredOnTheFire =
+      "[STATS]\nused=1\ncurHearts=3\nmyDeaths=4\n[LOC]\nmyRoom=5\nmySoulx=640\nmySouly=418\n"
+      "mySoulfireRoom=5\nmySoulfirex=640\nmySoulfirey=360\n";
+  for (const int deadFrames : {1, 2, 50, kDeadFrames - 1}) {
+    SCOPED_TRACE(deadFrames);
+    Zudoz& z = enter(enteredOnTheFire, kFireRoom);
+    z.x = kFireX + 60;  // beside the fire, out of its touch
+    step();
+    z.curHearts = -0.5;
+    step();
+    steps(deadFrames - 1);
+    ASSERT_EQ(zudoz().dead, 1);
+    const Zudoz& woken = killAndContinue();
+    EXPECT_EQ(woken.x, 640);
+    EXPECT_EQ(woken.y, 360);
+    steps(kDeadFrames + 20);
+    EXPECT_EQ(zudoz().dead, 0);
+    EXPECT_EQ(zudoz().curHearts, 3);
+    EXPECT_EQ(zudoz().myDeaths, 5);
+    EXPECT_EQ(slotEntries().at("STATS/myDeaths"), "5");
+  }
 }
 
 TEST_F(ZudozDeath, AFileLeftInTheDeadFramesKillsTheNextZudozAtOnce) {
@@ -134,8 +181,7 @@ TEST_F(ZudozDeath, BothVoicesOfALanguageAreHeard) {
 }
 
 TEST_F(ZudozDeath, AfterAHundredDeadFramesHeRespawnsAtTheCheckpoint) {
-  Zudoz& z = dieIn(testing_support::kNewSlot);
-  z.storedHearts = 8;  // banked before he died; the respawn writes the field
+  Zudoz& z = dieIn(testing_support::kNewSlot);  // 8 banked: the death's record writes the field
   const double diedAtX = z.x, diedAtY = z.y;
   steps(kDeadFrames - 2);
   EXPECT_EQ(world_->roomIndex(), kFieldRoom) << "the 99th dead frame";
@@ -204,9 +250,14 @@ TEST_F(ZudozDeath, ACheckpointRoomThatIsNoPlayRoomSendsHimToTheDesert) {
 }
 
 TEST_F(ZudozDeath, WithoutTheLiveSlotCopyHeStaysDead) {
-  Zudoz& z = dieIn(testing_support::kNewSlot);
+  Zudoz& z = enter(testing_support::kNewSlot);
+  step();
   rt::first<SaveG_Button1>()->destroy();
+  z.curHearts = -0.5;
+  step();
+  ASSERT_EQ(z.dead, 1);
   const auto saved = slotEntries();
+  EXPECT_EQ(saved.at("STATS/myDeaths"), "0") << "no death recorded";
   steps(kDeadFrames + 20);
   EXPECT_EQ(world_->roomIndex(), kFieldRoom);
   EXPECT_EQ(z.dead, 1);

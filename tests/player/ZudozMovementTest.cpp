@@ -94,6 +94,31 @@ TEST_F(ZudozMovement, ABlockedStepIsNotTakenAndTheWallTurnsThePushAlongIt) {
   EXPECT_EQ(z.faceDirection, 2);
 }
 
+// A re-entry point inside a wall (a hand-edited file): in his first frame he stands on the nearest free floor
+// of a 4 px grid about it, and walks from there (he stayed held in the wall for good).
+TEST_F(ZudozMovement, MadeInsideAWallHeStartsOnTheNearestFreeFloor) {
+  Zudoz& z = open();
+  for (double wx = kX - 80; wx < kX + 80; wx += 32)
+    for (double wy = kY - 80; wy < kY + 80; wy += 32) wallAt(wx, wy);
+  ASSERT_FALSE(rt::placeFree(z, kX, kY));
+  step();
+  ASSERT_TRUE(rt::placeFree(z, z.x, z.y));
+  const double moved = std::hypot(z.x - kX, z.y - kY);
+  EXPECT_LT(moved, 120);
+  EXPECT_EQ(std::fmod(z.x - kX, 4), 0);
+  EXPECT_EQ(std::fmod(z.y - kY, 4), 0);
+  for (double dx = -moved; dx <= moved; dx += 4)
+    for (double dy = -moved; dy <= moved; dy += 4)
+      if (std::hypot(dx, dy) < moved) {
+        EXPECT_FALSE(rt::placeFree(z, kX + dx, kY + dy)) << dx << ", " << dy;
+      }
+  const double x = z.x, y = z.y;
+  keyDown({Key::S});
+  steps(40);
+  EXPECT_GT(z.y, y + 100) << "he walks away from the wall";
+  EXPECT_EQ(z.x, x);
+}
+
 TEST_F(ZudozMovement, WithoutStaminaTheKeysDoNothing) {
   Zudoz& z = open();
   z.curStamina = 0;
@@ -385,6 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Walls, ZudozStuck, ::testing::Values(1, 2));
 
 TEST_F(ZudozMovement, TheStuckCountOnlyRisesWhileHisOriginIsInAWall) {
   Zudoz& z = open();
+  step();                   // made free of walls
   wallAt(kX + 5, kY - 16);  // his box overlaps it, his origin does not
   steps(3);
   EXPECT_EQ(z.countStuck, 0);

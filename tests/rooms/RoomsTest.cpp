@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
+#include "rooms/RoomFiles.h"
 #include "rooms/Rooms.h"
 #include "runtime/core/World.h"
 
@@ -25,6 +27,18 @@ TEST(Rooms, EveryTypeIsMadeWithoutAWorld) {
     ++made;
   }
   EXPECT_GT(made, 100) << "the game's types are linked in";
+}
+
+// The room editor of the files' version keeps an object's type under "type", later ones under "class": every
+// object names it under both, so that no editor drops it when it saves the room.
+TEST(Rooms, EveryObjectNamesItsTypeForEveryEditor) {
+  for (const rooms::RoomFile& f : rooms::roomFiles()) {
+    const nlohmann::json map = nlohmann::json::parse(f.text);
+    for (const nlohmann::json& layer : map["layers"])
+      for (const nlohmann::json& o : layer.value("objects", nlohmann::json::array()))
+        EXPECT_TRUE(o.value("class", "") != "" && o.value("class", "") == o.value("type", ""))
+            << f.name << " object " << o.value("id", 0);
+  }
 }
 
 TEST(Rooms, RoomZeroIsTheMainMenu) {

@@ -89,8 +89,13 @@ class GameFixture : public ::testing::Test {
     step({{rt::InputEvent::Kind::PointerUp, rt::Key::Any, x, y}});
   }
 
-  bool fileExists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+  // The disk as the game left it at the end of the last frame, once its writes have landed.
+  bool fileExists(const std::string& name) const {
+    landWrites();
+    return std::filesystem::exists(folder_ / name);
+  }
   std::string fileText(const std::string& name) const {
+    landWrites();
     std::ifstream in(folder_ / name);
     std::stringstream s;
     s << in.rdbuf();
@@ -98,6 +103,10 @@ class GameFixture : public ::testing::Test {
   }
   // What the disk holds, as the game left it at the end of the last frame.
   std::map<std::string, std::string> entries(const std::string& name) const { return iniEntries(fileText(name)); }
+
+  void landWrites() const {
+    if (store_) store_->waitForWrites();
+  }
 
   bool playing(const char* sound) const { return audio_.isPlaying(rt::Sounds::get(sound)); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "player/Zudoz.h"
+#include "player/hud/CantRest.h"
 #include "player/touch/Stopper_Parent.h"
 #include "runtime/store/Store.h"
 #include "shell/GameMaster.h"
@@ -145,12 +146,18 @@ struct Refusal {
   int zudozCount;
   std::optional<double> dangerGap;  // from the player to the marker's box
   bool leaves;
+  bool dead = false;  // he has just died: the file holds his death, which a quit save would take back
   friend void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 };
 
 const Refusal kRefusals[] = {
-    {"OnePlayer", 1, std::nullopt, true}, {"NoPlayer", 0, std::nullopt, false}, {"TwoPlayers", 2, std::nullopt, false},
-    {"DangerAt29Px", 1, 29, false},       {"DangerAt31Px", 1, 31, true},        {"DangerOverThePlayer", 1, -16, false},
+    {"OnePlayer", 1, std::nullopt, true},
+    {"NoPlayer", 0, std::nullopt, false},
+    {"TwoPlayers", 2, std::nullopt, false},
+    {"DangerAt29Px", 1, 29, false},
+    {"DangerAt31Px", 1, 31, true},
+    {"DangerOverThePlayer", 1, -16, false},
+    {"DeadPlayer", 1, std::nullopt, false, true},
 };
 
 class QuitRule : public Quit, public ::testing::WithParamInterface<Refusal> {
@@ -162,11 +169,11 @@ class QuitRule : public Quit, public ::testing::WithParamInterface<Refusal> {
     start();
     pressAndRelease(rt::Key::Num1);
     removeTheFiresPlayer();
-    for (int i = 0; i < r.zudozCount; ++i) makeZudoz(kZx + 100 * i, kZy);
+    for (int i = 0; i < r.zudozCount; ++i) makeZudoz(kZx + 100 * i, kZy).curHearts = r.dead ? -2 : 3;
     // The marker's box is 32 px wide around its position.
     if (r.dangerGap) rt::create<DangerZone>(kZx + 16 + *r.dangerGap, kZy);
     rt::create<TestStopper>(0, 0);
-    step();  // the players' save sync has written what it writes in every frame
+    step();  // the players' save sync has written what it writes in every frame, or his death
     return fileText("savegame1.ini");
   }
 };
@@ -198,6 +205,16 @@ TEST_P(QuitRule, ClosingTheWindowSavesWhereEscapeWouldLeave) {
     EXPECT_EQ(entries("savegame1.ini"), quitSaved());
   else
     EXPECT_EQ(fileText("savegame1.ini"), before) << "nothing beyond the save sync of every frame";
+}
+
+// Where he cannot rest, Backspace says so: the rest notice answers danger and death alike (not the count of
+// players, which is no matter of where he stands).
+TEST_P(QuitRule, BackspaceWhereHeCannotRestShowsTheRestNotice) {
+  const Refusal r = GetParam();
+  playTheCase();
+  pressAndRelease(rt::Key::Backspace);
+  const bool cannotRest = r.dead || (r.dangerGap && !r.leaves);
+  EXPECT_EQ(rt::count<CantRest>(), cannotRest ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitRule, ::testing::ValuesIn(kRefusals),
@@ -307,6 +324,7 @@ TEST_F(Quit, AHandTextThatCouldBreakTheFileReadsBackAsWritten) {
   const std::string odd = "zippo\n[LOC]\nmyRoom=9\r\\n = ]";
   z.equipOne = odd;
   pressAndRelease(rt::Key::Escape);
+  landWrites();
   rt::Store fresh(folder_);
   fresh.open("savegame1.ini");
   using shell::key::equipOne, shell::key::equipTwo, shell::key::myRoom;

@@ -312,6 +312,24 @@ const auto kCaseName = [](const ::testing::TestParamInfo<Case>& p) { return p.pa
 INSTANTIATE_TEST_SUITE_P(EachKeyGroupAndValue, HostileNumbers, ::testing::ValuesIn(numberCases()), kCaseName);
 INSTANTIATE_TEST_SUITE_P(EachHandText, HostileTexts, ::testing::ValuesIn(textCases()), kCaseName);
 
+// A re-entry point inside the desert's corner wall: he starts on the nearest free floor within the room, not
+// outside it where no wall stands, and walks from there.
+TEST_F(HostileSlot, AReEntryPointInsideAWallStartsHimOnTheRoomsFreeFloor) {
+  writeFile("savegame1.ini", slotText({{key::mySoulx.section, key::mySoulx.name, "16"},
+                                       {key::mySouly.section, key::mySouly.name, "16"}}));
+  continueSlot();
+  ASSERT_EQ(world_->roomIndex(), kDesert);
+  Zudoz* z = zudoz();
+  ASSERT_NE(z, nullptr);
+  EXPECT_TRUE(rt::placeFree(*z, z->x, z->y));
+  EXPECT_GE(z->x, 0);
+  EXPECT_GE(z->y, 0);
+  EXPECT_LT(std::hypot(z->x - 16, z->y - 16), 100);
+  const double x = z->x;
+  hold(rt::Key::D, 20);
+  EXPECT_GT(z->x, x + 50);
+}
+
 // ---- Odd states ----
 
 class OddStates : public HostileSlot {
@@ -349,9 +367,9 @@ TEST_F(OddStates, TheBagOpenedAsTheRoomChangesIsGoneAndOpensAgainInTheNewRoom) {
 }
 
 TEST_F(OddStates, ALevelBoughtWithTheChoicesOpenStartsTheRoomWithNoneLeft) {
-  writeFile("savegame1.ini", slotText({{key::myStoredHearts.section, key::myStoredHearts.name, "50"}}));
   world_.reset();
   store_.reset();
+  writeFile("savegame1.ini", slotText({{key::myStoredHearts.section, key::myStoredHearts.name, "50"}}));
   continueSlot();
   atTheFire();  // buys a level with the bank's buttons, the toggle and all four choices open
   EXPECT_EQ(world_->roomIndex(), kDesert);

@@ -87,6 +87,7 @@ TEST_P(FadeOut, ChangesTheRoomSixteenFramesAfterTheFirstContact) {
   EXPECT_EQ(exit.active, 1);
   EXPECT_EQ(saved("mySoulx"), "95");
   EXPECT_EQ(saved("mySouly"), "828");
+  EXPECT_EQ(saved("myRoom"), std::to_string(kWest)) << "the arrival point's room, from the first contact on";
   EXPECT_EQ(shell::liveSlotCopy()->mySoulx, 95);
   EXPECT_EQ(shell::liveSlotCopy()->mySouly, 828);
   EXPECT_EQ(fadeOpacities(), std::vector<double>{0});
@@ -96,6 +97,7 @@ TEST_P(FadeOut, ChangesTheRoomSixteenFramesAfterTheFirstContact) {
     SCOPED_TRACE(k);
     step();
     ASSERT_EQ(world_->roomIndex(), kFrom);
+    EXPECT_EQ(saved("myRoom"), std::to_string(kWest));
     const std::vector<double> o = fadeOpacities();
     ASSERT_EQ(o.size(), static_cast<size_t>(k + 1));
     for (int i = 0; i <= k; ++i) EXPECT_NEAR(o[i], 0.095 * (k - i), 1e-9);
@@ -111,6 +113,25 @@ INSTANTIATE_TEST_SUITE_P(Exits, FadeOut,
                                            FadeCase{"TeleporterLeft", false, false},
                                            FadeCase{"StairsStoodOn", true, true}, FadeCase{"StairsLeft", true, false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Escape during the fade: the quit save names the room he stands in with the place he stands on, and his
+// save sync of that frame keeps it so.
+TEST_F(Exits, AQuitSaveDuringTheFadeNamesTheRoomHeStandsIn) {
+  play(1);
+  Teleporter& exit = exitAt(400, 300, kWest, 95, 828);
+  Zudoz& z = zudoz(kAwayX, kAwayY);
+  onto(z, exit);
+  step();
+  z.x = kAwayX;
+  z.y = kAwayY;
+  step();
+  ASSERT_EQ(saved("myRoom"), std::to_string(kWest));
+  keyDown(rt::Key::Escape);
+  keyUp(rt::Key::Escape);
+  EXPECT_EQ(saved("myRoom"), std::to_string(kFrom));
+  EXPECT_EQ(saved("mySoulx"), "100");
+  EXPECT_EQ(saved("mySouly"), "100");
+}
 
 TEST_F(Exits, TheFadeDarkensTheScreenFasterThanOneFadeAlone) {
   play(1);

@@ -1,10 +1,14 @@
 // The family letter in r_Desert over the real game: whether it stays, plays the desert tune and what closing it
-// writes, by the stored counter; what it shows, by the loaded one; and the key held as the room starts.
+// writes, by the stored counter; what it shows, by the loaded one; the key held as the room starts, and the tap
+// that puts it away.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "assets/texts/FamilyLetters.h"
+#include "player/Zudoz.h"
+#include "player/bag/Bag.h"
+#include "player/hitboxes/Action.h"
 #include "runtime/assets/Sound.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/NumberText.h"
@@ -67,26 +71,57 @@ INSTANTIATE_TEST_SUITE_P(FamilyLetter, LetterCounter,
                                            CounterCase{7, false, false, "7"}, CounterCase{8, true, false, "9"},
                                            CounterCase{9, false, false, "9"}, CounterCase{12, false, false, "12"}));
 
-// A key held as the room starts reaches the letter before its frame handler: a waiting letter is read at
-// once, one already read changes nothing.
+// A key still held as the room starts (he walks into the desert holding it) leaves a waiting letter to be
+// seen; a key that goes down once it is shown puts it away. A letter already read goes by itself all the same.
+// (The held key used to put a waiting letter away in its first frame, before it was ever drawn.)
 struct HeldCase {
   double stored;
+  bool stays;
   const char* after;
   friend void PrintTo(const HeldCase& c, std::ostream* os) { *os << "stored " << c.stored << ", after " << c.after; }
 };
 class HeldKey : public FamilyLetter, public ::testing::WithParamInterface<HeldCase> {};
 
-TEST_P(HeldKey, InTheFirstFrameActsOnlyOnAWaitingLetter) {
-  writeFile("savegame1.ini", slotText(GetParam().stored));
-  arrive();
+TEST_P(HeldKey, AKeyHeldFromBeforeTheLetterLeavesItAKeyPressedOnceShownPutsItAway) {
+  const HeldCase c = GetParam();
+  writeFile("savegame1.ini", slotText(c.stored));
+  start();
+  keyDown(rt::Key::Right);
+  pressAndRelease(rt::Key::Num1);
+  ASSERT_EQ(world_->roomName(), "r_Desert");
+  steps(3);
+  EXPECT_EQ(rt::count<Letter>(), c.stays ? 1 : 0);
+  EXPECT_EQ(stored(), rt::numberText(c.stored));
+  EXPECT_EQ(spritesNamed("spr_Letter").size(), c.stays ? 1u : 0u);
+  keyUp(rt::Key::Right);
+  EXPECT_EQ(rt::count<Letter>(), c.stays ? 1 : 0) << "a key let go is no key that goes down";
   keyDown(rt::Key::Right);
   EXPECT_EQ(rt::count<Letter>(), 0);
-  EXPECT_EQ(stored(), GetParam().after);
-  EXPECT_FALSE(playing("snd_DesertIntro")) << "gone before its frame handler";
+  EXPECT_EQ(stored(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(FamilyLetter, HeldKey,
-                         ::testing::Values(HeldCase{0, "1"}, HeldCase{1, "1"}, HeldCase{3, "3"}, HeldCase{6, "7"}));
+                         ::testing::Values(HeldCase{0, true, "1"}, HeldCase{1, false, "1"}, HeldCase{3, false, "3"},
+                                           HeldCase{6, true, "7"}));
+
+// A new game whose intro is skipped with a tap on the arrow while a walk key is held: the first letter is shown
+// and stays until a key goes down.
+TEST_F(FamilyLetter, TheIntroSkippedWithAWalkKeyHeldLeavesTheLetterToBeRead) {
+  start();
+  pressAndRelease(rt::Key::Num1);
+  ASSERT_EQ(world_->roomName(), "r_Intro");
+  keyDown(rt::Key::D);
+  tap(736, 448);
+  ASSERT_EQ(world_->roomName(), "r_Desert");
+  steps(5);
+  ASSERT_EQ(rt::count<Letter>(), 1);
+  ASSERT_EQ(textsIn("font_Letter").size(), 1u);
+  EXPECT_EQ(textsIn("font_Letter")[0].text, texts::kFamilyLetters[0].english);
+  EXPECT_EQ(stored(), "") << "a new slot's counter, not yet written";
+  pressAndRelease(rt::Key::W);
+  EXPECT_EQ(rt::count<Letter>(), 0);
+  EXPECT_EQ(stored(), "1");
+}
 
 // The text follows the counter GameMaster loaded; a letter that stays with an odd loaded counter shows nothing.
 struct TextCase {
@@ -172,6 +207,36 @@ TEST_F(FamilyLetter, ATapOnTheSheetClosesItATapOnTheCoverDoesNot) {
   tap(400, 240);
   EXPECT_EQ(rt::count<Letter>(), 0);
   EXPECT_EQ(stored(), "1");
+}
+
+// The tap that puts the letter away reaches nothing beneath its sheet: not Zudoz, whose tap opens the bag, nor
+// the left hand's slot, whose touch key uses the hand. (It went on to Zudoz and opened the bag.)
+TEST_F(FamilyLetter, TheTapThatPutsItAwayReachesNothingBeneath) {
+  struct Place {
+    const char* what;
+    double x, y;
+  };
+  for (const Place& p : {Place{"Zudoz", 400, 240}, Place{"the left hand's slot", 630, 400}}) {
+    SCOPED_TRACE(p.what);
+    world_.reset();
+    store_.reset();
+    writeFile("savegame1.ini", slotText(0) + "mySoulx=860\nmySouly=880\n");  // the LOC section ends the text
+    arrive();
+    step();
+    const rt::View& view = world_->view();
+    ASSERT_NE(rt::first<Zudoz>(), nullptr);
+    ASSERT_EQ(rt::first<Zudoz>()->x - view.x, 400) << "he stands under the middle of the sheet";
+    step({{rt::InputEvent::Kind::PointerDown, rt::Key::Any, p.x, p.y}});
+    EXPECT_EQ(rt::count<Action>(), 0);
+    step({{rt::InputEvent::Kind::PointerUp, rt::Key::Any, p.x, p.y}});
+    EXPECT_EQ(rt::count<Letter>(), 0);
+    EXPECT_EQ(stored(), "1");
+    EXPECT_EQ(rt::count<Action>(), 0);
+    steps(2);
+    EXPECT_FALSE(player::bagOpen());
+    tap(400, 240);
+    EXPECT_TRUE(player::bagOpen()) << "the next tap is play's own again";
+  }
 }
 
 TEST_F(FamilyLetter, OnlyTheActiveSlotsCounterCounts) {

@@ -261,6 +261,24 @@ INSTANTIATE_TEST_SUITE_P(EnemyMovement, Dash,
                                            DashCase{"HardSli", 25, 180, -60, -18},
                                            DashCase{"PureSli", 15, 180, -70, -18}));
 
+// A room file may give a dash any length: to the right it still lands a whole number of pixels short of it.
+TEST_F(EnemyMovement, ADashOfAnyLengthLandsWholePixelsShortOfIt) {
+  for (const double length : {1e300, 9.3e18, 5e15}) {
+    SCOPED_TRACE(length);
+    field();
+    Sli& sli = make<Sli>(kZudozX - 45, kZudozY + 18);
+    sli.myDirection = 0;
+    sli.moveTimer = sli.moveTimerMax;
+    sli.dashDistance = length;
+    const double x = sli.x;
+    step();
+    EXPECT_EQ(sli.dashTimer, 39);
+    EXPECT_GE(sli.x - x, 0);
+    EXPECT_LE(sli.x - x, length);
+    EXPECT_EQ(sli.x - x, std::floor(sli.x - x));
+  }
+}
+
 TEST_F(EnemyMovement, ABlockedDashMovesNothingAndStillRestsForty) {
   field();
   Sli& sli = make<Sli>(kZudozX - 45, kZudozY + 18);

@@ -217,7 +217,7 @@ TEST_F(Map, TapsShowSwitchAndHideThePages) {
   open("", "DS=1\nCC=1\n");
   openBag();
   press(rt::Key::J);
-  auto shown = [this] {
+  auto shown = [] {
     std::vector<std::string> found;
     rt::each<MapButton>([&found](const MapButton& b) {
       if (b.active == 1) found.push_back(std::to_string(static_cast<int>(b.myrealName)));

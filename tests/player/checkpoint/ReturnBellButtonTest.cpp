@@ -93,6 +93,32 @@ TEST_F(TheReturnBell, ItWarpsToTheCheckpointsRoomAtItsRespawnPoint) {
   EXPECT_EQ(master().bellTimer, 499.5) << "500, less the half its controller takes in that frame";
 }
 
+// Rung away from the checkpoint's room: at the end of every frame the file names one room with a point of that
+// room and the hearts of that moment, the field before the ring, the checkpoint's room from the ring's frame
+// on. (The ring's frame used to publish the field with the checkpoint's point and the paid hearts.)
+TEST_F(TheReturnBell, EveryFrameLeavesTheFileNamingOneRoomWithItsOwnPoint) {
+  ReturnBell_Button& b = button();
+  struct Snapshot {
+    std::string room, x, y, hearts;
+    bool operator==(const Snapshot&) const = default;
+  };
+  const Snapshot inTheField{"4", "400", "300", "9"}, atTheCheckpoint{"5", "700", "520", "6"};
+  const auto published = [&] {
+    const auto file = slotEntries();
+    return Snapshot{file.at("LOC/myRoom"), file.at("LOC/mySoulx"), file.at("LOC/mySouly"), file.at("STATS/curHearts")};
+  };
+  const rt::InputEvent down = pointer(Kind::PointerDown, b);
+  step({down});
+  EXPECT_EQ(published(), inTheField);
+  step({{Kind::PointerUp, rt::Key::Any, down.x, down.y}});
+  ASSERT_EQ(world_->roomIndex(), kFireRoom);
+  EXPECT_EQ(published(), atTheCheckpoint) << "the ring's frame";
+  for (int frame = 0; frame < 5; ++frame) {
+    step();
+    EXPECT_EQ(published(), atTheCheckpoint);
+  }
+}
+
 TEST_F(TheReturnBell, InTheCheckpointsOwnRoomItReEntersThatRoom) {
   ReturnBell_Button& b = button(kBellSlot, kFireRoom);
   const rt::Handle fireBefore = fire().handle();
@@ -161,11 +187,13 @@ TEST_F(TheReturnBell, ACheckpointRoomThatIsNoPlayRoomSendsItToTheDesert) {
 TEST_F(TheReturnBell, NoRingWhileHeIsDead) {
   ReturnBell_Button& b = button();
   zudoz().dead = 1;
+  step();  // his death is in the file
+  const auto died = slotEntries();
   tap(b);
   EXPECT_EQ(world_->roomIndex(), kFieldRoom);
   EXPECT_EQ(zudoz().curHearts, 9);
   EXPECT_EQ(master().bellTimer, 0);
-  EXPECT_EQ(slotEntries().at("LOC/mySoulx"), "400");
+  EXPECT_EQ(slotEntries(), died);
 }
 
 // Escape has written the quit save, where he stands; a ring in the frames before the menu would put the

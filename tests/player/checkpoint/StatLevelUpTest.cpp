@@ -52,6 +52,7 @@ class Levels : public CheckpointFixture {
     return *rt::first<Choice>();
   }
   std::string slotText() const {
+    store_->waitForWrites();
     std::ifstream in(folder_ / "savegame1.ini");
     std::stringstream s;
     s << in.rdbuf();

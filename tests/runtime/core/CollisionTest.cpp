@@ -168,6 +168,8 @@ TEST_F(Collisions, PlaceFreeAndTheStepsAroundSolids) {
   TestBall* ball = rt::create<TestBall>(50, 100);
   EXPECT_TRUE(rt::placeFree(*ball, 78, 100));
   EXPECT_FALSE(rt::placeFree(*ball, 80, 100));
+  EXPECT_TRUE(w.placeFreeBut(*ball, 80, 100, TestBlock::typeInfo())) << "the block's kind left out";
+  EXPECT_FALSE(w.placeFreeBut(*ball, 80, 100, TestBall::typeInfo()));
 
   // Walking toward a point behind the block: it goes around and never stands inside it.
   for (int i = 0; i < 80 && rt::pointDistance(ball->x, ball->y, 150, 100) > 0.001; ++i) {

@@ -166,6 +166,48 @@ TEST_F(FrameOrder, KeyAreasActAsKeysAfterTheTaps) {
   EXPECT_TRUE(w.input().keyAreas().empty());
 }
 
+// A tap that goes down over the cover is the cover's to its end, also after the cover is gone; one that goes
+// down beside it reaches everyone as ever, and so does the next tap once the cover is gone.
+TEST_F(FrameOrder, ATapThatGoesDownOnTheCoverReachesItAlone) {
+  rt::World& w = start();
+  make("under", 100, 100);
+  TestTracer* cover = make("cover", 104, 100);
+  w.input().addKeyArea(rt::KeyArea{90, 90, 120, 120, rt::Key::Space, 0});
+  w.coverTaps(*cover);
+  // The input handlers that ran for one of them, in order.
+  const auto heard = [](const std::string& who) {
+    Trace t;
+    for (const auto& line : trace())
+      for (const char* input : {"tap", "held", "pressed", "released", "global", "pointerLeft"})
+        if (line.starts_with(input) && line.ends_with(" " + who)) t.push_back(line);
+    return t;
+  };
+  trace().clear();
+  step({tap(102, 100, true)});
+  EXPECT_EQ(heard("under"), Trace{});
+  EXPECT_EQ(heard("cover"), (Trace{"tapPressed cover", "tapHeld cover"}));
+  trace().clear();
+  step({tap(102, 100, false)});
+  EXPECT_EQ(heard("under"), Trace{});
+  EXPECT_EQ(heard("cover"), Trace{"tapReleased cover"});
+
+  // Beside the cover: everyone as ever.
+  trace().clear();
+  step({tap(96, 100, true), tap(96, 100, false)});
+  EXPECT_EQ(heard("under"), (Trace{"tapPressed under", "tapReleased under", "globalReleased under", "held Space under",
+                                   "pressed Space under"}));
+
+  // Gone in the middle of its tap, the cover takes the rest of it with it.
+  step({tap(102, 100, true)});
+  cover->destroy();
+  trace().clear();
+  step({tap(102, 100, false)});
+  EXPECT_EQ(heard("under"), Trace{});
+  trace().clear();
+  step({tap(102, 100, true), tap(102, 100, false)});
+  EXPECT_NE(std::find(trace().begin(), trace().end(), "tapReleased under"), trace().end());
+}
+
 TEST_F(FrameOrder, AnInstanceMadeMidFrameJoinsTheLaterPhases) {
   start();
   make("a", 100, 100, 0, "spawn");

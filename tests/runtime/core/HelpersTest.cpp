@@ -1,6 +1,9 @@
-// Random numbers, real equality and numbers as text.
+// Random numbers, real equality, reals as whole numbers and numbers as text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -87,6 +90,27 @@ TEST(Reals, DirectionsAndAxisTrigonometry) {
   EXPECT_EQ(rt::pointDirection(0, 0, 0, 10), 270);
   EXPECT_NEAR(rt::pointDirection(0, 0, 10, 10), 315, 1e-12);
   EXPECT_EQ(rt::pointDistance(0, 0, 3, 4), 5);
+}
+
+TEST(Reals, ClampedWholeNumbersCutTowardZeroWithinTheirRange) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    double v;
+    std::int64_t whole;
+  };
+  for (const Case& c : {Case{2.9, 2}, Case{-2.9, -2}, Case{0, 0}, Case{1e300, kMost}, Case{-1e300, kLeast},
+                        Case{HUGE_VAL, kMost}, Case{-HUGE_VAL, kLeast}, Case{NAN, kLeast}, Case{0x1p63, kMost},
+                        Case{-0x1p63, kLeast}, Case{0x1.fffffffffffffp62, 0x7ffffffffffffc00}}) {
+    EXPECT_EQ(rt::clampedWhole<std::int64_t>(c.v), c.whole) << c.v;
+  }
+  EXPECT_EQ(rt::clampedWhole<std::uint32_t>(-5), 0u);
+  EXPECT_EQ(rt::clampedWhole<std::uint32_t>(1e10), 0xFFFFFFFFu);
+  EXPECT_EQ(rt::clampedWhole<std::uint32_t>(4294967295.5), 0xFFFFFFFFu);
+  EXPECT_EQ(rt::clampedWhole(1e9, -100, 100), 100);
+  EXPECT_EQ(rt::clampedWhole(-1e9, -100, 100), -100);
+  EXPECT_EQ(rt::clampedWhole(NAN, -100, 100), -100);
+  EXPECT_EQ(rt::clampedWhole(99.9, -100, 100), 99);
 }
 
 TEST(NumberText, WholeValuesHaveNoPointOthersKeepTwoDecimals) {

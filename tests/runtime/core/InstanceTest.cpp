@@ -219,6 +219,16 @@ TEST_F(Instances, FieldsAreSetByNameFromText) {
   EXPECT_EQ(b->name, "robin");
   EXPECT_EQ(rt::World::setField(*b, "solid", "1"), "");
   EXPECT_TRUE(b->solid);
+  // A colour is 0xRRGGBB; any other number, however large, gives a colour all the same.
+  struct Tint {
+    const char* value;
+    rt::Color color;
+  };
+  for (const Tint& t : {Tint{"16711935", rt::Color::rgb(0xFF00FF)}, Tint{"1e300", rt::Color::rgb(0xFFFFFF)},
+                        Tint{"-1e300", rt::Color::rgb(0)}, Tint{"16777216.5", rt::Color::rgb(0)}}) {
+    EXPECT_EQ(rt::World::setField(*b, "tint", t.value), "") << t.value;
+    EXPECT_EQ(b->tint, t.color) << t.value;
+  }
   struct Bad {
     const char* field;
     const char* value;

@@ -96,6 +96,7 @@ TEST_F(StoreTest, MissingFileReadsDefaultsAndIsNotCreated) {
   EXPECT_EQ(store.readText("STATS", "equipOne", "nothing"), "nothing");
   store.close();
   store.endFrame();
+  store.waitForWrites();
   EXPECT_FALSE(fs::exists(folder_ / kSlot));
 }
 
@@ -117,6 +118,7 @@ TEST_F(StoreTest, WrittenKeysReadBackInTheFrameAndAfterARestart) {
     store.close();
     EXPECT_FALSE(fs::exists(folder_ / kSlot)) << "written before the end of the frame";
     store.endFrame();
+    store.waitForWrites();
   }
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\nequipOne=sword\n[LOC]\nmyRoom=7\n");
   rt::Store restarted(folder_);
@@ -132,6 +134,7 @@ TEST_F(StoreTest, CreatesAMissingFolderOnFirstWrite) {
   store.open(kSlot);
   store.writeReal("STATS", "used", 1);
   store.endFrame();
+  store.waitForWrites();
   EXPECT_TRUE(fs::is_regular_file(deep / kSlot));
 }
 
@@ -158,6 +161,7 @@ TEST_P(StoreReadFile, ReadsTheSameBeforeAndAfterARewrite) {
   store.writeReal("BOSS", "Prince", 2);
   store.close();
   store.endFrame();
+  store.waitForWrites();
   const std::string rewritten = fileText(kSlot);
   ASSERT_NE(rewritten, c.file) << "the file was not rewritten";
 
@@ -167,6 +171,7 @@ TEST_P(StoreReadFile, ReadsTheSameBeforeAndAfterARewrite) {
   EXPECT_EQ(restarted.readReal("BOSS", "Prince", kFallback), 2) << rewritten;
   restarted.writeReal("BOSS", "Prince", 3);
   restarted.endFrame();
+  restarted.waitForWrites();
   std::string expected = rewritten;
   expected.replace(expected.rfind("Prince=2"), 8, "Prince=3");
   EXPECT_EQ(fileText(kSlot), expected);
@@ -257,6 +262,7 @@ TEST_F(StoreTest, NumbersAreWrittenInTheirShortestForm) {
     expected += key + "=" + cases[i].second + "\n";
   }
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(fileText(kSlot), expected);
 }
 
@@ -280,6 +286,7 @@ TEST_F(StoreTest, AwkwardDoublesReadBackBitForBit) {
     store.open(kSlot);
     for (std::size_t i = 0; i < std::size(values); ++i) store.writeReal("STATS", numberedKey(i), values[i]);
     store.endFrame();
+    store.waitForWrites();
   }
   rt::Store restarted(folder_);
   restarted.open(kSlot);
@@ -294,6 +301,7 @@ TEST_F(StoreTest, NonFiniteWritesAreIgnored) {
   store.open(kSlot);
   store.writeReal("STATS", "curHearts", 5);
   store.endFrame();
+  store.waitForWrites();
   const std::uint64_t before = inode(kSlot);
   for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
     store.writeReal("STATS", "curHearts", bad);
@@ -302,6 +310,7 @@ TEST_F(StoreTest, NonFiniteWritesAreIgnored) {
     EXPECT_EQ(store.readText("STATS", "fresh", "none"), "none");
   }
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(inode(kSlot), before);
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\n");
 }
@@ -320,6 +329,7 @@ TEST_P(StoreTextValue, ReadsBackExactlyOnOneLine) {
     store.writeReal("STATS", "after", 2);
     store.writeReal("BOSS", "Prince", 0);
     store.endFrame();
+    store.waitForWrites();
   }
   const std::string file = fileText(kSlot);
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 6) << file;
@@ -348,6 +358,7 @@ TEST_F(StoreTest, OrdinaryTextsAreStoredVerbatim) {
     expected += key + "=" + texts[i] + "\n";
   }
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(fileText(kSlot), expected);
 }
 
@@ -363,6 +374,7 @@ TEST_F(StoreTest, NamesThatCouldBreakTheFileAreRefused) {
     EXPECT_EQ(store.readText("STATS", bad, "fallback"), "fallback");
   }
   store.endFrame();
+  store.waitForWrites();
   EXPECT_FALSE(fs::exists(folder_ / kSlot));
 }
 
@@ -375,6 +387,7 @@ TEST_F(StoreTest, KeepsTheFileOrderAndAppendsNewKeysToTheirSection) {
   store.writeReal("LOC", "y", 4);
   store.writeReal("STATS", "a", 5);
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(fileText(kSlot), "; by hand\n[STATS]\nb=1\na=5\nc=3\n[LOC]\nx=1\ny=4\n[BOSS]\nz=6\n");
 }
 
@@ -386,6 +399,7 @@ TEST_F(StoreTest, WritingADuplicateKeyReplacesTheFirst) {
   store.writeReal("STATS", "n", 6);  // a repeated section gets new keys in its last block
   EXPECT_EQ(store.readReal("STATS", "k", kFallback), 5);
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(fileText(kSlot), "[STATS]\nk=5\nk=2\n[LOC]\n[STATS]\nk=3\nn=6\n");
 }
 
@@ -398,6 +412,7 @@ class StoreWriteCount : public StoreTest {
     store_.writeText("STATS", "equipOne", "sword");
     store_.close();
     store_.endFrame();
+    store_.waitForWrites();
     written_ = inode(kSlot);
   }
   bool rewritten() const { return inode(kSlot) != written_; }
@@ -411,7 +426,9 @@ TEST_F(StoreWriteCount, IdleFrameWritesNothing) {
   EXPECT_EQ(store_.readReal("STATS", "curHearts", kFallback), 5);
   store_.close();
   store_.endFrame();
+  store_.waitForWrites();
   store_.endFrame();
+  store_.waitForWrites();
   EXPECT_FALSE(rewritten());
 }
 
@@ -422,6 +439,7 @@ TEST_F(StoreWriteCount, SameValuesWriteNothing) {
   store_.writeText("STATS", "curHearts", "5");
   store_.close();
   store_.endFrame();
+  store_.waitForWrites();
   EXPECT_FALSE(rewritten());
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
 }
@@ -432,6 +450,7 @@ TEST_F(StoreWriteCount, ChangedAndRestoredWithinAFrameWritesNothing) {
   store_.writeReal("STATS", "curHearts", 5);
   store_.close();
   store_.endFrame();
+  store_.waitForWrites();
   EXPECT_FALSE(rewritten());
 }
 
@@ -441,10 +460,12 @@ TEST_F(StoreWriteCount, AChangeWritesTheFileOnce) {
   store_.close();
   EXPECT_FALSE(rewritten()) << "written before the end of the frame";
   store_.endFrame();
+  store_.waitForWrites();
   EXPECT_TRUE(rewritten());
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=sword\n");
   const std::uint64_t once = inode(kSlot);
   store_.endFrame();
+  store_.waitForWrites();
   EXPECT_EQ(inode(kSlot), once);
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
 }
@@ -475,6 +496,7 @@ TEST_F(StoreTest, OneFileIsOpenAtATime) {
   EXPECT_EQ(store.readReal("STATS", "sound", kFallback), 1);
   EXPECT_EQ(store.readReal("STATS", "closed", kFallback), kFallback);
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(fileText("savegame1.ini"), "[STATS]\nsound=1\n");
   EXPECT_EQ(fileText("savegame2.ini"), "[STATS]\nsound=0\n");
 }
@@ -498,6 +520,7 @@ TEST_P(StoreBadFileName, OpensNothingAndWritesNothing) {
   store.writeText("STATS", "equipOne", "sword");
   store.close();
   store.endFrame();
+  store.waitForWrites();
   for (const fs::path& p : {folder_ / kSlot, folder_ / "escape.ini", root_ / "escape.ini"}) {
     std::ifstream in(p);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
@@ -584,15 +607,18 @@ TEST_P(StoreFailedWrite, KeepsTheOldFileAndTheMemoryAndSaysSoOnce) {
   store.writeText("STATS", "equipOne", kLongText);
   testing::internal::CaptureStderr();
   store.endFrame();
+  store.waitForWrites();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_TRUE(said.ends_with("\n")) << said;
   EXPECT_NE(said.find((folder / kSlot).string()), std::string::npos) << said;
   EXPECT_EQ(store.readText("STATS", "equipOne", ""), kLongText);
+  EXPECT_TRUE(store.isUnwritable());
 
   store.writeReal("STATS", "curHearts", 6);
   testing::internal::CaptureStderr();
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 6);
   EXPECT_EQ(store.readText("STATS", "equipOne", ""), kLongText);
@@ -619,15 +645,20 @@ TEST_F(StoreTest, AfterAFailedWriteTheNextChangeWritesEverything) {
   limitFileSize(kSmallDisk);
   testing::internal::CaptureStderr();
   store.endFrame();
+  store.waitForWrites();
   limitFileSize(RLIM_INFINITY);
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\n");
+  EXPECT_TRUE(store.isUnwritable());
 
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=5\n") << "retried without a change";
   store.writeReal("STATS", "curHearts", 6);
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\nequipOne=" + kLongText + "\n");
+  EXPECT_FALSE(store.isUnwritable()) << "written again";
 #endif
 }
 
@@ -718,11 +749,13 @@ TEST_P(StoreUnreadableFile, IsRefusedAtOnceSaidOnceAndNeverWrittenOver) {
 
   testing::internal::CaptureStderr();
   store.endFrame();
+  store.waitForWrites();
   store.dropCache();
   store.open(kSlot);
   EXPECT_TRUE(store.isUnreadable());
   store.writeReal("STATS", "curHearts", 8);
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said more than once";
   EXPECT_EQ(snapshot(slot), before);
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot});
@@ -732,6 +765,7 @@ TEST_P(StoreUnreadableFile, IsRefusedAtOnceSaidOnceAndNeverWrittenOver) {
   EXPECT_FALSE(store.isUnreadable());
   store.writeReal("STATS", "curHearts", 9);
   store.endFrame();
+  store.waitForWrites();
   EXPECT_EQ(fileText("savegame2.ini"), "[STATS]\ncurHearts=9\n");
 }
 
@@ -749,10 +783,14 @@ TEST_F(StoreTest, AFileOfTheLargestSizeIsReadAndNoLargerOneIsWritten) {
   store.writeReal("STATS", "curHearts", 16);
   testing::internal::CaptureStderr();
   store.endFrame();
+  store.waitForWrites();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find((folder_ / kSlot).string()), std::string::npos) << said;
   EXPECT_EQ(fileText(kSlot), slotFileOfSize(rt::Store::kMaxFileBytes));
   EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 16);
+  EXPECT_TRUE(store.isUnwritable());
+  store.open("savegame2.ini");
+  EXPECT_FALSE(store.isUnwritable()) << "another file of the folder";
 }
 
 // Root reads every file, so the user who may not read the slot file is played by a child process as nobody,
@@ -780,6 +818,7 @@ TEST_F(StoreTest, AFileTheUserMayNotReadIsLeftAlone) {
     const bool unreadable = store.isUnreadable();
     store.writeReal("STATS", "used", 1);
     store.endFrame();
+    store.waitForWrites();
     _exit(unreadable ? 0 : 1);
   }
   int status = 0;
@@ -841,6 +880,7 @@ TEST_P(StoreLinkedFile, IsWrittenThroughAndStaysALink) {
   EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), c.targetExists ? 5 : kFallback);
   store.writeReal("STATS", "curHearts", 6);
   store.endFrame();
+  store.waitForWrites();
 
   ASSERT_TRUE(fs::is_symlink(slot));
   EXPECT_EQ(fs::read_symlink(slot).string(), link);
@@ -857,7 +897,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreLinkedFile, ::testing::ValuesIn(kLinks),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // A copy of the game killed during a write leaves its temporary file; the next copy that opens the slot
-// removes it, but not one that a running copy is writing, nor anything else.
+// removes it, but not one that a running copy is writing, nor any name that is not one of its writes' own.
 TEST_F(StoreTest, LeftoversOfKilledWritesGoAndRunningWritesStay) {
   const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   auto leave = [&](const std::string& name, bool old) {
@@ -865,24 +905,57 @@ TEST_F(StoreTest, LeftoversOfKilledWritesGoAndRunningWritesStay) {
     if (old) fs::last_write_time(folder_ / name, anHourAgo);
   };
   putFile(kSlot, "[STATS]\ncurHearts=5\n");
-  leave(kSlot + ".4242-7.tmp", true);       // killed during a write
-  leave(kSlot + ".tmp", true);              // the one name earlier versions wrote through
-  leave(kSlot + ".4243-1.tmp", false);      // just made by a running write, not yet locked
-  leave(kSlot + ".4244-1.tmp", true);       // a slow write that holds its lock
-  leave("savegame2.ini.4242-8.tmp", true);  // another slot's
-  leave(kSlot + ".bak", true);              // the player's own
-  leave(kSlot + ".mine.tmp", true);         // not a name a write gives
-  const testing_support::HeldFile held(folder_ / (kSlot + ".4244-1.tmp"));
+  leave(kSlot + ".write-4242-7.tmp", true);       // killed during a write
+  leave(kSlot + ".write-4243-1.tmp", false);      // just made by a running write, not yet locked
+  leave(kSlot + ".write-4244-1.tmp", true);       // a slow write that holds its lock
+  leave("savegame2.ini.write-4242-8.tmp", true);  // another slot's
+  // Names the game never gives, whatever they look like.
+  const std::vector<std::string> others = {kSlot + ".bak",          kSlot + ".mine.tmp",     kSlot + ".tmp",
+                                           kSlot + ".4242-7.tmp",   kSlot + ".2024.tmp",     kSlot + ".2024-01-04.tmp",
+                                           kSlot + ".write-.tmp",   kSlot + ".write-12.tmp", kSlot + ".write-1-2-3.tmp",
+                                           kSlot + ".write-1-x.tmp"};
+  for (const std::string& name : others) leave(name, true);
+  const testing_support::HeldFile held(folder_ / (kSlot + ".write-4244-1.tmp"));
   ASSERT_TRUE(held.held());
 
   rt::Store store(folder_);
   store.open(kSlot);
   EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 5);
-  EXPECT_EQ(entries(folder_),
-            (std::vector<std::string>{kSlot, kSlot + ".4243-1.tmp", kSlot + ".4244-1.tmp", kSlot + ".bak",
-                                      kSlot + ".mine.tmp", "savegame2.ini.4242-8.tmp"}));
+  std::vector<std::string> stay = others;
+  for (const std::string& name :
+       {kSlot, kSlot + ".write-4243-1.tmp", kSlot + ".write-4244-1.tmp", std::string("savegame2.ini.write-4242-8.tmp")})
+    stay.push_back(name);
+  std::sort(stay.begin(), stay.end());
+  EXPECT_EQ(entries(folder_), stay);
   store.open("savegame2.ini");
-  EXPECT_FALSE(fs::exists(folder_ / "savegame2.ini.4242-8.tmp"));
+  EXPECT_FALSE(fs::exists(folder_ / "savegame2.ini.write-4242-8.tmp"));
+}
+
+// A slot that is a link into another folder: that folder is the user's, and nothing in it is swept.
+TEST_F(StoreTest, TheSweepStaysInTheSaveFolderOfALinkedSlot) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoLinks;
+#else
+  const fs::path elsewhere = root_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "real.ini") << "[STATS]\ncurHearts=5\n";
+  fs::create_symlink(elsewhere / "real.ini", folder_ / kSlot);
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const std::vector<std::string> theirs = {"real.ini", "real.ini.tmp", "real.ini.4242-7.tmp", "real.ini.2024-01-04.tmp",
+                                           "real.ini.write-4242-7.tmp"};
+  for (const std::string& name : theirs) {
+    if (name == "real.ini") continue;
+    std::ofstream(elsewhere / name) << "theirs";
+    fs::last_write_time(elsewhere / name, anHourAgo);
+  }
+
+  rt::Store store(folder_);
+  store.open(kSlot);
+  EXPECT_EQ(store.readReal("STATS", "curHearts", kFallback), 5);
+  std::vector<std::string> stay = theirs;
+  std::sort(stay.begin(), stay.end());
+  EXPECT_EQ(entries(elsewhere), stay);
+#endif
 }
 
 // Two copies of the game write one slot in a loop while a third process reads it: every snapshot it reads is
@@ -908,6 +981,7 @@ TEST_F(StoreTest, TwoCopiesWritingOneSlotNeverPublishABrokenFile) {
         store.writeReal("LOC", "round", i);  // the last line: a cut file lacks it
         store.endFrame();
       }
+      store.waitForWrites();  // _exit runs no destructor
       _exit(0);
     }
     writers.push_back(child);
@@ -943,6 +1017,76 @@ TEST_F(StoreTest, TwoCopiesWritingOneSlotNeverPublishABrokenFile) {
   EXPECT_EQ(broken, 0) << broken << " of " << snapshots << " snapshots broken, e.g. \"" << example << "\"";
   EXPECT_GT(snapshots, 0);
   EXPECT_EQ(entries(folder_), std::vector<std::string>{kSlot}) << "a temporary file stayed";
+#endif
+}
+
+// The frame hands its snapshot over and goes on; a frame's end asked to wait, and the end of the store, return
+// only once every snapshot is on the disk.
+TEST_F(StoreTest, AFrameAskedToWaitAndTheStoresEndLeaveEverythingOnTheDisk) {
+  {
+    rt::Store store(folder_);
+    store.open(kSlot);
+    store.writeReal("STATS", "curHearts", 6);
+    store.waitAtFrameEnd();
+    store.endFrame();
+    EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=6\n");
+    for (int n = 7; n <= 40; ++n) {
+      store.open(kSlot);
+      store.writeReal("STATS", "curHearts", n);
+      store.open("savegame2.ini");
+      store.writeReal("STATS", "curHearts", -n);
+      store.endFrame();
+    }
+  }
+  EXPECT_EQ(fileText(kSlot), "[STATS]\ncurHearts=40\n");
+  EXPECT_EQ(fileText("savegame2.ini"), "[STATS]\ncurHearts=-40\n");
+  EXPECT_EQ(entries(folder_), (std::vector<std::string>{kSlot, "savegame2.ini"}));
+}
+
+// A copy of the game killed at any moment, its frames handing a snapshot over every time: the file it leaves
+// is always one whole snapshot, and never one older than a frame that asked to wait.
+TEST_F(StoreTest, AKillAtAnyMomentLeavesAWholeSnapshot) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the copy of the game is a forked process, and Windows has no fork";
+#else
+  const std::string padding(16 << 10, 'p');
+  for (int kill = 0; kill < 40; ++kill) {
+    SCOPED_TRACE(kill);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      rt::Store store(folder_);
+      for (int i = 1;; ++i) {
+        store.open(kSlot);
+        store.writeReal("STATS", "round", i);
+        store.writeText("STATS", "padding", padding);
+        store.writeReal("LOC", "round", i);  // the last line: a cut file lacks it
+        if (i == 100) store.waitAtFrameEnd();
+        store.endFrame();
+        if (i == 100 && write(ready[1], "r", 1) != 1) _exit(1);
+      }
+    }
+    close(ready[1]);
+    char r = 0;
+    ASSERT_EQ(read(ready[0], &r, 1), 1);  // 100 rounds are on the disk
+    close(ready[0]);
+    usleep(static_cast<useconds_t>(kill * 250));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const rt::IniFile ini = rt::IniFile::parse(fileText(kSlot));
+    const rt::IniFile::Value* round = ini.find("STATS", "round");
+    const rt::IniFile::Value* pad = ini.find("STATS", "padding");
+    const rt::IniFile::Value* last = ini.find("LOC", "round");
+    ASSERT_TRUE(round && pad && last && round->number);
+    EXPECT_EQ(pad->text, padding);
+    EXPECT_EQ(round->text, last->text);
+    EXPECT_GE(*round->number, 100);
+  }
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "runtime/video/SdlVideo.h"
 #include "tests/runtime/video/OffscreenFixture.h"
@@ -48,6 +49,17 @@ TEST_F(SdlTextTest, GradientRunsFromTopColourToBottomColour) {
   EXPECT_GT(bottom.b, bottom.r);
   EXPECT_GT(top.r, bottom.r);
   EXPECT_EQ(top.g, 0);
+}
+
+// A place no whole number holds is far off the screen: nothing shows.
+TEST_F(SdlTextTest, TextFarOffTheScreenShowsNothing) {
+  for (const double far : {1e300, -1e300}) {
+    for (const auto& [x, y] : {std::pair{far, 100.0}, std::pair{100.0, far}}) {
+      const rt::Image image = drawText(
+          {.font = "f_StageName", .text = "HHHH", .x = x, .y = y, .colorTop = rt::kWhite, .colorBottom = rt::kWhite});
+      EXPECT_EQ(litBox(image), Box{}) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(SdlTextTest, PlainTextHasOneColour) {

@@ -133,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PartCase{"Mirrored", 8, 4, -1, {46, 50, 49, 55}, 48, kShownRed, 47, kShownBlue},
                       // Only the part inside the image shows, where it would have been.
                       PartCase{"CutOffAtTheRight", 18, 6, 1, {50, 50, 51, 55}, 50, kShownBlue, 51, kShownBlue},
-                      PartCase{"CutOffAtTheLeft", -2, 13, 1, {52, 50, 62, 55}, 61, kShownRed, 62, kShownBlue}),
+                      PartCase{"CutOffAtTheLeft", -2, 13, 1, {52, 50, 62, 55}, 61, kShownRed, 62, kShownBlue},
+                      // A width no whole number holds reaches the image's right edge all the same.
+                      PartCase{
+                          "ReachingFarPastTheRight", 8, 1e300, 1, {50, 50, 61, 55}, 51, kShownRed, 52, kShownBlue}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct RectCase {
