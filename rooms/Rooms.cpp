@@ -21,11 +21,19 @@ struct Entry {
 // The room table: index (the number saves and exits use), name, set-up script. Each room's layout is
 // rooms/<name>.tmj.
 const Entry kRooms[] = {
-    {0, "r_MainMenu", mainMenu}, {1, "r_Intro", {}},
-    {2, "r_Desert", desert},     {3, "r_Desert_Climb", desertClimb},
-    {4, "r_PSH_4", {}},          {5, "r_Desert2", desert2},
-    {6, "r_OVG_E", {}},          {8, "r_DS_BackDoor", dsBackDoor},
-    {11, "r_End", end},          {12, "r_Desert3", {}},
+    {0, "r_MainMenu", mainMenu},
+    {1, "r_Intro", {}},
+    {2, "r_Desert", desert},
+    {3, "r_Desert_Climb", desertClimb},
+    {4, "r_PSH_4", {}},
+    {5, "r_Desert2", desert2},
+    {6, "r_OVG_E", {}},
+    {7, "r_basement", basement},
+    {8, "r_DS_BackDoor", dsBackDoor},
+    {9, "r_PSH_Entrance", pshEntrance},
+    {10, "r_TestRoom", testRoom},
+    {11, "r_End", end},
+    {12, "r_Desert3", {}},
     {13, "r_Desert_View", {}},
 };
 

@@ -268,7 +268,7 @@ inline const Room kRooms[] = {
     {"r_TestRoom", true, 400, 1344,
      {
          {{0}, kExit, exitTo("r_PSH_Entrance", 770, 269)},
-         {{1}, kLayouts, {}, {"become E_Jel above 10"}, kAwaited},  // WAITS FOR E_Jel: the weakest Jel.
+         {{1}, kLayouts, {}, {"become E_Jel above 10"}},
          {{2}, kTrap, {{"counterMax", "30"}}, {}, kAwaited},  // WAITS FOR NailTrap: its period.
          {{3}, {"LightSwitch"}, {{"maxTime", "10"}}, {}, kAwaited},  // WAITS FOR LightSwitch: the fog's return.
          {{4}, kHeartPickup, {}, {"ladder H2"}},
