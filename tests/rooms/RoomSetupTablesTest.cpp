@@ -64,6 +64,15 @@ std::string typesText(const room_tables::Types& types) {
 std::string fieldProblem(const rt::Instance& inst, const room_tables::Field& f) {
   const rt::FieldInfo* info = inst.type().findField(f.name);
   if (!info) return inst.type().name() + " has no field " + f.name;
+  if (info->kind == rt::FieldInfo::Kind::Target) {
+    // "self": the object names itself; otherwise the type it names.
+    const rt::TypeInfo* type = rt::Types::find(f.value);
+    if (f.value != "self" && !type) return "no type " + f.value;
+    const rt::Target want = type ? rt::Target(*type) : rt::Target(inst);
+    if (info->getTarget(inst) != want)
+      return f.name + " names " + info->getText(inst) + ", not " + f.value;
+    return {};
+  }
   if (info->kind == rt::FieldInfo::Kind::Text) {
     const std::string v = info->getText(inst);
     if (f.value == room_tables::kWorded ? v.empty() : v != f.value)
