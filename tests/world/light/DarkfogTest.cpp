@@ -59,9 +59,9 @@ struct GridCase {
   double left, top;  // the patch's corner
 };
 
-class Grids : public Fog, public ::testing::WithParamInterface<GridCase> {};
+class FogGrids : public Fog, public ::testing::WithParamInterface<GridCase> {};
 
-TEST_P(Grids, LayOnePatchOfTilesEvery48PxAndAreGone) {
+TEST_P(FogGrids, LayOnePatchOfTilesEvery48PxAndAreGone) {
   const GridCase& c = GetParam();
   constexpr int kFogRoom = 6;
   rt::RoomDef room{kFogRoom, "r_TestFog", {}, rooms::desertClimb};
@@ -89,7 +89,7 @@ TEST_P(Grids, LayOnePatchOfTilesEvery48PxAndAreGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sizes, Grids,
+    Sizes, FogGrids,
     ::testing::Values(GridCase{"ViewSizedRoom", "Darkfog_Placer", 800, 480, 300, 200, 17, 10, 0, 0},
                       GridCase{"SquareRoom", "Darkfog_Placer", 960, 960, 0, 0, 20, 20, 0, 0},
                       GridCase{"BenchRoom", "Darkfog_Placer", 2000, 1800, 0, 0, 42, 38, 0, 0},
@@ -113,9 +113,9 @@ struct DistanceCase {
   double after;
 };
 
-class Distances : public Fog, public ::testing::WithParamInterface<DistanceCase> {};
+class FogDistances : public Fog, public ::testing::WithParamInterface<DistanceCase> {};
 
-TEST_P(Distances, StepTheLiveTilesOpacity) {
+TEST_P(FogDistances, StepTheLiveTilesOpacity) {
   const DistanceCase& c = GetParam();
   Darkfog& fog = liveTile(c.start, c.distance);
   steps(c.frames);
@@ -124,7 +124,7 @@ TEST_P(Distances, StepTheLiveTilesOpacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bands, Distances,
+    Bands, FogDistances,
     ::testing::Values(DistanceCase{"DarkHoldsAt175", 1, 175, 20, 1}, DistanceCase{"ClearHoldsAt175", 0, 175, 20, 0},
                       DistanceCase{"HalfHoldsAt175", 0.5, 175, 20, 0.5},
                       DistanceCase{"DarkNotYetClearAfter7", 1, 100, 7, 0.125},
@@ -183,7 +183,7 @@ TEST_F(Fog, ATileTheViewLeftKeepsItsDarknessUntilTheViewsEdgeComesBack) {
 
 // --- The light switch ---
 
-class Switch : public Fog {
+class FogSwitch : public Fog {
  protected:
   // A switch with a delay of 10, then (as a room's placer lays it after the layout's switch) live tiles on the
   // view's top edge, far from Zudoz and dark.
@@ -217,14 +217,14 @@ class Switch : public Fog {
   LightSwitch* switch_ = nullptr;
 };
 
-TEST_F(Switch, StartsIdleAndHeldForThreeHundredFrames) {
+TEST_F(FogSwitch, StartsIdleAndHeldForThreeHundredFrames) {
   Zudoz& z = enterHeld();
   const LightSwitch& s = *rt::create<LightSwitch>(z.x, z.y);
   EXPECT_EQ(s.maxTime, 300);
   EXPECT_EQ(s.myTime, 0);
 }
 
-TEST_F(Switch, OneTouchHoldsEveryLiveTileClearUntilItsTimerRunsOut) {
+TEST_F(FogSwitch, OneTouchHoldsEveryLiveTileClearUntilItsTimerRunsOut) {
   darkRow();
   touchOnce();
   EXPECT_EQ(switch_->myTime, 10) << "set in the frame of the touch";
@@ -241,7 +241,7 @@ TEST_F(Switch, OneTouchHoldsEveryLiveTileClearUntilItsTimerRunsOut) {
   for (int c = 0; c < 16; ++c) EXPECT_NEAR(fog_->tile(c, 0).opacity, 1.05, 1e-9);
 }
 
-TEST_F(Switch, StandingOnItHoldsTheFogAwayAllTheWhile) {
+TEST_F(FogSwitch, StandingOnItHoldsTheFogAwayAllTheWhile) {
   darkRow();
   zudoz().x = switch_->x;
   steps(40);
@@ -249,7 +249,7 @@ TEST_F(Switch, StandingOnItHoldsTheFogAwayAllTheWhile) {
   EXPECT_EQ(switch_->myTime, 10);
 }
 
-TEST_F(Switch, WithoutFogItsTimerIsNeverSet) {
+TEST_F(FogSwitch, WithoutFogItsTimerIsNeverSet) {
   Zudoz& z = enterHeld();
   LightSwitch& s = *rt::create<LightSwitch>(z.x, z.y);
   steps(3);
@@ -263,9 +263,9 @@ struct ItemCase {
   const char* item;
 };
 
-class Items : public Fog, public ::testing::WithParamInterface<ItemCase> {};
+class FogItems : public Fog, public ::testing::WithParamInterface<ItemCase> {};
 
-TEST_P(Items, KeepTheTilesOverThemClearWhileTheyLie) {
+TEST_P(FogItems, KeepTheTilesOverThemClearWhileTheyLie) {
   Zudoz& z = enterHeld();
   Darkfog& fog = edgeTile(200);
   fog.lay(3, 1);
@@ -285,7 +285,7 @@ TEST_P(Items, KeepTheTilesOverThemClearWhileTheyLie) {
   EXPECT_EQ(fog.tile(1, 0).opacity, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TheTwo, Items,
+INSTANTIATE_TEST_SUITE_P(TheTwo, FogItems,
                          ::testing::Values(ItemCase{"Lighter", "PU_Zippo"}, ItemCase{"Sword", "Sword1"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
