@@ -13,8 +13,10 @@
 RT_REGISTER(Darkfog)
 
 namespace {
-constexpr double kTileScale = 1.5;  // spr_Darkfog's middle, 32 px, over the 48 px cell
-constexpr double kRimReach = 12;    // and its feathered rim this far into the cells round it
+constexpr double kTileScale = 1.5;  // spr_Darkfog, 32 px, over the 48 px cell
+// spr_DarkfogRim: the tile's 32 px with 16 px of rim on every side, which reach 24 px into the cells round it.
+constexpr double kTilePixels = 32, kRimPixels = 16;
+constexpr double kRimReach = kRimPixels * kTileScale;
 }  // namespace
 
 Darkfog::Darkfog() { depth = kDepth; }
@@ -122,15 +124,38 @@ void Darkfog::onEndFrame() {
   });
 }
 
+// The tiles first; then, over the clearer cells round a tile, the pieces of its rim that lie on them: a side
+// over a clearer neighbour beside it, a corner over a clearer one across its corner (beyond the patch counts
+// as clear).
 void Darkfog::onDraw() {
   static const rt::Sprite* const fog = rt::sprite("spr_Darkfog");
+  static const rt::Sprite* const rim = rt::sprite("spr_DarkfogRim");
   const rt::View& view = rt::world().view();
   const Range shown = tilesOver(view.x - kRimReach, view.y - kRimReach, view.x + rt::View::width + kRimReach,
                                 view.y + rt::View::height + kRimReach);
+  const auto darknessAt = [this](int c, int r) {
+    if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return 0.0;
+    return std::clamp(tile(c, r).opacity, 0.0, 1.0);
+  };
+  for (int r = shown.firstRow; r <= shown.lastRow; ++r)
+    for (int c = shown.firstColumn; c <= shown.lastColumn; ++c)
+      if (const double darkness = darknessAt(c, r); darkness > 0)
+        rt::drawSprite(fog, 0, tileX(c), tileY(r), {.xScale = kTileScale, .yScale = kTileScale, .opacity = darkness});
+  // Along an axis, the rim's piece toward -1, 0 (the tile's own span) and +1: where it starts in the rim's image
+  // and how wide it is.
+  const auto pieceStart = [](int d) { return d < 0 ? 0.0 : d == 0 ? kRimPixels : kRimPixels + kTilePixels; };
+  const auto pieceSize = [](int d) { return d == 0 ? kTilePixels : kRimPixels; };
   for (int r = shown.firstRow; r <= shown.lastRow; ++r)
     for (int c = shown.firstColumn; c <= shown.lastColumn; ++c) {
-      const double darkness = std::clamp(tile(c, r).opacity, 0.0, 1.0);
-      if (darkness <= 0) continue;  // a clear tile shows nothing
-      rt::drawSprite(fog, 0, tileX(c), tileY(r), {.xScale = kTileScale, .yScale = kTileScale, .opacity = darkness});
+      const double darkness = darknessAt(c, r);
+      if (darkness <= 0) continue;
+      for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc) {
+          if ((dc == 0 && dr == 0) || darknessAt(c + dc, r + dr) >= darkness) continue;
+          const double left = pieceStart(dc), top = pieceStart(dr);
+          rt::drawSpritePart(rim, 0, left, top, pieceSize(dc), pieceSize(dr),
+                             tileX(c) + (left - kRimPixels) * kTileScale, tileY(r) + (top - kRimPixels) * kTileScale,
+                             {.xScale = kTileScale, .yScale = kTileScale, .opacity = darkness});
+        }
     }
 }

@@ -9,7 +9,8 @@
 // clear (LightSwitch.h), and a tile over the lighter or the sword lying in the room stays clear.
 //
 // The tiles are many and never move, so they are the patch's cells rather than instances of their own: a frame
-// looks only at the tiles the view covers, where every live tile lies, and at those under the two items.
+// looks only at the tiles the view covers, where every live tile lies, and at those under the two items. A tile
+// darker than a neighbour draws a soft rim over it, so the steps from tile to tile do not show.
 #include <cstdint>
 #include <vector>
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "player/pickups/Equipment.h"
+#include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
+#include "runtime/video/RecordingVideo.h"
 #include "tests/player/PlayerFixture.h"
 #include "world/light/Darkfog.h"
 #include "world/light/FogPlacers.h"
@@ -179,6 +181,50 @@ TEST_F(Fog, ATileTheViewLeftKeepsItsDarknessUntilTheViewsEdgeComesBack) {
   step();
   EXPECT_TRUE(fog.tile(0, 0).a);
   EXPECT_NEAR(fog.tile(0, 0).opacity, 1.05 - 0.125, 1e-9) << "it updates from the edge's frame on";
+}
+
+// --- The drawing ---
+
+TEST_F(Fog, DrawsEachDarkTileOverItsCellAndItsRimOverTheClearerCellsRoundIt) {
+  rt::RecordingVideo video;
+  video_ = &video;
+  enterHeld();
+  const rt::View& view = world_->view();
+  Darkfog& fog = *rt::create<Darkfog>(view.x + 96, view.y + 96);
+  fog.lay(3, 3);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) fog.tile(c, r).opacity = 1.05;  // past dark: drawn dark
+  fog.tile(1, 1).opacity = 0;  // clear: not drawn
+  fog.tile(2, 2).opacity = 0.5;
+  video.clear();
+  step();
+  int tiles = 0;
+  for (const rt::SpriteDraw& d : video.draws<rt::SpriteDraw>()) {
+    if (d.sprite != rt::sprite("spr_Darkfog")) continue;
+    ++tiles;
+    EXPECT_EQ(d.xScale, 1.5);
+    const double c = (d.x + view.x - fog.x) / kTile, r = (d.y + view.y - fog.y) / kTile;
+    EXPECT_DOUBLE_EQ(d.alpha, c == 2 && r == 2 ? 0.5 : 1) << "at its tile's corner, its darkness held to 1";
+  }
+  EXPECT_EQ(tiles, 8);
+  EXPECT_EQ(rt::sprite("spr_Darkfog")->width * 1.5, kTile) << "a tile covers its cell";
+
+  // The pieces of rim over the clear middle: a side from each tile beside it, a corner from each across.
+  int sides = 0, corners = 0, beyond = 0;
+  const double middleX = fog.tileX(1) - view.x, middleY = fog.tileY(1) - view.y;
+  for (const rt::SpritePartDraw& d : video.draws<rt::SpritePartDraw>()) {
+    if (d.sprite != rt::sprite("spr_DarkfogRim")) continue;
+    const double right = d.x + d.width * d.xScale, bottom = d.y + d.height * d.yScale;
+    if (d.x >= middleX && right <= middleX + kTile && d.y >= middleY && bottom <= middleY + kTile) {
+      (d.width == 16 && d.height == 16 ? corners : sides) += 1;
+      EXPECT_DOUBLE_EQ(d.alpha, d.x > middleX && d.y > middleY ? 0.5 : 1);
+    } else {
+      ++beyond;
+    }
+  }
+  EXPECT_EQ(sides, 4);
+  EXPECT_EQ(corners, 4);
+  EXPECT_GT(beyond, 0) << "beyond the patch counts as clear";
 }
 
 // --- The light switch ---
