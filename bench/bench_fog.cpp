@@ -103,28 +103,22 @@ void BM_FogRoomLogic(benchmark::State& state) {
     return;
   }
   for (auto _ : state) room.walk();
-  const Zudoz* z = rt::first<Zudoz>();
-  state.counters["zx"] = z->x;
-  state.counters["zy"] = z->y;
   if (const Darkfog* fog = rt::first<Darkfog>()) {
-    int clear = 0, live = 0;
+    int live = 0;
     for (int r = 0; r < fog->rows; ++r)
-      for (int c = 0; c < fog->columns; ++c) {
-        clear += fog->tile(c, r).opacity <= 0;
-        live += fog->tile(c, r).a;
-      }
-    state.counters["clear"] = clear;
+      for (int c = 0; c < fog->columns; ++c) live += fog->tile(c, r).a;
+    state.counters["tiles"] = fog->tileCount();
     state.counters["live"] = live;
   }
   state.SetLabel(state.range(0) == 1 ? "under fog" : "clear");
 }
 BENCHMARK(BM_FogRoomLogic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The sprite draws of one frame of the walk under fog: how many of them are fog tiles.
+// The sprite draws of one frame of the walk under fog: how many of them are fog tiles and pieces of their rims.
 struct FrameDraws {
   std::vector<rt::SpriteDraw> sprites;
   std::vector<rt::SpritePartDraw> parts;
-  int fogTiles = 0, rims = 0, half = 0; double zx = 0;
+  int fogTiles = 0, rimPieces = 0;
 };
 const FrameDraws& frameDraws() {
   static const FrameDraws draws = [] {
@@ -136,9 +130,7 @@ const FrameDraws& frameDraws() {
     d.sprites = video.draws<rt::SpriteDraw>();
     d.parts = video.draws<rt::SpritePartDraw>();
     for (const rt::SpriteDraw& s : d.sprites) d.fogTiles += s.sprite == &rt::Sprites::get("spr_Darkfog");
-    for (const rt::SpriteDraw& s : d.sprites) d.rims += s.sprite == &rt::Sprites::get("spr_DarkfogRim");
-    for (const rt::SpriteDraw& s : d.sprites) d.half += s.sprite == &rt::Sprites::get("spr_Darkfog") && s.alpha < 1;
-    d.zx = rt::first<Zudoz>() ? rt::first<Zudoz>()->x : -1;
+    for (const rt::SpritePartDraw& p : d.parts) d.rimPieces += p.sprite == &rt::Sprites::get("spr_DarkfogRim");
     return d;
   }();
   return draws;
@@ -160,9 +152,7 @@ void BM_FogFrameDrawsOurs(benchmark::State& state) {
   }
   state.counters["draws"] = static_cast<double>(d.sprites.size() + d.parts.size());
   state.counters["fog tiles"] = d.fogTiles;
-  state.counters["rims"] = d.rims;
-  state.counters["half"] = d.half;
-  state.counters["zx"] = d.zx;
+  state.counters["rim pieces"] = d.rimPieces;
 }
 BENCHMARK(BM_FogFrameDrawsOurs)->Unit(benchmark::kMicrosecond);
 

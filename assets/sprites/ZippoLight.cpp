@@ -1,11 +1,11 @@
 // The lighter's glow, drawn added onto what lies behind it.
 //
-// | sprite         | size    | origin   | sub-images                                  | collision box |
-// |----------------|---------|----------|---------------------------------------------|---------------|
-// | spr_ZippoLight | 64 x 64 | (32, 32) | 0 a warm round glow, strongest at its heart | whole image   |
+// | sprite         | size      | origin   | sub-images                                  | collision box |
+// |----------------|-----------|----------|---------------------------------------------|---------------|
+// | spr_ZippoLight | 128 x 128 | (64, 64) | 0 a warm round glow, strongest at its heart | whole image   |
 //
 // Added light only brightens, so it is painted strong: it is drawn at a tenth of its strength and smaller than
-// half its size, and many of them overlap behind Zudoz.
+// half its size (some 50 px across, shrinking to 30), and many of them overlap behind Zudoz.
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kSize = 64;
-constexpr float kMiddle = 32;
+constexpr int kSize = 128;
+constexpr float kMiddle = 64;
 
 void paintZippoLight(rt::Image& image, int) {
   const rt::Argb warm = rt::mix(pal::kFlameYellow, pal::kTorchOrange, 0.4f);
@@ -26,7 +26,7 @@ void paintZippoLight(rt::Image& image, int) {
           std::hypot(static_cast<float>(x) + 0.5f - kMiddle, static_cast<float>(y) + 0.5f - kMiddle) / kMiddle;
       const float t = std::clamp(1 - d, 0.0f, 1.0f);
       // Golden at the heart, redder toward its edge, gone at the rim.
-      image.at(x, y) = rt::withAlpha(rt::mix(pal::kTorchOrange, warm, t), t * t);
+      image.at(x, y) = rt::withAlpha(rt::mix(pal::kTorchOrange, warm, t), std::pow(t, 1.5f));
     }
 }
 
