@@ -179,7 +179,7 @@ void BM_FogFrameDrawsBareSdl(benchmark::State& state) {
     return t.get();
   };
   auto style = [](SDL_Texture* t, rt::Blend blend, rt::Color tint, double alpha) {
-    SDL_SetTextureBlendMode(t, blend == rt::Blend::Additive ? SDL_BLENDMODE_ADD
+    SDL_SetTextureBlendMode(t, blend == rt::Blend::Additive      ? SDL_BLENDMODE_ADD
                                : blend == rt::Blend::Subtractive ? SDL_BLENDMODE_MOD
                                                                  : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);

@@ -6,9 +6,9 @@
 // | spr_DarkfogRim  | 64 x 64 | (16, 16) | 0 darkness fading out round an empty 32 px middle | whole image   |
 //
 // Both are drawn at 1.5 from the tile's corner: the tile covers its 48 px cell exactly, without a seam beside the
-// next, and is opaque and even, so a dark tile is a plain copy and the dark shows no grid. The rim's empty middle falls on the tile, its darkness
-// reaching 24 px into the cells round it and fading out there, rounded at the corners: drawn where a tile is
-// darker than a neighbour, it softens the step, so the pool of light round Zudoz has no hard edges.
+// next, and is opaque and even, so a dark tile is a plain copy and the dark shows no grid. The rim's empty middle falls
+// on the tile, its darkness reaching 24 px into the cells round it and fading out there, rounded at the corners: drawn
+// where a tile is darker than a neighbour, it softens the step, so the pool of light round Zudoz has no hard edges.
 #include <algorithm>
 #include <cmath>
 
@@ -24,9 +24,7 @@ constexpr float kRim = 16;
 // The dark is even: any texture in it would repeat every tile and show the grid.
 const rt::Argb kDark = rt::mix(pal::kOutline, pal::kShadow, 0.25f);
 
-void paintDarkfog(rt::Image& image, int) {
-  std::fill(image.pixels.begin(), image.pixels.end(), kDark);
-}
+void paintDarkfog(rt::Image& image, int) { std::fill(image.pixels.begin(), image.pixels.end(), kDark); }
 
 void paintDarkfogRim(rt::Image& image, int) {
   for (int y = 0; y < kRimSize; ++y)

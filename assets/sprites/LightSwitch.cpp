@@ -2,7 +2,8 @@
 //
 // | sprite          | size    | origin   | sub-images                                          | collision box     |
 // |-----------------|---------|----------|-----------------------------------------------------|-------------------|
-// | spr_LightSwitch | 32 x 32 | (16, 16) | 0 a stone plate round a dull crystal; 1 the crystal alight | (3, 3) - (29, 29) |
+// | spr_LightSwitch | 32 x 32 | (16, 16) | 0 a stone plate round a dull crystal; 1 the crystal alight | (3, 3) - (29,
+// 29) |
 //
 // A plate of the floor, like the door switches' plates: a square of dungeon stone set into the floor, a round
 // crystal sunk in its middle. Lit, the crystal burns white-gold and its light spills over the stone.

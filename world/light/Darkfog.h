@@ -19,12 +19,12 @@
 class Darkfog : public rt::Instance {
   RT_OBJECT(Darkfog, rt::Instance)
  public:
-  static constexpr double kTileSize = 48;            // the 32 px tile drawn at 1.5
-  static constexpr double kMinDist = 150;            // this near or nearer, a tile clears
-  static constexpr double kMaxDist = 200;            // this far or farther, a tile darkens
-  static constexpr double kClearing = 0.125;         // opacity lost a frame: dark to clear in 8 frames
-  static constexpr double kDarkening = 0.075;        // opacity gained a frame: clear to dark in 14 frames
-  static constexpr double kDepth = -20;              // over the room and its black covers, under the light
+  static constexpr double kTileSize = 48;      // the 32 px tile drawn at 1.5
+  static constexpr double kMinDist = 150;      // this near or nearer, a tile clears
+  static constexpr double kMaxDist = 200;      // this far or farther, a tile darkens
+  static constexpr double kClearing = 0.125;   // opacity lost a frame: dark to clear in 8 frames
+  static constexpr double kDarkening = 0.075;  // opacity gained a frame: clear to dark in 14 frames
+  static constexpr double kDepth = -20;        // over the room and its black covers, under the light
 
   struct Tile {
     double opacity = 0;  // how dark; steps may pass 1 or 0 by one step, the drawing limits it

@@ -8,8 +8,8 @@
 class ZippoLight : public rt::Instance {
   RT_OBJECT(ZippoLight, rt::Instance)
  public:
-  static constexpr double kMadeScale = 0.4;      // the size its maker gives it
-  static constexpr double kBelowMaker = 35;      // px under the maker's origin: at his feet
+  static constexpr double kMadeScale = 0.4;  // the size its maker gives it
+  static constexpr double kBelowMaker = 35;  // px under the maker's origin: at his feet
   // Its depths, one drawn at random: behind him, behind every instance but the floors (behind those it would
   // not show), or one nearer than his own, over him.
   static constexpr double kBehindHim = 1.5;

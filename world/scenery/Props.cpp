@@ -30,7 +30,8 @@ constexpr PropRow kLargeBush{.sprite = "spr_Bush_L", .depth = fixedDepth(kBehind
 constexpr PropRow kLargeBushTop{.sprite = "spr_Bush_L_Top", .depth = baseMinusY(10000)};
 constexpr PropRow kFlagpole{.sprite = "spr_Flagpole", .depth = fixedDepth(kBehindAll), .solid = true};
 constexpr PropRow kRedFlag{.sprite = "spr_RedFlag", .depth = fixedDepth(kOverHim)};
-constexpr PropRow kBlackSquare{.sprite = "spr_BlackSquare", .depth = fixedDepth(BlackSquare::kCoverDepth), .smother = 10};
+constexpr PropRow kBlackSquare{
+    .sprite = "spr_BlackSquare", .depth = fixedDepth(BlackSquare::kCoverDepth), .smother = 10};
 constexpr PropRow kCopingStone{.sprite = "spr_Dungeon_Wall_U", .depth = fixedDepth(kCoping), .smother = 1};
 
 constexpr double kCrownAbove = 56;   // where a large bush's crown stands over its origin

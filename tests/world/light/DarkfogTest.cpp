@@ -127,15 +127,13 @@ TEST_P(FogDistances, StepTheLiveTilesOpacity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, FogDistances,
-    ::testing::Values(DistanceCase{"DarkHoldsAt175", 1, 175, 20, 1}, DistanceCase{"ClearHoldsAt175", 0, 175, 20, 0},
-                      DistanceCase{"HalfHoldsAt175", 0.5, 175, 20, 0.5},
-                      DistanceCase{"DarkNotYetClearAfter7", 1, 100, 7, 0.125},
-                      DistanceCase{"DarkClearsIn8", 1, 100, 8, 0}, DistanceCase{"ClearsAt150", 1, 150, 8, 0},
-                      DistanceCase{"StaysClearNear", 1, 100, 20, 0},
-                      DistanceCase{"ClearNotYetDarkAfter13", 0, 250, 13, 0.975},
-                      DistanceCase{"ClearDarkensIn14", 0, 250, 14, 1.05}, DistanceCase{"DarkensAt200", 0, 200, 14, 1.05},
-                      DistanceCase{"StaysDarkFar", 0, 250, 30, 1.05},
-                      DistanceCase{"PastDarkClearsIn9", 1.05, 100, 9, -0.075}),
+    ::testing::Values(
+        DistanceCase{"DarkHoldsAt175", 1, 175, 20, 1}, DistanceCase{"ClearHoldsAt175", 0, 175, 20, 0},
+        DistanceCase{"HalfHoldsAt175", 0.5, 175, 20, 0.5}, DistanceCase{"DarkNotYetClearAfter7", 1, 100, 7, 0.125},
+        DistanceCase{"DarkClearsIn8", 1, 100, 8, 0}, DistanceCase{"ClearsAt150", 1, 150, 8, 0},
+        DistanceCase{"StaysClearNear", 1, 100, 20, 0}, DistanceCase{"ClearNotYetDarkAfter13", 0, 250, 13, 0.975},
+        DistanceCase{"ClearDarkensIn14", 0, 250, 14, 1.05}, DistanceCase{"DarkensAt200", 0, 200, 14, 1.05},
+        DistanceCase{"StaysDarkFar", 0, 250, 30, 1.05}, DistanceCase{"PastDarkClearsIn9", 1.05, 100, 9, -0.075}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Fog, WithoutZudozALiveTileKeepsItsOpacity) {
@@ -194,7 +192,7 @@ TEST_F(Fog, DrawsEachDarkTileOverItsCellAndItsRimOverTheClearerCellsRoundIt) {
   fog.lay(3, 3);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) fog.tile(c, r).opacity = 1.05;  // past dark: drawn dark
-  fog.tile(1, 1).opacity = 0;  // clear: not drawn
+  fog.tile(1, 1).opacity = 0;                                   // clear: not drawn
   fog.tile(2, 2).opacity = 0.5;
   video.clear();
   step();
@@ -316,8 +314,8 @@ TEST_P(FogItems, KeepTheTilesOverThemClearWhileTheyLie) {
   Darkfog& fog = edgeTile(200);
   fog.lay(3, 1);
   // The item lies over the middle tile, wholly: its neighbours are free of it.
-  const rt::Instance& item = *world_->create(*rt::Types::find(GetParam().item), fog.tileX(1) + kTile / 2,
-                                             fog.tileY(0) + kTile / 2);
+  const rt::Instance& item =
+      *world_->create(*rt::Types::find(GetParam().item), fog.tileX(1) + kTile / 2, fog.tileY(0) + kTile / 2);
   ASSERT_TRUE(item.alive()) << "a new slot has not found it";
   z.x = fog.tileX(1) + 600;  // far: the fog darkens
   steps(20);
