@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Launch.h"
+#include "bench/BareSdl.h"
 #include "rooms/Rooms.h"
 #include "runtime/assets/Sprite.h"
 #include "runtime/audio/NullAudio.h"
@@ -127,11 +128,8 @@ void BM_RoomFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_RoomFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(11)->Unit(benchmark::kMillisecond);
 
 void BM_DrawSpritesBareSdl(benchmark::State& state) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  rt::SdlPtr<SDL_Surface> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, rt::kScreenWidth, rt::kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  rt::SdlPtr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+  const bench::BareSoftwareTarget target;
+  const rt::SdlPtr<SDL_Renderer>& renderer = target.renderer;
   rt::SdlPtr<SDL_Texture> texture(
       renderer ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize)
                : nullptr);

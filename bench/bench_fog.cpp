@@ -5,34 +5,25 @@
 // costs.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/BareSdl.h"
+#include "bench/SlotField.h"
 #include "player/Zudoz.h"
 #include "rooms/RoomScripts.h"
-#include "runtime/audio/NullAudio.h"
 #include "runtime/core/World.h"
-#include "runtime/store/Store.h"
 #include "runtime/video/RecordingVideo.h"
 #include "runtime/video/SdlHandles.h"
 #include "runtime/video/SdlVideo.h"
-#include "shell/GameMaster.h"
-#include "shell/SaveG_Button.h"
 #include "world/light/Darkfog.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kRoomWidth = 2000, kRoomHeight = 1800;
 constexpr int kLegFrames = 60;  // frames he walks each side of his square
@@ -41,44 +32,22 @@ const char* const kSlot =
     "[STATS]\nused=1\nplayThrough=1\ncurHearts=3\nmaxAttackPower=1\nmyProtection=1\nmaxStamina=100\n"
     "myCleverness=1\n[LOC]\nmyRoom=1\nmySoulx=1000\nmySouly=900\n";
 
-// Slot 1 chosen in a start room, then the foggy room (or the same room clear) where its script makes Zudoz in
-// the middle; he walks right, down, left and up, again and again.
-struct FogRoom {
-  fs::path saves;
-  rt::RoomTable rooms;
-  rt::NullAudio audio;
-  std::unique_ptr<rt::Store> store;
-  std::unique_ptr<rt::World> world;
+// The foggy room (or the same room clear), where the script makes Zudoz in the middle; he walks right, down,
+// left and up, again and again.
+rt::RoomDef fogRoom(bool foggy) {
+  rt::RoomDef room{1, "r_BenchFog", {}, rooms::desertClimb};
+  room.layout.width = kRoomWidth;
+  room.layout.height = kRoomHeight;
+  if (foggy) room.layout.instances.push_back({"Darkfog_Placer", 0, 0, {}, "the bench's fog"});
+  return room;
+}
+
+struct FogRoom : bench::SlotField {
   int frame = 0;
 
-  FogRoom(bool foggy, rt::Video* video) {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    saves = base / ("zudoz-bench-fog-" + std::to_string(getpid()));
-    fs::remove_all(saves);
-    fs::create_directories(saves);
-    std::ofstream(saves / "savegame1.ini") << kSlot;
-    rooms.add(rt::RoomDef{0, "r_BenchStart", {}, [] {
-                            GameMaster* master = rt::create<GameMaster>(0, 0);
-                            master->activeSavegame = 1;
-                            master->myPlaythrough = 1;
-                            rt::create<SaveG_Button1>(0, 0);
-                          }});
-    rt::RoomDef fogRoom{1, "r_BenchFog", {}, rooms::desertClimb};
-    fogRoom.layout.width = kRoomWidth;
-    fogRoom.layout.height = kRoomHeight;
-    if (foggy) fogRoom.layout.instances.push_back({"Darkfog_Placer", 0, 0, {}, "the bench's fog"});
-    rooms.add(std::move(fogRoom));
-    store = std::make_unique<rt::Store>(saves);
-    world = std::make_unique<rt::World>(rooms, rt::Services{video, &audio, store.get()}, 1);
-    world->start(0);
-    world->gotoRoom(1);
-    world->step({});
+  FogRoom(bool foggy, rt::Video* video) : SlotField("fog", kSlot, fogRoom(foggy), video) {
     // A few rounds, so that the tiles have woken, darkened and cleared as they do in play.
     for (int k = 0; k < 8 * kLegFrames; ++k) walk();
-  }
-  ~FogRoom() {
-    world.reset();
-    fs::remove_all(saves);
   }
 
   // One frame of his walk: at the start of each leg the last key goes up and the next goes down.
@@ -158,11 +127,8 @@ BENCHMARK(BM_FogFrameDrawsOurs)->Unit(benchmark::kMicrosecond);
 
 // The same draws with bare SDL calls: a texture per sub-image, each draw one copy with its blending.
 void BM_FogFrameDrawsBareSdl(benchmark::State& state) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  rt::SdlPtr<SDL_Surface> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, rt::kScreenWidth, rt::kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  rt::SdlPtr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+  const bench::BareSoftwareTarget target;
+  SDL_Renderer* const renderer = target.renderer.get();
   if (!renderer) {
     state.SkipWithError(SDL_GetError());
     return;
@@ -172,7 +138,7 @@ void BM_FogFrameDrawsBareSdl(benchmark::State& state) {
   auto textureOf = [&](const rt::Sprite* sprite, int frame) -> SDL_Texture* {
     rt::SdlPtr<SDL_Texture>& t = textures[{sprite, frame}];
     if (!t) {
-      t.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite->width,
+      t.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite->width,
                                 sprite->height));
       SDL_UpdateTexture(t.get(), nullptr, sprite->image(frame).pixels.data(), sprite->width * 4);
     }
@@ -188,8 +154,8 @@ void BM_FogFrameDrawsBareSdl(benchmark::State& state) {
   for (const rt::SpriteDraw& s : d.sprites) textureOf(s.sprite, s.frame);
   for (const rt::SpritePartDraw& p : d.parts) textureOf(p.sprite, p.frame);
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
     for (const rt::SpriteDraw& s : d.sprites) {
       SDL_Texture* t = textureOf(s.sprite, s.frame);
       style(t, s.blend, s.tint, s.alpha);
@@ -201,7 +167,7 @@ void BM_FogFrameDrawsBareSdl(benchmark::State& state) {
                           static_cast<float>(std::abs(by - ay))};
       const SDL_FPoint origin{static_cast<float>(s.x - left), static_cast<float>(s.y - top)};
       const int flip = (s.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.yScale < 0 ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(renderer.get(), t, nullptr, &dst, -s.angle, &origin, static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(renderer, t, nullptr, &dst, -s.angle, &origin, static_cast<SDL_RendererFlip>(flip));
     }
     for (const rt::SpritePartDraw& p : d.parts) {
       SDL_Texture* t = textureOf(p.sprite, p.frame);
@@ -210,9 +176,9 @@ void BM_FogFrameDrawsBareSdl(benchmark::State& state) {
                          static_cast<int>(p.height)};
       const SDL_FRect dst{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.width * p.xScale),
                           static_cast<float>(p.height * p.yScale)};
-      SDL_RenderCopyF(renderer.get(), t, &src, &dst);
+      SDL_RenderCopyF(renderer, t, &src, &dst);
     }
-    SDL_RenderPresent(renderer.get());
+    SDL_RenderPresent(renderer);
   }
   state.counters["draws"] = static_cast<double>(d.sprites.size() + d.parts.size());
 }
