@@ -220,22 +220,22 @@ inline const Room kRooms[] = {
 
     {"r_PSH_Entrance", true, 777, 1828,
      {
-         {{0, 1, 2, 3}, kTrap, trap(0), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{4}, kTrap, trap(20), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{5}, kTrap, trap(40), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{6}, kTrap, trap(60), {"remove above 5"}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{0, 1, 2, 3}, kTrap, trap(0)},
+         {{4}, kTrap, trap(20)},
+         {{5}, kTrap, trap(40)},
+         {{6}, kTrap, trap(60), {"remove above 5"}},
          {{7}, kExit, exitTo("r_basement", 615, 474)},
          {{8}, kExit, exitTo("r_TestRoom", 400, 1344)},
-         {{9}, kTrap, trap(30, 0), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{10}, kTrap, trap(30, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{11}, kTrap, trap(30, 20), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{12}, kTrap, trap(35, 0), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{13}, kTrap, trap(30, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{9}, kTrap, trap(30, 0)},
+         {{10}, kTrap, trap(30, 10)},
+         {{11}, kTrap, trap(30, 20)},
+         {{12}, kTrap, trap(35, 0)},
+         {{13}, kTrap, trap(30, 10)},
          {{14}, {"AreaName"}, areaName("Primordial Soup Halls", "Urschleimhallen")},
-         {{15, 16, 17}, kTrap, trap(25, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{15, 16, 17}, kTrap, trap(25, 10)},
          {{18}, kLayouts, {}, {"sound snd_Voice"}},
          {{19}, kLayouts, {}, {"remove above 8"}},
-         {{20, 21}, kFire, kLit, {}, kAwaited},  // WAITS FOR Firebowl: lit from the start.
+         {{20, 21}, kFire, kLit},
          {{22}, kLayouts, scaled(2, 2)},
          {{23, 24, 25}, kLayouts, scaled(2)},
          {{26}, kLayouts, scaled(4, 4)},
@@ -244,12 +244,12 @@ inline const Room kRooms[] = {
          {{29}, kLayouts, {{"frameIndex", "2"}}},
          {span(30, 37), kLayouts, scaled(2, 2)},
          {span(38, 43), kLayouts, {{"xScale", between(0.6, 4.3)}}, {"random xScale 0.6 4.3"}},
-         {{44}, kTrap, trap(30, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{45}, kTrap, trap(30, 10), {"gate 3"}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{46}, kTrap, trap(30, 10), {"gate 2"}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{44}, kTrap, trap(30, 10)},
+         {{45}, kTrap, trap(30, 10), {"gate 3"}},
+         {{46}, kTrap, trap(30, 10), {"gate 2"}},
          {{47}, kHeartPickup, {}, {"ladder H1"}},
-         {{48}, kTrap, trap(25, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{49}, kTrap, trap(30, 10), {"gate 3"}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{48}, kTrap, trap(25, 10)},
+         {{49}, kTrap, trap(30, 10), {"gate 3"}},
          {{50}, kLayouts, {}, {"gate 2"}},
          {{51}, kLayouts, {}, {"gate 1"}},
          {{52}, kLayouts, {}, {"gate 3"}},
