@@ -143,21 +143,21 @@ inline const Room kRooms[] = {
     {"r_Desert", true, 860, 820,
      {
          {{0}, {"Music"}, music(14)},
-         {{1}, {"Speakstone"}, stone(3, "self"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S1.
+         {{1}, {"Speakstone"}, stone(3, "self"), {"text S1"}},
          {{2}, {"AreaName"}, kNorthernEnd},
-         {{3}, {"Igel"}, {{"blocki", "1"}}, {}, kAwaited},  // WAITS FOR Igel: held still.
+         {{3}, {"Igel"}, {{"blocki", "1"}}},
          {{4}, {"AreaName"}, kNorthernEnd},
          {{5}, kExit, exitTo("r_basement", 192, 1440)},
-         {{6}, {"Prince"}, {{"number", "0"}}, {}, kAwaited},  // WAITS FOR Prince: turns to stone at once.
-         {{7}, {"Speakstone"}, stone(2, "self"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S2.
-         {{8}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T1.
-         {{9}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T2.
-         {{10}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T3.
-         {{11}, {"Speakstone"}, stone(3, "self"), {"hint from 1"}, kAwaited},  // WAITS FOR Speakstone: text S3.
+         {{6}, {"Prince"}, {{"number", "0"}}},
+         {{7}, {"Speakstone"}, stone(2, "self"), {"text S2"}},
+         {{8}, {"Attention"}, kHint, {"tutorial", "text T1"}},
+         {{9}, {"Attention"}, kHint, {"tutorial", "text T2"}},
+         {{10}, {"Attention"}, kHint, {"tutorial", "text T3"}},
+         {{11}, {"Speakstone"}, stone(3, "self"), {"hint from 1", "text S3"}},
          {{12}, kExit, exitTo("r_End")},
          {{13}, kLayouts, {}, {"gate 2"}},
          {{14}, kExit, exitTo("r_Desert2", 95, 828)},
-         {{15}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T4.
+         {{15}, {"Attention"}, kHint, {"tutorial", "text T4"}},
      },
      {
          {1, 0, {11, 13}},
@@ -173,8 +173,8 @@ inline const Room kRooms[] = {
          {{0}, {"Music"}, music(14)},
          {{1}, kExit, exitTo("r_DS_BackDoor", 144, 1440)},
          {{2}, kExit, exitTo("r_Desert", 1552, 128)},
-         {{3, 4, 5}, {"Urn"}, kEmptyUrn, {}, kAwaited},  // WAITS FOR Urn: they break empty.
-         {{6}, {"Speakstone"}, stone(2, "Speakstone"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S4.
+         {{3, 4, 5}, {"Urn"}, kEmptyUrn},
+         {{6}, {"Speakstone"}, stone(2, "Speakstone"), {"text S4"}},
          {{7}, {"AreaName"}, kNorthernEnd},
          {{8}, kExit, exitTo("r_End", 250, 102)},
          {{9, 13}, kLayouts, {}, {"gate 2"}},
@@ -306,7 +306,7 @@ inline const Room kRooms[] = {
 
     {"r_End", false, 250, 102,
      {
-         {{0}, {"SpeechBubble"}, kClosingBubble, {}, kAwaited},  // WAITS FOR SpeechBubble: the closing bubble.
+         {{0}, {"SpeechBubble"}, kClosingBubble, {"text End"}},
          {{1}, {"Music"}, music(7)},
      },
      {
