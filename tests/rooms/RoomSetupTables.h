@@ -143,21 +143,21 @@ inline const Room kRooms[] = {
     {"r_Desert", true, 860, 820,
      {
          {{0}, {"Music"}, music(14)},
-         {{1}, {"Speakstone"}, stone(3, "self"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S1.
+         {{1}, {"Speakstone"}, stone(3, "self"), {"text S1"}},
          {{2}, {"AreaName"}, kNorthernEnd},
-         {{3}, {"Igel"}, {{"blocki", "1"}}, {}, kAwaited},  // WAITS FOR Igel: held still.
+         {{3}, {"Igel"}, {{"blocki", "1"}}},
          {{4}, {"AreaName"}, kNorthernEnd},
          {{5}, kExit, exitTo("r_basement", 192, 1440)},
-         {{6}, {"Prince"}, {{"number", "0"}}, {}, kAwaited},  // WAITS FOR Prince: turns to stone at once.
-         {{7}, {"Speakstone"}, stone(2, "self"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S2.
-         {{8}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T1.
-         {{9}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T2.
-         {{10}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T3.
-         {{11}, {"Speakstone"}, stone(3, "self"), {"hint from 1"}, kAwaited},  // WAITS FOR Speakstone: text S3.
+         {{6}, {"Prince"}, {{"number", "0"}}},
+         {{7}, {"Speakstone"}, stone(2, "self"), {"text S2"}},
+         {{8}, {"Attention"}, kHint, {"tutorial", "text T1"}},
+         {{9}, {"Attention"}, kHint, {"tutorial", "text T2"}},
+         {{10}, {"Attention"}, kHint, {"tutorial", "text T3"}},
+         {{11}, {"Speakstone"}, stone(3, "self"), {"hint from 1", "text S3"}},
          {{12}, kExit, exitTo("r_End")},
          {{13}, kLayouts, {}, {"gate 2"}},
          {{14}, kExit, exitTo("r_Desert2", 95, 828)},
-         {{15}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T4.
+         {{15}, {"Attention"}, kHint, {"tutorial", "text T4"}},
      },
      {
          {1, 0, {11, 13}},
@@ -173,8 +173,8 @@ inline const Room kRooms[] = {
          {{0}, {"Music"}, music(14)},
          {{1}, kExit, exitTo("r_DS_BackDoor", 144, 1440)},
          {{2}, kExit, exitTo("r_Desert", 1552, 128)},
-         {{3, 4, 5}, {"Urn"}, kEmptyUrn, {}, kAwaited},  // WAITS FOR Urn: they break empty.
-         {{6}, {"Speakstone"}, stone(2, "Speakstone"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S4.
+         {{3, 4, 5}, {"Urn"}, kEmptyUrn},
+         {{6}, {"Speakstone"}, stone(2, "Speakstone"), {"text S4"}},
          {{7}, {"AreaName"}, kNorthernEnd},
          {{8}, kExit, exitTo("r_End", 250, 102)},
          {{9, 13}, kLayouts, {}, {"gate 2"}},
@@ -195,8 +195,8 @@ inline const Room kRooms[] = {
          {{1}, {"AreaName"}, kDeepestSpot},  // the German name is the banner's own
          {{2}, {"Music"}, music(8)},
          {{3}, kExit, exitTo("r_PSH_Entrance", 777, 1828)},
-         {{4}, {"Speakstone"}, stone(2, "Speakstone", 4), {}, kAwaited},  // WAITS FOR Speakstone: stone text S5.
-         {{5}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T2.
+         {{4}, {"Speakstone"}, stone(2, "Speakstone", 4), {"text S5"}},
+         {{5}, {"Attention"}, kHint, {"tutorial", "text T2"}},
      },
      {
          {1, 3, {}},
@@ -211,7 +211,7 @@ inline const Room kRooms[] = {
          {{2}, {"Music"}, music(8)},
          {{3}, kExit, exitTo("r_Desert2", 160, 112)},
          {{4, 5, 6}, {"AreaName"}, kDeepestSpot},
-         {{7}, {"Speakstone"}, stone(2, "self", 4), {}, kAwaited},  // WAITS FOR Speakstone: stone text S6.
+         {{7}, {"Speakstone"}, stone(2, "self", 4), {"text S6"}},
      },
      {
          {1, 0, {}},
@@ -269,7 +269,7 @@ inline const Room kRooms[] = {
      {
          {{0}, kExit, exitTo("r_PSH_Entrance", 770, 269)},
          {{1}, kLayouts, {}, {"become E_Jel above 10"}},
-         {{2}, kTrap, {{"counterMax", "30"}}, {}, kAwaited},  // WAITS FOR NailTrap: its period.
+         {{2}, kTrap, {{"counterMax", "30"}}},
          {{3}, {"LightSwitch"}, {{"maxTime", "10"}}, {}, kAwaited},  // WAITS FOR LightSwitch: the fog's return.
          {{4}, kHeartPickup, {}, {"ladder H2"}},
          {{5}, kHeartPickup, {}, {"ladder H1"}},
@@ -277,14 +277,14 @@ inline const Room kRooms[] = {
          {{7}, kLayouts, {}, {"remove above 10"}},
          {{8}, {"EnemyParent"}, {{"myDirection", "270"}, {"meActive", "1"}}},
          {{9}, {"HeartV"}, {{"heartValue", wholeBetween(1, 7)}}, {"random whole heartValue 1 7"}},
-         {{10, 11}, kFire, kLit, {}, kAwaited},  // WAITS FOR Firebowl: lit from the start.
-         {{12}, {"Speakstone"}, stone(3, "Speakstone", 4), {"hint from 10"}, kAwaited},  // WAITS FOR Speakstone: S7.
+         {{10, 11}, kFire, kLit},
+         {{12}, {"Speakstone"}, stone(3, "Speakstone", 4), {"hint from 10", "text S7"}},
          {{13}, kHeartPickup, {}, {"ladder H1"}},
-         {{14}, {"Attention"}, kHint, {"first playthrough"}, kAwaited},  // WAITS FOR Attention: hint T5.
-         {{15}, {"Attention"}, kHint, {"first playthrough"}, kAwaited},  // WAITS FOR Attention: hint T6.
+         {{14}, {"Attention"}, kHint, {"first playthrough", "text T5"}},
+         {{15}, {"Attention"}, kHint, {"first playthrough", "text T6"}},
          {{16}, kLayouts, {}, {"first playthrough"}},
          {{17}, kHeartPickup, {}, {"ladder H1"}},
-         {{18, 19, 20, 21}, {"Urn"}, kEmptyUrn, {}, kAwaited},  // WAITS FOR Urn: they break empty.
+         {{18, 19, 20, 21}, {"Urn"}, kEmptyUrn},
          {{22}, kHeartPickup, {}, {"ladder H3"}},
          {{23}, kExit, exitTo("r_End")},
          {{24}, kLayouts, {}, {"gate 1"}},
@@ -306,7 +306,7 @@ inline const Room kRooms[] = {
 
     {"r_End", false, 250, 102,
      {
-         {{0}, {"SpeechBubble"}, kClosingBubble, {}, kAwaited},  // WAITS FOR SpeechBubble: the closing bubble.
+         {{0}, {"SpeechBubble"}, kClosingBubble, {"text End"}},
          {{1}, {"Music"}, music(7)},
      },
      {
