@@ -82,10 +82,11 @@ TEST_F(Spark, AnEnemyOrAWallSparesItBeforeItsFirstCount) {
   s.myAim = rt::Target();
   s.counter = s.counterMax + 1;  // its first frame counts it only down to its life
   wallAt(s.x - 16, s.y - 16);
+  const rt::Handle h = s.handle();
   step();
-  EXPECT_TRUE(s.alive());
+  EXPECT_NE(rt::get<Lightspark>(h), nullptr);
   step();
-  EXPECT_FALSE(s.alive());
+  EXPECT_EQ(rt::get<Lightspark>(h), nullptr);
 }
 
 }  // namespace
