@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kSprite = "spr_RandomEnemy";
 constexpr double kFiresWithin = 440;  // px from Zudoz, exactly 440 not yet
 constexpr int kDraws = 6;             // 0 to 5: 1 to 4 the candidates, 0 and 5 nothing
-constexpr double kBandTops[] = {1, 2, 3};  // the last band is every playthrough beyond 3
+constexpr double kBandTops[] = {1, 2, 3};  // the tops of the first three bands; the last is all beyond
 
 // The table: each band's candidates, the draws 1 to 4.
 constexpr SpawnerRow kRandomEnemy{
@@ -45,10 +45,11 @@ SpawnerFamily::SpawnerFamily(const SpawnerRow& row) : row_(row) { sprite = rt::s
 RandomEnemy::RandomEnemy() : SpawnerFamily(kRandomEnemy) {}
 RandomEnemy_Middle::RandomEnemy_Middle() : SpawnerFamily(kRandomEnemy_Middle) {}
 
+// A playthrough that is no number falls in the first band.
 int SpawnerFamily::bandOf(double playthrough) {
   int band = 0;
   for (const double top : kBandTops)
-    if (!(playthrough <= top)) ++band;  // a playthrough that is no number counts as the last
+    if (playthrough > top) ++band;
   return band;
 }
 
