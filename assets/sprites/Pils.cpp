@@ -5,7 +5,8 @@
 // colours and its mark: the ToxicPil's venom drips down its cap, the PoisonPil is spotted, the PurplePil is
 // banded, the plain E_Pil is cream and green as the pills it leaves, the Pil_Brown is crusted with grit, the
 // Pil_Yellow gleams, the burning ones carry flames on their crowns, the BurnPil charred round glowing
-// cracks, and the DeathPil, near black over a dim bone-grey, bears a pale skull on its cap. The origin is at the feet, the collision box over the lower half.
+// cracks, and the DeathPil, near black over a dim bone-grey, bears a pale skull on its cap. The origin is at the feet,
+// the collision box over the lower half.
 #include <cmath>
 #include <cstdint>
 #include <numbers>

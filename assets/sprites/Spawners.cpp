@@ -19,9 +19,9 @@
 namespace {
 
 constexpr int kWidth = 40, kHeight = 26;
-constexpr float kCx = 20, kCy = 14;            // the hole's middle, the origin
-constexpr float kHoleRx = 9, kHoleRy = 4.6f;   // the hole
-constexpr float kMoundRx = 15, kMoundRy = 8;   // the ring of earth round it
+constexpr float kCx = 20, kCy = 14;           // the hole's middle, the origin
+constexpr float kHoleRx = 9, kHoleRy = 4.6f;  // the hole
+constexpr float kMoundRx = 15, kMoundRy = 8;  // the ring of earth round it
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::uint32_t kSeed = 0x5A7;
 
@@ -70,14 +70,16 @@ void paintBurrow(rt::Image& image, int) {
   }
   // The hole: dark all through, its far wall catching a little light.
   const rt::Coverage hole = canvas.mask(ragged(kHoleRx, kHoleRy, 0.08f, kSeed + 1));
-  canvas.fill(hole, rt::Paint::radial({kCx, kCy + 1.5f}, kHoleRx, pal::kOutline, rt::mix(pal::kShadow, pal::kOutline, 0.4f)));
+  canvas.fill(hole,
+              rt::Paint::radial({kCx, kCy + 1.5f}, kHoleRx, pal::kOutline, rt::mix(pal::kShadow, pal::kOutline, 0.4f)));
   const rt::Coverage nearSide = canvas.mask(rt::Path::ellipse(kCx, kCy + 1.6f, kHoleRx - 1, kHoleRy - 1));
   canvas.fill(shapes::without(hole, nearSide), rt::withAlpha(pal::kEarthDark, 0.8f));
   // Two eyes watching from down there, with their faint glow.
   for (const float side : {-1.0f, 1.0f}) {
     const rt::Point eye{kCx + side * 2.8f, kCy + 1.6f};
-    canvas.fill(canvas.mask(rt::Path::circle(eye.x, eye.y, 2.4f)).times(hole),
-                rt::Paint::radial(eye, 2.4f, rt::withAlpha(pal::kTorchOrange, 0.5f), rt::withAlpha(pal::kTorchOrange, 0)));
+    canvas.fill(
+        canvas.mask(rt::Path::circle(eye.x, eye.y, 2.4f)).times(hole),
+        rt::Paint::radial(eye, 2.4f, rt::withAlpha(pal::kTorchOrange, 0.5f), rt::withAlpha(pal::kTorchOrange, 0)));
     canvas.fill(rt::Path::ellipse(eye.x, eye.y, 1.3f, 1.0f), pal::kFlameYellow);
   }
   // Clods thrown out of it.

@@ -19,8 +19,8 @@ RT_REGISTER(RandomEnemy_Middle)
 namespace {
 
 constexpr const char* kSprite = "spr_RandomEnemy";
-constexpr double kFiresWithin = 440;  // px from Zudoz, exactly 440 not yet
-constexpr int kDraws = 6;             // 0 to 5: 1 to 4 the candidates, 0 and 5 nothing
+constexpr double kFiresWithin = 440;       // px from Zudoz, exactly 440 not yet
+constexpr int kDraws = 6;                  // 0 to 5: 1 to 4 the candidates, 0 and 5 nothing
 constexpr double kBandTops[] = {1, 2, 3};  // the tops of the first three bands; the last is all beyond
 
 // The table: each band's candidates, the draws 1 to 4.

@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Pils, Casting,
                          ::testing::Values(CastCase{"ToxicPil", 10, true}, CastCase{"PoisonPil", 10, true},
                                            CastCase{"PurplePil", 10, true}, CastCase{"FirePil", 10, true},
                                            CastCase{"E_Pil", 49, true}, CastCase{"DeathPil", 49, true},
-                                           CastCase{"BurnPil", 20, false},
-                                           CastCase{"Pil_Brown", 0, false}, CastCase{"Pil_Yellow", 0, false}),
+                                           CastCase{"BurnPil", 20, false}, CastCase{"Pil_Brown", 0, false},
+                                           CastCase{"Pil_Yellow", 0, false}),
                          [](const auto& p) { return std::string(p.param.member); });
 
 TEST_F(Pils, ACloudComesOfAboutOneTryInThreeWhereThePilStands) {
@@ -305,7 +305,8 @@ TEST_P(PoisonTouch, EachLandedTouchRollsOnceForPoisonWithACloudOnHim) {
 INSTANTIATE_TEST_SUITE_P(Pils, PoisonTouch,
                          ::testing::Values(PoisonTouchCase{"ToxicPil", 1.0 / 3, 0},
                                            PoisonTouchCase{"E_Pil", 1.0 / 3, 0},
-                                           PoisonTouchCase{"DeathPil", 1.0 / 3, 0}, PoisonTouchCase{"FirePil", 1.0 / 3, 0},
+                                           PoisonTouchCase{"DeathPil", 1.0 / 3, 0},
+                                           PoisonTouchCase{"FirePil", 1.0 / 3, 0},
                                            PoisonTouchCase{"BurnPil", 1.0 / 3, 0.5}, PoisonTouchCase{"Pil_Brown", 0, 0},
                                            PoisonTouchCase{"Pil_Yellow", 0, 0}),
                          [](const auto& p) { return std::string(p.param.member); });
@@ -540,9 +541,9 @@ TEST_P(PilDrops, SplatsBloodAndTheRowsItemsOnlyWhenKilled) {
 
 INSTANTIATE_TEST_SUITE_P(Pils, PilDrops,
                          ::testing::Values(DropCase{"ToxicPil", 0, 1, true}, DropCase{"E_Pil", 0, 1, true},
-                                           DropCase{"DeathPil", 0, 1, true},
-                                           DropCase{"Pil_Brown", 0, 1, true}, DropCase{"Pil_Yellow", 0, 1, true},
-                                           DropCase{"FirePil", 0, 1, false}, DropCase{"BurnPil", 1, 2, false}),
+                                           DropCase{"DeathPil", 0, 1, true}, DropCase{"Pil_Brown", 0, 1, true},
+                                           DropCase{"Pil_Yellow", 0, 1, true}, DropCase{"FirePil", 0, 1, false},
+                                           DropCase{"BurnPil", 1, 2, false}),
                          [](const auto& p) { return std::string(p.param.member); });
 
 // --- The pop of its death ---

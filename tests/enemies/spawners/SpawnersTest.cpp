@@ -104,8 +104,9 @@ struct BandOfCase {
 };
 
 TEST(SpawnerBandOf, FallsInTheFirstBandThatHoldsThePlaythrough) {
-  constexpr BandOfCase kCases[] = {{-1, 0}, {0, 0},   {1, 0},   {1.0001, 1}, {2, 1},   {2.5, 2},
-                                   {3, 2},  {3.5, 3}, {100, 3}, {std::numeric_limits<double>::infinity(), 3}};
+  constexpr BandOfCase kCases[] = {
+      {-1, 0},  {0, 0}, {1, 0},   {1.0001, 1}, {2, 1},
+      {2.5, 2}, {3, 2}, {3.5, 3}, {100, 3},    {std::numeric_limits<double>::infinity(), 3}};
   for (const BandOfCase& c : kCases) EXPECT_EQ(SpawnerFamily::bandOf(c.playthrough), c.band) << c.playthrough;
   EXPECT_EQ(SpawnerFamily::bandOf(std::numeric_limits<double>::quiet_NaN()), 0) << "no number: the gentlest";
 }
