@@ -77,9 +77,9 @@ void SpawnerFamily::onFrame() {
 void SpawnerFamily::fire() {
   const SpawnBand& band = row_.bands[bandOf(shell::playthrough())];
   nameCandidates(band);
-  for (int pick = 1; pick <= 4; ++pick)
-    if (rt::realEq(i, pick)) {
-      rt::world().changeType(*this, band[pick - 1]());  // this instance is the pick from here on
+  for (std::size_t k = 0; k < band.size(); ++k)
+    if (rt::realEq(i, static_cast<double>(k + 1))) {
+      rt::world().changeType(*this, band[k]());  // this instance is the pick from here on
       return;
     }
   destroy();
