@@ -41,6 +41,7 @@ const SideRoom kSideRooms[] = {
       {"BlueSli", 1, 1},
       {"RedSli", 1, 1},
       {"HeartPickup", 1, kMany},
+      {"SpawnerFamily", 1, kMany},
       {"Soulfire", 0, 0}},
      "DS"},
     {"r_PSH_4",
