@@ -119,11 +119,14 @@ SpriteTextures::Sheets SpriteTextures::upload(const Sprite& sprite, Look look) {
       sheets.blocks.push_back(judge_ && look == Look::Plain && !judged.opaque ? judgeBlocks(image) : Blocks{});
       sheets.judged.push_back(judged);
       const int left = i % sheets.columns * cellW + kGutter, top = i / sheets.columns * cellH + kGutter;
-      for (int y = 0; y < sprite.height; ++y)
-        for (int x = 0; x < sprite.width; ++x) {
-          const std::uint32_t p = image.at(x, y);
-          pixels[static_cast<size_t>(top + y) * w + left + x] = look == Look::Plain ? p : invert(p);
-        }
+      for (int y = 0; y < sprite.height; ++y) {
+        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * sprite.width;
+        const auto into = pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * w + left;
+        if (look == Look::Plain)
+          std::copy_n(row, sprite.width, into);
+        else
+          std::transform(row, row + sprite.width, into, invert);
+      }
     }
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), w * 4) != 0) {
