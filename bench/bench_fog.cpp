@@ -6,20 +6,16 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <map>
-#include <utility>
+#include <memory>
 #include <vector>
 
-#include "bench/BareSdl.h"
+#include "bench/ReplayDraws.h"
 #include "bench/SlotField.h"
 #include "player/Zudoz.h"
 #include "rooms/RoomScripts.h"
 #include "runtime/core/World.h"
 #include "runtime/video/RecordingVideo.h"
-#include "runtime/video/SdlHandles.h"
 #include "runtime/video/SdlVideo.h"
 #include "world/light/Darkfog.h"
 
@@ -83,26 +79,33 @@ void BM_FogRoomLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_FogRoomLogic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The sprite draws of one frame of the walk under fog: how many of them are fog tiles and pieces of their rims.
-struct FrameDraws {
-  std::vector<rt::SpriteDraw> sprites;
-  std::vector<rt::SpritePartDraw> parts;
+// One frame of the walk under fog as the game drew it, and how many of its draws are fog tiles and pieces of
+// their rims.
+struct FogFrame {
+  bench::FrameDraws draws;
   int fogTiles = 0, rimPieces = 0;
 };
-const FrameDraws& frameDraws() {
-  static const FrameDraws draws = [] {
+const FogFrame& fogFrame() {
+  static const FogFrame frame = [] {
     rt::RecordingVideo video;
     FogRoom room(true, &video);
     video.clear();
     room.walk();
-    FrameDraws d;
-    d.sprites = video.draws<rt::SpriteDraw>();
-    d.parts = video.draws<rt::SpritePartDraw>();
-    for (const rt::SpriteDraw& s : d.sprites) d.fogTiles += s.sprite == &rt::Sprites::get("spr_Darkfog");
-    for (const rt::SpritePartDraw& p : d.parts) d.rimPieces += p.sprite == &rt::Sprites::get("spr_DarkfogRim");
-    return d;
+    FogFrame f;
+    for (const rt::VideoCall& c : video.calls())
+      if (c.kind != rt::VideoCall::Kind::Text) f.draws.push_back(c);
+    for (const rt::SpriteDraw& d : video.draws<rt::SpriteDraw>()) f.fogTiles += d.sprite->name == "spr_Darkfog";
+    for (const rt::SpritePartDraw& d : video.draws<rt::SpritePartDraw>())
+      f.rimPieces += d.sprite->name == "spr_DarkfogRim";
+    return f;
   }();
-  return draws;
+  return frame;
+}
+
+void countDraws(benchmark::State& state, const FogFrame& f) {
+  state.counters["draws"] = static_cast<double>(f.draws.size() - 2);  // less the frame's beginning and end
+  state.counters["fog tiles"] = f.fogTiles;
+  state.counters["rim pieces"] = f.rimPieces;
 }
 
 // The frame's draws through our layer into the software target.
@@ -112,75 +115,23 @@ void BM_FogFrameDrawsOurs(benchmark::State& state) {
     state.SkipWithError("no offscreen target");
     return;
   }
-  const FrameDraws& d = frameDraws();
-  for (auto _ : state) {
-    video->beginFrame();
-    for (const rt::SpriteDraw& s : d.sprites) video->sprite(s);
-    for (const rt::SpritePartDraw& p : d.parts) video->spritePart(p);
-    video->endFrame();
-  }
-  state.counters["draws"] = static_cast<double>(d.sprites.size() + d.parts.size());
-  state.counters["fog tiles"] = d.fogTiles;
-  state.counters["rim pieces"] = d.rimPieces;
+  const FogFrame& f = fogFrame();
+  for (auto _ : state) bench::replay(f.draws, *video);
+  countDraws(state, f);
 }
 BENCHMARK(BM_FogFrameDrawsOurs)->Unit(benchmark::kMicrosecond);
 
-// The same draws with bare SDL calls: a texture per sub-image, each draw one copy with its blending.
+// The same draws with bare SDL calls.
 void BM_FogFrameDrawsBareSdl(benchmark::State& state) {
-  const bench::BareSoftwareTarget target;
-  SDL_Renderer* const renderer = target.renderer.get();
-  if (!renderer) {
+  bench::BareSdlTarget bare;
+  if (!bare.ok()) {
     state.SkipWithError(SDL_GetError());
     return;
   }
-  const FrameDraws& d = frameDraws();
-  std::map<std::pair<const rt::Sprite*, int>, rt::SdlPtr<SDL_Texture>> textures;
-  auto textureOf = [&](const rt::Sprite* sprite, int frame) -> SDL_Texture* {
-    rt::SdlPtr<SDL_Texture>& t = textures[{sprite, frame}];
-    if (!t) {
-      t.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite->width,
-                                sprite->height));
-      SDL_UpdateTexture(t.get(), nullptr, sprite->image(frame).pixels.data(), sprite->width * 4);
-    }
-    return t.get();
-  };
-  auto style = [](SDL_Texture* t, rt::Blend blend, rt::Color tint, double alpha) {
-    SDL_SetTextureBlendMode(t, blend == rt::Blend::Additive      ? SDL_BLENDMODE_ADD
-                               : blend == rt::Blend::Subtractive ? SDL_BLENDMODE_MOD
-                                                                 : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, static_cast<Uint8>(alpha * 255 + 0.5));
-  };
-  for (const rt::SpriteDraw& s : d.sprites) textureOf(s.sprite, s.frame);
-  for (const rt::SpritePartDraw& p : d.parts) textureOf(p.sprite, p.frame);
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (const rt::SpriteDraw& s : d.sprites) {
-      SDL_Texture* t = textureOf(s.sprite, s.frame);
-      style(t, s.blend, s.tint, s.alpha);
-      // A negative scale mirrors the image about its origin.
-      const double ax = s.x - s.sprite->xOrigin * s.xScale, bx = ax + s.sprite->width * s.xScale;
-      const double ay = s.y - s.sprite->yOrigin * s.yScale, by = ay + s.sprite->height * s.yScale;
-      const double left = std::min(ax, bx), top = std::min(ay, by);
-      const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::abs(bx - ax)),
-                          static_cast<float>(std::abs(by - ay))};
-      const SDL_FPoint origin{static_cast<float>(s.x - left), static_cast<float>(s.y - top)};
-      const int flip = (s.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.yScale < 0 ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(renderer, t, nullptr, &dst, -s.angle, &origin, static_cast<SDL_RendererFlip>(flip));
-    }
-    for (const rt::SpritePartDraw& p : d.parts) {
-      SDL_Texture* t = textureOf(p.sprite, p.frame);
-      style(t, p.blend, p.tint, p.alpha);
-      const SDL_Rect src{static_cast<int>(p.left), static_cast<int>(p.top), static_cast<int>(p.width),
-                         static_cast<int>(p.height)};
-      const SDL_FRect dst{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.width * p.xScale),
-                          static_cast<float>(p.height * p.yScale)};
-      SDL_RenderCopyF(renderer, t, &src, &dst);
-    }
-    SDL_RenderPresent(renderer);
-  }
-  state.counters["draws"] = static_cast<double>(d.sprites.size() + d.parts.size());
+  const FogFrame& f = fogFrame();
+  bare.replay(f.draws);  // every sub-image uploaded before the timing
+  for (auto _ : state) bare.replay(f.draws);
+  countDraws(state, f);
 }
 BENCHMARK(BM_FogFrameDrawsBareSdl)->Unit(benchmark::kMicrosecond);
 
