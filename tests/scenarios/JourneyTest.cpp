@@ -28,6 +28,25 @@ const Arrival kJourney[] = {
     // A new game: the slot starts its journey in the desert at the fire, before the intro.
     {"r_Intro", 2, 860, 820, 3, 0, 1},
     {"r_Desert", 2, 860, 820, 3, 0, 1},
+    // The side line and back, each room entered at the arrival point of the exit he took; the hearts he
+    // found and the Slis took on the way.
+    {"r_Desert2", 5, 95, 828, 6, 0, 1},
+    {"r_DS_BackDoor", 8, 144, 1440, 8, 0, 1},
+    {"r_PSH_4", 4, 2000, 1792, 8, 0, 1},
+    {"r_DS_BackDoor", 8, 1184, 128, 8, 0, 1},
+    {"r_OVG_E", 6, 100, 784, 8, 0, 1},
+    {"r_DS_BackDoor", 8, 1184, 768, 8, 0, 1},
+    {"r_Desert2", 5, 160, 112, 8, 0, 1},
+    {"r_Desert", 2, 1552, 128, 8, 0, 1},
+    // The main line.
+    {"r_basement", 7, 192, 1440, 6, 0, 1},
+    {"r_PSH_Entrance", 9, 777, 1828, 9, 0, 1},
+    {"r_TestRoom", 10, 400, 1344, 11, 0, 1},
+    // The medicine raised the playthrough and gave its hearts; the closing room put the re-entry point back at
+    // the start, and the menu's continue goes there.
+    {"r_End", 2, 860, 820, 55, 0, 2},
+    {"r_MainMenu", 2, 860, 820, 55, 0, 2},
+    {"r_Desert", 2, 860, 820, 55, 0, 2},
 };
 
 // The five keys, read from a printed line's "slot" as the game would read them, defaults for missing ones.
