@@ -47,6 +47,19 @@ const Arrival kJourney[] = {
     {"r_End", 2, 860, 820, 55, 0, 2},
     {"r_MainMenu", 2, 860, 820, 55, 0, 2},
     {"r_Desert", 2, 860, 820, 55, 0, 2},
+    // The second journey, six levels stronger: the side line's first rooms and back, where its stronger Slis
+    // took their share of the hearts (a hit now takes fractions, his protection grown with his levels)...
+    {"r_Desert2", 5, 95, 828, 26.6, 0, 2},
+    {"r_DS_BackDoor", 8, 144, 1440, 30.6, 0, 2},
+    {"r_Desert2", 5, 160, 112, 30.6, 0, 2},
+    {"r_Desert", 2, 1552, 128, 17.200000000000003, 0, 2},
+    // ... and the main line to the second medicine (90 hearts) and the third journey.
+    {"r_basement", 7, 192, 1440, 12.800000000000004, 0, 2},
+    {"r_PSH_Entrance", 9, 777, 1828, 14.800000000000004, 0, 2},
+    {"r_TestRoom", 10, 400, 1344, 14.400000000000006, 0, 2},
+    {"r_End", 2, 860, 820, 98.80000000000001, 0, 3},
+    {"r_MainMenu", 2, 860, 820, 98.80000000000001, 0, 3},
+    {"r_Desert", 2, 860, 820, 98.80000000000001, 0, 3},
 };
 
 // The five keys, read from a printed line's "slot" as the game would read them, defaults for missing ones.
