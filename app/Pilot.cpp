@@ -191,6 +191,7 @@ void Pilot::begin(std::uint64_t frame) {
   target_ = {};
   course_.reset();
   walls_.reset();  // what the last step did may have moved or ended something solid (a block pushed into a pit)
+  retreated_ = cornered_ = false;
   stuckAt_.clear();
   script_.push_back("# route line " + std::to_string(step.line) + ": " + step.text);
 }
@@ -347,9 +348,10 @@ Pilot::Outcome Pilot::strike(const Zudoz& z, const rt::Instance& target, bool ke
   const rt::Mask m = rt::maskOf(target);
   if (!m.valid) return fail(target.type().name() + " has no mask to strike");
   if (z.curStamina <= kSwingStamina || world_.count(Sword::typeInfo()) > 0) {
-    if (keepFighting) keepAway(z, middleOf(m));
+    retreated_ = keepFighting && keepAway(z, middleOf(m), retreated_);
     return Outcome::Busy;
   }
+  retreated_ = cornered_ = false;
   const int facing = player::facingIndex(z);
   for (const Turn& turn : kTurns) {
     if (!strikesFrom(z, {z.x, z.y}, turn, m, turn.facing == facing)) continue;
@@ -537,7 +539,7 @@ bool Pilot::steer(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const r
   return true;
 }
 
-void Pilot::keepAway(const Zudoz& z, Point from) {
+bool Pilot::keepAway(const Zudoz& z, Point from, bool heldLast) {
   // Away from the target and the other enemies near enough to matter, never toward an exit, where a
   // knock-back would send him out of the room.
   std::vector<Point> near{from};
@@ -550,7 +552,11 @@ void Pilot::keepAway(const Zudoz& z, Point from) {
     return d;
   };
   const double now = nearest({z.x, z.y});
-  if (now >= kKeepAway) return;
+  if (now >= kKeepAway) return false;
+  // Cornered: the keys held to get away did not move him (the pilot's measure of a stride is rough), and
+  // walking into a wall keeps his stamina from coming back. He stands his ground until his next swing.
+  if (heldLast && rt::realEq(z.x, z.xPrevious) && rt::realEq(z.y, z.yPrevious)) cornered_ = true;
+  if (cornered_) return false;
   const std::vector<rt::Mask> exits = exitsBut(nullptr);
   std::vector<Box> exitsMet;
   for (const rt::Mask& m : exits) exitsMet.push_back(originsMeeting(z, boxOf(m, kExitMargin)));
@@ -559,6 +565,7 @@ void Pilot::keepAway(const Zudoz& z, Point from) {
     return byAnExit ? std::numeric_limits<double>::infinity() : -nearest(end);
   });
   hold(ax, ay);
+  return ax || ay;
 }
 
 void Pilot::hold(int ax, int ay) {

@@ -72,8 +72,10 @@ class Pilot : public rt::InputSource {
   bool buildMap(const Zudoz& z, const rt::Instance* target, bool fresh);
   // The exits he keeps off: every one but `target`.
   std::vector<rt::Mask> exitsBut(const rt::Instance* target) const;
-  void keepAway(const Zudoz& z, Point from);  // a stride away from `from` and the enemies while one is near
-  void hold(int ax, int ay);                  // the movement keys toward (ax, ay), each -1, 0 or 1
+  // A stride away from `from` and the enemies while one is near; whether it held a key. `heldLast`: the frame
+  // before held one.
+  bool keepAway(const Zudoz& z, Point from, bool heldLast);
+  void hold(int ax, int ay);  // the movement keys toward (ax, ay), each -1, 0 or 1
   static std::string place(double x, double y);
 
   void send(std::vector<rt::InputEvent>& out);  // the events from what is held to what is wanted
@@ -85,7 +87,8 @@ class Pilot : public rt::InputSource {
   std::uint64_t phase_ = 0;  // the step's own count
   rt::Handle target_;
   bool chosen_ = false;
-  Point pushedFrom_;  // where the pushed instance stood as the swing went out
+  Point pushedFrom_;                           // where the pushed instance stood as the swing went out
+  bool retreated_ = false, cornered_ = false;  // a fight's wait for stamina: keys held to get away; no way away
 
   std::set<rt::Key> held_, wanted_;
   bool pointerHeld_ = false, pointerWanted_ = false;
