@@ -46,6 +46,7 @@ constexpr double kRunUp = 40;               // a push walks at what it pushes fr
 constexpr double kTargetMoved = 24;         // a way to a target that moved this far is planned anew
 constexpr double kSwingStamina = 30;        // the right hand is used only with this much stamina
 constexpr double kKeepAway = 100;           // a fight waits for stamina at least this far from the enemy
+constexpr double kStrikeMargin = 4;         // a single strike meets its target this far inside its box
 constexpr double kFarthestReach = 100;      // no hand reaches farther from his origin
 constexpr double kNoRoomSize = 64;          // the margin of a room whose layout gives no size
 
@@ -91,6 +92,21 @@ rt::Mask reachOf(const Zudoz& z, Point at, int facing) {
   }
   static const Action paw;
   return rt::maskAt(paw, at.x + player::kPawReach * rt::dcos(angle), at.y - player::kPawReach * rt::dsin(angle));
+}
+
+// The part of a target a single strike must meet: its box less a margin on every side (down to its middle),
+// so that the one swing still meets it on its hit frame, as he glides on a little while it lasts.
+rt::Mask solidlyMet(rt::Mask m) {
+  const double inU = std::min(kStrikeMargin, m.hw), inV = std::min(kStrikeMargin, m.hh);
+  m.hw -= inU;
+  m.hh -= inV;
+  const double inX = std::min(kStrikeMargin, (m.right - m.left) / 2),
+               inY = std::min(kStrikeMargin, (m.bottom - m.top) / 2);
+  m.left += inX;
+  m.right -= inX;
+  m.top += inY;
+  m.bottom -= inY;
+  return m;
 }
 
 // Whether a strike facing `facing` from `at` meets the target, and still would after the nudge that turns
@@ -345,8 +361,9 @@ Pilot::Outcome Pilot::walkTo(const Zudoz& z, const rt::Instance& target) {
 Pilot::Outcome Pilot::strike(const Zudoz& z, const rt::Instance& target, bool keepFighting) {
   if (phase_ == 1) return Outcome::Done;
   if (held_.count(rt::Key::Space)) return Outcome::Busy;
-  const rt::Mask m = rt::maskOf(target);
-  if (!m.valid) return fail(target.type().name() + " has no mask to strike");
+  const rt::Mask whole = rt::maskOf(target);
+  if (!whole.valid) return fail(target.type().name() + " has no mask to strike");
+  const rt::Mask m = keepFighting ? whole : solidlyMet(whole);  // a fight swings again where one falls short
   if (z.curStamina <= kSwingStamina || world_.count(Sword::typeInfo()) > 0) {
     retreated_ = keepFighting && keepAway(z, middleOf(m), retreated_);
     return Outcome::Busy;
