@@ -2,12 +2,13 @@
 //
 // | sprite          | size    | origin   | sub-images                                         | collision box       |
 // |-----------------|---------|----------|----------------------------------------------------|---------------------|
-// | spr_Speakstone  | 40 x 48 | (20, 44) | 0 - 3 desert stones (plain, cracked, sand-drifted,  | (7, 30) - (33, 46)  |
+// | spr_Speakstone  | 40 x 48 | (20, 44) | 0 - 3 desert stones (plain, cracked, sand-drifted,  | (7, 6) - (33, 46)   |
 // |                 |         |          | weathered), 4 a stone of the halls below           |                     |
 // | spr_Attention   | 40 x 48 | (20, 40) | 0 - 7 one bob of the sign over its ring of light    | (6, 34) - (34, 46)  |
 //
 // The stone is a standing slab with a face cut into it, the mouth it speaks with, and signs down its sides;
-// the one of the halls is cold grey with moss, its signs glowing faintly blue. Its foot is on its origin. The
+// the one of the halls is cold grey with moss, its signs glowing faintly blue. Its foot is on its origin; its
+// box is the whole slab, so that the paw, held out 50 px, meets it from right in front of it or behind it. The
 // marker is a golden sign that bobs over a ring of light on the floor, the ring on its origin.
 #include <algorithm>
 #include <cmath>
@@ -142,7 +143,7 @@ void paintAttention(rt::Image& image, int frame) {
 
 const struct RegisterSpeakers {
   RegisterSpeakers() {
-    sprites::add({"spr_Speakstone", 40, 48, kStoneX, kStoneFoot, kHallStone + 1, 7, 30, 33, 46, paintSpeakstone});
+    sprites::add({"spr_Speakstone", 40, 48, kStoneX, kStoneFoot, kHallStone + 1, 7, 6, 33, 46, paintSpeakstone});
     sprites::add({"spr_Attention", 40, 48, kMarkX, kRingY, kBobFrames, 6, 34, 34, 46, paintAttention});
   }
 } registerSpeakers;

@@ -143,21 +143,21 @@ inline const Room kRooms[] = {
     {"r_Desert", true, 860, 820,
      {
          {{0}, {"Music"}, music(14)},
-         {{1}, {"Speakstone"}, stone(3, "self"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S1.
+         {{1}, {"Speakstone"}, stone(3, "self"), {"text S1"}},
          {{2}, {"AreaName"}, kNorthernEnd},
-         {{3}, {"Igel"}, {{"blocki", "1"}}, {}, kAwaited},  // WAITS FOR Igel: held still.
+         {{3}, {"Igel"}, {{"blocki", "1"}}},
          {{4}, {"AreaName"}, kNorthernEnd},
          {{5}, kExit, exitTo("r_basement", 192, 1440)},
-         {{6}, {"Prince"}, {{"number", "0"}}, {}, kAwaited},  // WAITS FOR Prince: turns to stone at once.
-         {{7}, {"Speakstone"}, stone(2, "self"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S2.
-         {{8}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T1.
-         {{9}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T2.
-         {{10}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T3.
-         {{11}, {"Speakstone"}, stone(3, "self"), {"hint from 1"}, kAwaited},  // WAITS FOR Speakstone: text S3.
+         {{6}, {"Prince"}, {{"number", "0"}}},
+         {{7}, {"Speakstone"}, stone(2, "self"), {"text S2"}},
+         {{8}, {"Attention"}, kHint, {"tutorial", "text T1"}},
+         {{9}, {"Attention"}, kHint, {"tutorial", "text T2"}},
+         {{10}, {"Attention"}, kHint, {"tutorial", "text T3"}},
+         {{11}, {"Speakstone"}, stone(3, "self"), {"hint from 1", "text S3"}},
          {{12}, kExit, exitTo("r_End")},
          {{13}, kLayouts, {}, {"gate 2"}},
          {{14}, kExit, exitTo("r_Desert2", 95, 828)},
-         {{15}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T4.
+         {{15}, {"Attention"}, kHint, {"tutorial", "text T4"}},
      },
      {
          {1, 0, {11, 13}},
@@ -173,8 +173,8 @@ inline const Room kRooms[] = {
          {{0}, {"Music"}, music(14)},
          {{1}, kExit, exitTo("r_DS_BackDoor", 144, 1440)},
          {{2}, kExit, exitTo("r_Desert", 1552, 128)},
-         {{3, 4, 5}, {"Urn"}, kEmptyUrn, {}, kAwaited},  // WAITS FOR Urn: they break empty.
-         {{6}, {"Speakstone"}, stone(2, "Speakstone"), {}, kAwaited},  // WAITS FOR Speakstone: stone text S4.
+         {{3, 4, 5}, {"Urn"}, kEmptyUrn},
+         {{6}, {"Speakstone"}, stone(2, "Speakstone"), {"text S4"}},
          {{7}, {"AreaName"}, kNorthernEnd},
          {{8}, kExit, exitTo("r_End", 250, 102)},
          {{9, 13}, kLayouts, {}, {"gate 2"}},
@@ -220,22 +220,22 @@ inline const Room kRooms[] = {
 
     {"r_PSH_Entrance", true, 777, 1828,
      {
-         {{0, 1, 2, 3}, kTrap, trap(0), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{4}, kTrap, trap(20), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{5}, kTrap, trap(40), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{6}, kTrap, trap(60), {"remove above 5"}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{0, 1, 2, 3}, kTrap, trap(0)},
+         {{4}, kTrap, trap(20)},
+         {{5}, kTrap, trap(40)},
+         {{6}, kTrap, trap(60), {"remove above 5"}},
          {{7}, kExit, exitTo("r_basement", 615, 474)},
          {{8}, kExit, exitTo("r_TestRoom", 400, 1344)},
-         {{9}, kTrap, trap(30, 0), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{10}, kTrap, trap(30, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{11}, kTrap, trap(30, 20), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{12}, kTrap, trap(35, 0), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{13}, kTrap, trap(30, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{9}, kTrap, trap(30, 0)},
+         {{10}, kTrap, trap(30, 10)},
+         {{11}, kTrap, trap(30, 20)},
+         {{12}, kTrap, trap(35, 0)},
+         {{13}, kTrap, trap(30, 10)},
          {{14}, {"AreaName"}, areaName("Primordial Soup Halls", "Urschleimhallen")},
-         {{15, 16, 17}, kTrap, trap(25, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{15, 16, 17}, kTrap, trap(25, 10)},
          {{18}, kLayouts, {}, {"sound snd_Voice"}},
          {{19}, kLayouts, {}, {"remove above 8"}},
-         {{20, 21}, kFire, kLit, {}, kAwaited},  // WAITS FOR Firebowl: lit from the start.
+         {{20, 21}, kFire, kLit},
          {{22}, kLayouts, scaled(2, 2)},
          {{23, 24, 25}, kLayouts, scaled(2)},
          {{26}, kLayouts, scaled(4, 4)},
@@ -244,12 +244,12 @@ inline const Room kRooms[] = {
          {{29}, kLayouts, {{"frameIndex", "2"}}},
          {span(30, 37), kLayouts, scaled(2, 2)},
          {span(38, 43), kLayouts, {{"xScale", between(0.6, 4.3)}}, {"random xScale 0.6 4.3"}},
-         {{44}, kTrap, trap(30, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{45}, kTrap, trap(30, 10), {"gate 3"}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{46}, kTrap, trap(30, 10), {"gate 2"}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{44}, kTrap, trap(30, 10)},
+         {{45}, kTrap, trap(30, 10), {"gate 3"}},
+         {{46}, kTrap, trap(30, 10), {"gate 2"}},
          {{47}, kHeartPickup, {}, {"ladder H1"}},
-         {{48}, kTrap, trap(25, 10), {}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
-         {{49}, kTrap, trap(30, 10), {"gate 3"}, kAwaited},  // WAITS FOR NailTrap: the traps' phases.
+         {{48}, kTrap, trap(25, 10)},
+         {{49}, kTrap, trap(30, 10), {"gate 3"}},
          {{50}, kLayouts, {}, {"gate 2"}},
          {{51}, kLayouts, {}, {"gate 1"}},
          {{52}, kLayouts, {}, {"gate 3"}},
@@ -306,7 +306,7 @@ inline const Room kRooms[] = {
 
     {"r_End", false, 250, 102,
      {
-         {{0}, {"SpeechBubble"}, kClosingBubble, {}, kAwaited},  // WAITS FOR SpeechBubble: the closing bubble.
+         {{0}, {"SpeechBubble"}, kClosingBubble, {"text End"}},
          {{1}, {"Music"}, music(7)},
      },
      {

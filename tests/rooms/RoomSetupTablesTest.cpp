@@ -69,8 +69,7 @@ std::string fieldProblem(const rt::Instance& inst, const room_tables::Field& f) 
     const rt::TypeInfo* type = rt::Types::find(f.value);
     if (f.value != "self" && !type) return "no type " + f.value;
     const rt::Target want = type ? rt::Target(*type) : rt::Target(inst);
-    if (info->getTarget(inst) != want)
-      return f.name + " names " + info->getText(inst) + ", not " + f.value;
+    if (info->getTarget(inst) != want) return f.name + " names " + info->getText(inst) + ", not " + f.value;
     return {};
   }
   if (info->kind == rt::FieldInfo::Kind::Text) {
