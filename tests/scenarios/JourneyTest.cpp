@@ -30,36 +30,31 @@ const Arrival kJourney[] = {
     {"r_Desert", 2, 860, 820, 3, 0, 1},
     // The side line and back, each room entered at the arrival point of the exit he took; the hearts he
     // found and the Slis took on the way.
-    {"r_Desert2", 5, 95, 828, 6, 0, 1},
-    {"r_DS_BackDoor", 8, 144, 1440, 8, 0, 1},
-    {"r_PSH_4", 4, 2000, 1792, 8, 0, 1},
-    {"r_DS_BackDoor", 8, 1184, 128, 8, 0, 1},
-    {"r_OVG_E", 6, 100, 784, 8, 0, 1},
-    {"r_DS_BackDoor", 8, 1184, 768, 8, 0, 1},
-    {"r_Desert2", 5, 160, 112, 8, 0, 1},
-    {"r_Desert", 2, 1552, 128, 8, 0, 1},
+    {"r_Desert2", 5, 95, 828, 3, 0, 1},
+    {"r_DS_BackDoor", 8, 144, 1440, 5, 0, 1},
+    {"r_PSH_4", 4, 2000, 1792, 5, 0, 1},
+    {"r_DS_BackDoor", 8, 1184, 128, 5, 0, 1},
+    {"r_OVG_E", 6, 100, 784, 5, 0, 1},
+    {"r_DS_BackDoor", 8, 1184, 768, 5, 0, 1},
+    {"r_Desert2", 5, 160, 112, 5, 0, 1},
+    {"r_Desert", 2, 1552, 128, 5, 0, 1},
     // The main line.
-    {"r_basement", 7, 192, 1440, 6, 0, 1},
+    {"r_basement", 7, 192, 1440, 3, 0, 1},
     {"r_PSH_Entrance", 9, 777, 1828, 9, 0, 1},
-    {"r_TestRoom", 10, 400, 1344, 11, 0, 1},
+    {"r_TestRoom", 10, 400, 1344, 12, 0, 1},
     // The medicine raised the playthrough and gave its hearts; the closing room put the re-entry point back at
     // the start, and the menu's continue goes there.
     {"r_End", 2, 860, 820, 55, 0, 2},
     {"r_MainMenu", 2, 860, 820, 55, 0, 2},
     {"r_Desert", 2, 860, 820, 55, 0, 2},
-    // The second journey, six levels stronger: the side line's first rooms and back, where its stronger Slis
-    // took their share of the hearts (a hit now takes fractions, his protection grown with his levels)...
-    {"r_Desert2", 5, 95, 828, 26.6, 0, 2},
-    {"r_DS_BackDoor", 8, 144, 1440, 30.6, 0, 2},
-    {"r_Desert2", 5, 160, 112, 30.6, 0, 2},
-    {"r_Desert", 2, 1552, 128, 17.200000000000003, 0, 2},
-    // ... and the main line to the second medicine (90 hearts) and the third journey.
-    {"r_basement", 7, 192, 1440, 12.800000000000004, 0, 2},
-    {"r_PSH_Entrance", 9, 777, 1828, 14.800000000000004, 0, 2},
-    {"r_TestRoom", 10, 400, 1344, 14.400000000000006, 0, 2},
-    {"r_End", 2, 860, 820, 98.80000000000001, 0, 3},
-    {"r_MainMenu", 2, 860, 820, 98.80000000000001, 0, 3},
-    {"r_Desert", 2, 860, 820, 98.80000000000001, 0, 3},
+    // The second journey, three levels stronger, along the main line to the second medicine and the third
+    // journey (a hit now takes fractions of hearts, his protection grown with his levels).
+    {"r_basement", 7, 192, 1440, 48, 0, 2},
+    {"r_PSH_Entrance", 9, 777, 1828, 48, 0, 2},
+    {"r_TestRoom", 10, 400, 1344, 38.8, 0, 2},
+    {"r_End", 2, 860, 820, 121.6, 0, 3},
+    {"r_MainMenu", 2, 860, 820, 121.6, 0, 3},
+    {"r_Desert", 2, 860, 820, 121.6, 0, 3},
 };
 
 // The five keys, read from a printed line's "slot" as the game would read them, defaults for missing ones.
