@@ -24,6 +24,7 @@
 #include "shell/SlotRecords.h"
 #include "shell/Teleporter.h"
 #include "tests/rooms/RoomFixture.h"
+#include "world/doors/Doors.h"
 #include "world/walls/Hole.h"
 #include "world/walls/MoveableBlock.h"
 #include "world/walls/SecretWalls.h"
@@ -45,6 +46,7 @@ struct Passage {
 const Passage kPassages[] = {
     {"r_Desert", "r_End", {&WallR_Secret::typeInfo()}},  // the hidden alcove behind its secret wall
     {"r_TestRoom", "r_End", {&MoveableBlock::typeInfo(), &Hole::typeInfo()}},  // past the push-block puzzle
+    {"r_basement", "r_PSH_Entrance", {&BasementDoor::typeInfo()}},  // the keeper's doors open at a word or a stroke
 };
 
 // The playthroughs each room is entered in: the first journey, and one with every gated instance there.

@@ -195,8 +195,8 @@ inline const Room kRooms[] = {
          {{1}, {"AreaName"}, kDeepestSpot},  // the German name is the banner's own
          {{2}, {"Music"}, music(8)},
          {{3}, kExit, exitTo("r_PSH_Entrance", 777, 1828)},
-         {{4}, {"Speakstone"}, stone(2, "Speakstone", 4), {}, kAwaited},  // WAITS FOR Speakstone: stone text S5.
-         {{5}, {"Attention"}, kHint, {"tutorial"}, kAwaited},  // WAITS FOR Attention: hint T2.
+         {{4}, {"Speakstone"}, stone(2, "Speakstone", 4), {"text S5"}},
+         {{5}, {"Attention"}, kHint, {"tutorial", "text T2"}},
      },
      {
          {1, 3, {}},
@@ -211,7 +211,7 @@ inline const Room kRooms[] = {
          {{2}, {"Music"}, music(8)},
          {{3}, kExit, exitTo("r_Desert2", 160, 112)},
          {{4, 5, 6}, {"AreaName"}, kDeepestSpot},
-         {{7}, {"Speakstone"}, stone(2, "self", 4), {}, kAwaited},  // WAITS FOR Speakstone: stone text S6.
+         {{7}, {"Speakstone"}, stone(2, "self", 4), {"text S6"}},
      },
      {
          {1, 0, {}},
@@ -269,7 +269,7 @@ inline const Room kRooms[] = {
      {
          {{0}, kExit, exitTo("r_PSH_Entrance", 770, 269)},
          {{1}, kLayouts, {}, {"become E_Jel above 10"}},
-         {{2}, kTrap, {{"counterMax", "30"}}, {}, kAwaited},  // WAITS FOR NailTrap: its period.
+         {{2}, kTrap, {{"counterMax", "30"}}},
          {{3}, {"LightSwitch"}, {{"maxTime", "10"}}, {}, kAwaited},  // WAITS FOR LightSwitch: the fog's return.
          {{4}, kHeartPickup, {}, {"ladder H2"}},
          {{5}, kHeartPickup, {}, {"ladder H1"}},
@@ -277,14 +277,14 @@ inline const Room kRooms[] = {
          {{7}, kLayouts, {}, {"remove above 10"}},
          {{8}, {"EnemyParent"}, {{"myDirection", "270"}, {"meActive", "1"}}},
          {{9}, {"HeartV"}, {{"heartValue", wholeBetween(1, 7)}}, {"random whole heartValue 1 7"}},
-         {{10, 11}, kFire, kLit, {}, kAwaited},  // WAITS FOR Firebowl: lit from the start.
-         {{12}, {"Speakstone"}, stone(3, "Speakstone", 4), {"hint from 10"}, kAwaited},  // WAITS FOR Speakstone: S7.
+         {{10, 11}, kFire, kLit},
+         {{12}, {"Speakstone"}, stone(3, "Speakstone", 4), {"hint from 10", "text S7"}},
          {{13}, kHeartPickup, {}, {"ladder H1"}},
-         {{14}, {"Attention"}, kHint, {"first playthrough"}, kAwaited},  // WAITS FOR Attention: hint T5.
-         {{15}, {"Attention"}, kHint, {"first playthrough"}, kAwaited},  // WAITS FOR Attention: hint T6.
+         {{14}, {"Attention"}, kHint, {"first playthrough", "text T5"}},
+         {{15}, {"Attention"}, kHint, {"first playthrough", "text T6"}},
          {{16}, kLayouts, {}, {"first playthrough"}},
          {{17}, kHeartPickup, {}, {"ladder H1"}},
-         {{18, 19, 20, 21}, {"Urn"}, kEmptyUrn, {}, kAwaited},  // WAITS FOR Urn: they break empty.
+         {{18, 19, 20, 21}, {"Urn"}, kEmptyUrn},
          {{22}, kHeartPickup, {}, {"ladder H3"}},
          {{23}, kExit, exitTo("r_End")},
          {{24}, kLayouts, {}, {"gate 1"}},
