@@ -41,20 +41,20 @@ const Arrival kJourney[] = {
     // The main line.
     {"r_basement", 7, 192, 1440, 3, 0, 1},
     {"r_PSH_Entrance", 9, 777, 1828, 9, 0, 1},
-    {"r_TestRoom", 10, 400, 1344, 12, 0, 1},
+    {"r_TestRoom", 10, 400, 1344, 7, 0, 1},
     // The medicine raised the playthrough and gave its hearts; the closing room put the re-entry point back at
     // the start, and the menu's continue goes there.
-    {"r_End", 2, 860, 820, 55, 0, 2},
-    {"r_MainMenu", 2, 860, 820, 55, 0, 2},
-    {"r_Desert", 2, 860, 820, 55, 0, 2},
+    {"r_End", 2, 860, 820, 49, 0, 2},
+    {"r_MainMenu", 2, 860, 820, 49, 0, 2},
+    {"r_Desert", 2, 860, 820, 49, 0, 2},
     // The second journey, three levels stronger, along the main line to the second medicine and the third
     // journey (a hit now takes fractions of hearts, his protection grown with his levels).
-    {"r_basement", 7, 192, 1440, 48, 0, 2},
-    {"r_PSH_Entrance", 9, 777, 1828, 48, 0, 2},
-    {"r_TestRoom", 10, 400, 1344, 38.8, 0, 2},
-    {"r_End", 2, 860, 820, 121.6, 0, 3},
-    {"r_MainMenu", 2, 860, 820, 121.6, 0, 3},
-    {"r_Desert", 2, 860, 820, 121.6, 0, 3},
+    {"r_basement", 7, 192, 1440, 37.4, 0, 2},
+    {"r_PSH_Entrance", 9, 777, 1828, 39.4, 0, 2},
+    {"r_TestRoom", 10, 400, 1344, 28.199999999999996, 0, 2},
+    {"r_End", 2, 860, 820, 128.2, 0, 3},
+    {"r_MainMenu", 2, 860, 820, 128.2, 0, 3},
+    {"r_Desert", 2, 860, 820, 128.2, 0, 3},
 };
 
 // The five keys, read from a printed line's "slot" as the game would read them, defaults for missing ones.
