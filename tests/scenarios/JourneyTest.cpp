@@ -47,7 +47,7 @@ const Arrival kJourney[] = {
     {"r_End", 2, 860, 820, 49, 0, 2},
     {"r_MainMenu", 2, 860, 820, 49, 0, 2},
     {"r_Desert", 2, 860, 820, 49, 0, 2},
-    // The second journey, three levels stronger, along the main line to the second medicine and the third
+    // The second journey, three levels more, along the main line to the second medicine and the third
     // journey (a hit now takes fractions of hearts, his protection grown with his levels).
     {"r_basement", 7, 192, 1440, 37.4, 0, 2},
     {"r_PSH_Entrance", 9, 777, 1828, 39.4, 0, 2},

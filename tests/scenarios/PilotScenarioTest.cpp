@@ -104,12 +104,13 @@ TEST_F(PilotScenario, ASwordFightInTheClimbReplaysLineForLine) {
   EXPECT_EQ((*z)["dead"], 0);
 }
 
-// The proving hall's push block (its Slis killed as the hall is entered), pushed right with the bare paw from
+// The proving hall's push block (its enemies killed as the hall is entered), pushed right with the bare paw from
 // its left side.
 TEST_F(PilotScenario, APushBlockIsPushedFromTheSideFacingTheWayOfThePush) {
-  const auto lines = pilotAndReplay("until-room r_TestRoom\npush MoveableBlock right\n",
-                                    "--slot 1 --room r_TestRoom --set 4:Sli.curHealth=0 --every 1 --watch Zudoz "
-                                    "--watch MoveableBlock");
+  const auto lines =
+      pilotAndReplay("until-room r_TestRoom\npush MoveableBlock right\n",
+                     "--slot 1 --room r_TestRoom --set 4:EnemyParent.curHealth=0 --every 1 --watch Zudoz "
+                     "--watch MoveableBlock");
   ASSERT_GT(lines.size(), 6u);
   const json* before = instanceIn(lines[5], "MoveableBlock");
   const json* after = instanceIn(lines.back(), "MoveableBlock");
@@ -124,7 +125,7 @@ TEST_F(PilotScenario, APushBlockIsPushedFromTheSideFacingTheWayOfThePush) {
 // Then up into the pit, which it fills: both are gone, and the step is done with them.
 TEST_F(PilotScenario, APushBlockPushedIntoThePitEndsTheStepAsBothGo) {
   const auto lines = pilotAndReplay("until-room r_TestRoom\npush MoveableBlock right\npush MoveableBlock up\n",
-                                    "--slot 1 --room r_TestRoom --set 4:Sli.curHealth=0 --every 1 --watch Hole "
+                                    "--slot 1 --room r_TestRoom --set 4:EnemyParent.curHealth=0 --every 1 --watch Hole "
                                     "--watch MoveableBlock");
   ASSERT_GT(lines.size(), 6u);
   EXPECT_NE(instanceIn(lines[5], "Hole"), nullptr);
