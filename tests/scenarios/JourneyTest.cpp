@@ -55,6 +55,11 @@ const Arrival kJourney[] = {
     {"r_End", 2, 860, 820, 128.2, 0, 3},
     {"r_MainMenu", 2, 860, 820, 128.2, 0, 3},
     {"r_Desert", 2, 860, 820, 128.2, 0, 3},
+    // The third journey: the second basin with its gates up to the third open, and back.
+    {"r_Desert2", 5, 95, 828, 128.2, 0, 3},
+    {"r_DS_BackDoor", 8, 144, 1440, 110.1, 0, 3},
+    {"r_Desert2", 5, 160, 112, 110.1, 0, 3},
+    {"r_Desert", 2, 1552, 128, 89, 0, 3},
 };
 
 // The five keys, read from a printed line's "slot" as the game would read them, defaults for missing ones.
