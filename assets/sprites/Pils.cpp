@@ -4,8 +4,9 @@
 // is only the seam and the shine; from the front both eyes look out over a small mouth. Each member has its
 // colours and its mark: the ToxicPil's venom drips down its cap, the PoisonPil is spotted, the PurplePil is
 // banded, the plain E_Pil is cream and green as the pills it leaves, the Pil_Brown is crusted with grit, the
-// Pil_Yellow gleams, and the burning ones carry flames on their crowns, the BurnPil charred round glowing
-// cracks. The origin is at the feet, the collision box over the lower half.
+// Pil_Yellow gleams, the burning ones carry flames on their crowns, the BurnPil charred round glowing
+// cracks, and the DeathPil, near black over a dim bone-grey, bears a pale skull on its cap. The origin is at the feet,
+// the collision box over the lower half.
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -20,7 +21,7 @@
 namespace {
 
 using shapes::Facing;
-enum class Mark { Drips, Spots, Bands, None, Grit, Gleam, Flames, Cracks };
+enum class Mark { Drips, Spots, Bands, None, Grit, Gleam, Flames, Cracks, Skull };
 
 struct PilLook {
   const char* name;
@@ -34,6 +35,8 @@ struct PilLook {
 const rt::Argb kPurple = rt::mix(pal::kDuskLow, pal::kDuskHigh, 0.35f);
 const rt::Argb kLilac = rt::mix(pal::kDuskLow, pal::kHighlight, 0.45f);
 const rt::Argb kCharred = rt::mix(pal::kOutline, pal::kBlood, 0.45f);
+const rt::Argb kDeathCap = rt::mix(pal::kOutline, pal::kDuskHigh, 0.55f);
+const rt::Argb kDeathLower = rt::mix(pal::kBoneShade, pal::kShadow, 0.5f);
 
 const PilLook kLooks[] = {
     {"spr_ToxicPil", 21, 29, pal::kPoison, pal::kPoisonDark, rt::mix(pal::kBone, pal::kPoison, 0.35f),
@@ -52,6 +55,8 @@ const PilLook kLooks[] = {
      rt::mix(pal::kFlameYellow, pal::kTorchOrange, 0.35f), pal::kEmber, Mark::Flames, 0x77},
     {"spr_BurnPil", 21, 28, kCharred, rt::mix(pal::kOutline, pal::kShadow, 0.5f), rt::mix(pal::kEmber, kCharred, 0.5f),
      kCharred, Mark::Cracks, 0x78},
+    {"spr_DeathPil", 22, 30, kDeathCap, pal::kOutline, kDeathLower, rt::mix(kDeathLower, pal::kShadow, 0.6f),
+     Mark::Skull, 0x79},
 };
 
 constexpr int kFacings = 4;
@@ -255,6 +260,19 @@ void cracks(rt::Canvas& canvas, const Body& b, const rt::Coverage& whole) {
   }
 }
 
+// A pale skull high on the cap, over the eyes: a round crown over a narrower jaw, two dark sockets.
+void skull(rt::Canvas& canvas, const Body& b, const rt::Coverage& whole) {
+  const PilLook& l = b.look;
+  const float sx = b.f.cx - (b.side() ? l.width * 0.1f : 0), sy = b.crown() + l.height * 0.15f, r = l.width * 0.15f;
+  rt::Path bone = rt::Path::circle(sx, sy, r);
+  bone.add(rt::Path::roundRect(sx - r * 0.62f, sy + r * 0.4f, r * 1.24f, r * 0.95f, r * 0.3f));
+  const rt::Coverage m = canvas.mask(b.tilt(bone)).times(whole);
+  canvas.fill(m, rt::Paint::linear({0, sy - r}, pal::kBone, {0, sy + r * 1.5f}, pal::kBoneShade));
+  for (const float side : {-1.0f, 1.0f})
+    canvas.fill(canvas.mask(b.tilt(rt::Path::circle(sx + side * r * 0.42f, sy + r * 0.15f, r * 0.3f))).times(m),
+                pal::kOutline);
+}
+
 void paintPil(const PilLook& l, rt::Image& image, Facing facing) {
   rt::Canvas canvas(image);
   const Body b{l, frameOf(l), facing};
@@ -282,12 +300,14 @@ void paintPil(const PilLook& l, rt::Image& image, Facing facing) {
       break;
     case Mark::None:
     case Mark::Flames:
+    case Mark::Skull:
       break;
   }
   face(canvas, b);
   canvas.highlight(whole, b.tilt(rt::Point{b.f.cx - l.width * 0.22f, b.crown() + l.height * 0.14f}), l.width * 0.2f,
                    0.9f);
   if (l.mark == Mark::Flames || l.mark == Mark::Cracks) flames(canvas, b);
+  if (l.mark == Mark::Skull) skull(canvas, b, whole);  // over the shine, bone dry
   canvas.outline(1, pal::kOutline);
   canvas.softShadow(rt::Path::ellipse(b.f.cx + 1, b.f.floor, l.width / 2 + 2, 2.4f), 1.2f,
                     rt::withAlpha(pal::kOutline, 0.4f), rt::Canvas::Layer::Behind);

@@ -23,6 +23,7 @@ RT_REGISTER(Pil_Brown)
 RT_REGISTER(Pil_Yellow)
 RT_REGISTER(FirePil)
 RT_REGISTER(BurnPil)
+RT_REGISTER(DeathPil)
 
 namespace {
 
@@ -177,6 +178,22 @@ constexpr PilRow kBurnPil{.sprite = "spr_BurnPil",
                           .burnsOnTouch = true,
                           .drops = kBurnPilDrops};
 
+// A member that hops, casts and fights as `behaviour` does, with the sheet of `strength`: its health, power,
+// defence and stamina, its poison and fire, and its flags.
+constexpr PilRow withStrengthOf(PilRow behaviour, const PilRow& strength, const char* sprite) {
+  behaviour.sprite = sprite;
+  behaviour.stats = strength.stats;
+  behaviour.poisonPower = strength.poisonPower;
+  behaviour.poisonHits = strength.poisonHits;
+  behaviour.firePower = strength.firePower;
+  behaviour.fireHits = strength.fireHits;
+  behaviour.isToxic = strength.isToxic;
+  behaviour.isBurning = strength.isBurning;
+  behaviour.canFireball = strength.canFireball;
+  return behaviour;
+}
+constexpr PilRow kDeathPil = withStrengthOf(kE_Pil, kToxicPil, "spr_DeathPil");
+
 }  // namespace
 
 // Its sprite from the start, as the room files show it; its creation takes up its looks in full.
@@ -190,6 +207,7 @@ Pil_Brown::Pil_Brown() : PilFamily(kPil_Brown) {}
 Pil_Yellow::Pil_Yellow() : PilFamily(kPil_Yellow) {}
 FirePil::FirePil() : PilFamily(kFirePil) {}
 BurnPil::BurnPil() : PilFamily(kBurnPil) {}
+DeathPil::DeathPil() : PilFamily(kDeathPil) {}
 
 void PilFamily::describe(rt::TypeBuilder<PilFamily>& t) {
   RT_FIELDS(t, summonStopMax, summonStop)

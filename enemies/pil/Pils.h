@@ -1,12 +1,14 @@
 #pragma once
-// The Pils, eight hopping capsules that share one behaviour, the rows of PilFamily's table: ToxicPil (the
-// plain one), PoisonPil, PurplePil, E_Pil, Pil_Brown and Pil_Yellow, and the two burning ones, FirePil and
-// BurnPil. They roam in hops, chase Zudoz 2 px a hop faster than they roam, jump back after every contact, and
-// die with a pop heard near him. What is a member's own is data of its row: its casting (a poison cloud where
-// it stands now and then, a volley of flames along its facing, or nothing), whether its touch poisons (then by
-// a chance of 1 in 3, with a cloud on him) and burns, and how it takes his flames. The burning ones shed flames
-// about them out of their cool-down and shrug his flames off; a flame touching a FirePil is pushed away from
-// it. A BurnPil starts its life with a jump back. They hop in every frame, seen or not, near him or far.
+// The Pils, nine hopping capsules that share one behaviour, the rows of PilFamily's table: ToxicPil (the
+// plain one), PoisonPil, PurplePil, E_Pil, Pil_Brown and Pil_Yellow, the two burning ones, FirePil and
+// BurnPil, and the DeathPil, the dark one a spawner brings forth late in the journeys, which hops, casts and
+// fights as an E_Pil does with the ToxicPil's strength and poison. They roam in hops, chase Zudoz 2 px a hop faster
+// than they roam, jump back after every contact, and die with a pop heard near him. What is a member's own is data of
+// its row: its casting (a poison cloud where it stands now and then, a volley of flames along its facing, or nothing),
+// whether its touch poisons (then by a chance of 1 in 3, with a cloud on him) and burns, and how it takes his flames.
+// The burning ones shed flames about them out of their cool-down and shrug his flames off; a flame touching a FirePil
+// is pushed away from it. A BurnPil starts its life with a jump back. They hop in every frame, seen or not, near him or
+// far.
 #include "enemies/base/EnemyParent.h"
 
 class Sword;
@@ -101,4 +103,10 @@ class BurnPil final : public PilFamily {
   RT_OBJECT(BurnPil, PilFamily)
  public:
   BurnPil();
+};
+
+class DeathPil final : public PilFamily {
+  RT_OBJECT(DeathPil, PilFamily)
+ public:
+  DeathPil();
 };

@@ -41,6 +41,7 @@ const SideRoom kSideRooms[] = {
       {"BlueSli", 1, 1},
       {"RedSli", 1, 1},
       {"HeartPickup", 1, kMany},
+      {"SpawnerFamily", 1, kMany},
       {"Soulfire", 0, 0}},
      "DS"},
     {"r_PSH_4",
@@ -54,7 +55,8 @@ const SideRoom kSideRooms[] = {
       {"RedSli", 1, kMany},
       {"Hole", 1, kMany},
       {"MoveableBlock", 1, kMany},
-      {"DungeonBlock_Secret", 1, kMany}},
+      {"DungeonBlock_Secret", 1, kMany},
+      {"SpawnerFamily", 1, kMany}},
      "PSH"},
     {"r_OVG_E",
      100,
@@ -73,6 +75,7 @@ const SideRoom kSideRooms[] = {
       {"FleeShadowling", 1, kMany},
       {"BlueSli", 1, 1},
       {"EnemyParent", 1, 1},
+      {"SpawnerFamily", 1, 1},  // in the grove by the map piece, far from the way in
       {"MoveableBlock", 0, 0}},
      "OVG"},
 };

@@ -1,6 +1,7 @@
-// The eight Pils as the software renderer paints them on the desert climb's sand beside Zudoz, in their four
+// The nine Pils as the software renderer paints them on the desert climb's sand beside Zudoz, in their four
 // facings, four members a shot: the poisonous ones, then the brown, the yellow and the two burning ones, these
-// shedding their flames. Each shot is kept as shots/<name>.png in the build folder for review.
+// shedding their flames, then the dark DeathPil beside the ToxicPil and the E_Pil it is made of and the earthen
+// Pil_Brown. Each shot is kept as shots/<name>.png in the build folder for review.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -41,7 +42,8 @@ TEST_P(PilScreenShots, FourMembersInTheirFacings) {
 INSTANTIATE_TEST_SUITE_P(
     Pils, PilScreenShots,
     ::testing::Values(ShotCase{"Poisonous", "pils-poisonous", {"ToxicPil", "PoisonPil", "PurplePil", "E_Pil"}},
-                      ShotCase{"Others", "pils-others", {"Pil_Brown", "Pil_Yellow", "FirePil", "BurnPil"}}),
+                      ShotCase{"Others", "pils-others", {"Pil_Brown", "Pil_Yellow", "FirePil", "BurnPil"}},
+                      ShotCase{"TheDarkOne", "pils-dark", {"DeathPil", "ToxicPil", "E_Pil", "Pil_Brown"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -29,8 +30,8 @@ namespace {
 
 using testing_support::EnemyFixture;
 
-constexpr const char* kMembers[] = {"ToxicPil",  "PoisonPil",  "PurplePil", "E_Pil",
-                                    "Pil_Brown", "Pil_Yellow", "FirePil",   "BurnPil"};
+constexpr const char* kMembers[] = {"ToxicPil",   "PoisonPil", "PurplePil", "E_Pil",   "Pil_Brown",
+                                    "Pil_Yellow", "FirePil",   "BurnPil",   "DeathPil"};
 
 class Pils : public EnemyFixture {
  protected:
@@ -72,6 +73,8 @@ constexpr SheetCase kSheets[] = {
     {"Pil_Yellow", 16, 5.5, 4.5, 13, 1, 2, 0, 0, 0, 0, 0, 0, 5.5, 120, 20, 6, 30, 0.6},
     {"FirePil", 7, 4, 2.5, 18, 1, 4, 1.5, 0, 1, 1, 0, 0, 5.9, 110, 55, 18, 20, 2},
     {"BurnPil", 5.5, 5.5, 2.5, 18, 1.5, 4, 2, 3, 1, 1, 1, 1, 4, 100, 25, 12, 40, 2},
+    // The ToxicPil's strength and poison, the E_Pil's hops and clouds.
+    {"DeathPil", 15, 9, 3.8, 18, 3.25, 3, 0, 0, 1, 0, 0, 0, 4, 100, 75, 25, 30, 0.6},
 };
 
 class PilSheet : public Pils, public ::testing::WithParamInterface<SheetCase> {};
@@ -123,11 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Pils, PilSheet, ::testing::ValuesIn(kSheets),
 
 TEST_F(Pils, EveryPilLeavesADangerZoneWhereItWasMade) {
   field();
-  for (int k = 0; k < 8; ++k) {
+  constexpr int kCount = static_cast<int>(std::size(kMembers));
+  for (int k = 0; k < kCount; ++k) {
     makeNamed(kMembers[k], 700, 60 + 50 * k);
     EXPECT_TRUE(world::dangerNear(700, 60 + 50 * k)) << kMembers[k];
   }
-  EXPECT_EQ(rt::count<DangerZone>(), 8);
+  EXPECT_EQ(rt::count<DangerZone>(), kCount);
 }
 
 // --- Casting ---
@@ -172,8 +176,9 @@ TEST_P(Casting, TriesOnEveryNthFrameOfItsLifeFarFromHimAndUnseen) {
 INSTANTIATE_TEST_SUITE_P(Pils, Casting,
                          ::testing::Values(CastCase{"ToxicPil", 10, true}, CastCase{"PoisonPil", 10, true},
                                            CastCase{"PurplePil", 10, true}, CastCase{"FirePil", 10, true},
-                                           CastCase{"E_Pil", 49, true}, CastCase{"BurnPil", 20, false},
-                                           CastCase{"Pil_Brown", 0, false}, CastCase{"Pil_Yellow", 0, false}),
+                                           CastCase{"E_Pil", 49, true}, CastCase{"DeathPil", 49, true},
+                                           CastCase{"BurnPil", 20, false}, CastCase{"Pil_Brown", 0, false},
+                                           CastCase{"Pil_Yellow", 0, false}),
                          [](const auto& p) { return std::string(p.param.member); });
 
 TEST_F(Pils, ACloudComesOfAboutOneTryInThreeWhereThePilStands) {
@@ -299,7 +304,9 @@ TEST_P(PoisonTouch, EachLandedTouchRollsOnceForPoisonWithACloudOnHim) {
 
 INSTANTIATE_TEST_SUITE_P(Pils, PoisonTouch,
                          ::testing::Values(PoisonTouchCase{"ToxicPil", 1.0 / 3, 0},
-                                           PoisonTouchCase{"E_Pil", 1.0 / 3, 0}, PoisonTouchCase{"FirePil", 1.0 / 3, 0},
+                                           PoisonTouchCase{"E_Pil", 1.0 / 3, 0},
+                                           PoisonTouchCase{"DeathPil", 1.0 / 3, 0},
+                                           PoisonTouchCase{"FirePil", 1.0 / 3, 0},
                                            PoisonTouchCase{"BurnPil", 1.0 / 3, 0.5}, PoisonTouchCase{"Pil_Brown", 0, 0},
                                            PoisonTouchCase{"Pil_Yellow", 0, 0}),
                          [](const auto& p) { return std::string(p.param.member); });
@@ -369,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwordCase{"FirePil", "FirePil", "maxAttackPower=4\n", 1.5, 3},
                       SwordCase{"FirePilAtTheMinimum", "FirePil", "maxAttackPower=2.75\n", 0.25, 10},
                       SwordCase{"BurnPil", "BurnPil", "maxAttackPower=4\n", 1.5, 10},
-                      SwordCase{"E_PilBelowItsDefence", "E_Pil", "maxAttackPower=0.3\n", 0.25, 3}),
+                      SwordCase{"E_PilBelowItsDefence", "E_Pil", "maxAttackPower=0.3\n", 0.25, 3},
+                      SwordCase{"DeathPil", "DeathPil", "maxAttackPower=5\n", 5 - 3.8, 5}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --- Flames ---
@@ -533,8 +541,9 @@ TEST_P(PilDrops, SplatsBloodAndTheRowsItemsOnlyWhenKilled) {
 
 INSTANTIATE_TEST_SUITE_P(Pils, PilDrops,
                          ::testing::Values(DropCase{"ToxicPil", 0, 1, true}, DropCase{"E_Pil", 0, 1, true},
-                                           DropCase{"Pil_Brown", 0, 1, true}, DropCase{"Pil_Yellow", 0, 1, true},
-                                           DropCase{"FirePil", 0, 1, false}, DropCase{"BurnPil", 1, 2, false}),
+                                           DropCase{"DeathPil", 0, 1, true}, DropCase{"Pil_Brown", 0, 1, true},
+                                           DropCase{"Pil_Yellow", 0, 1, true}, DropCase{"FirePil", 0, 1, false},
+                                           DropCase{"BurnPil", 1, 2, false}),
                          [](const auto& p) { return std::string(p.param.member); });
 
 // --- The pop of its death ---
