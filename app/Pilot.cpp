@@ -9,6 +9,8 @@
 #include "enemies/base/EnemyParent.h"
 #include "player/Zudoz.h"
 #include "player/ZudozHands.h"
+#include "player/checkpoint/HeartBankButton.h"
+#include "player/checkpoint/Soulfire.h"
 #include "player/hitboxes/Action.h"
 #include "player/hitboxes/Sword.h"
 #include "runtime/core/Mask.h"
@@ -88,7 +90,8 @@ rt::Mask reachOf(const Zudoz& z, Point at, int facing) {
   if (z.equipTwo == shell::item::sword && rt::realEq(z.sword, 1)) {
     static Sword swing;
     swing.angle = angle;
-    return rt::maskAt(swing, at.x, at.y);
+    const Sword::Offset grip = Sword::gripOffset(facing);  // where it swings from its second frame on
+    return rt::maskAt(swing, at.x + grip.dx, at.y + grip.dy);
   }
   static const Action paw;
   return rt::maskAt(paw, at.x + player::kPawReach * rt::dcos(angle), at.y - player::kPawReach * rt::dsin(angle));
@@ -364,6 +367,12 @@ Pilot::Outcome Pilot::strike(const Zudoz& z, const rt::Instance& target, bool ke
   const rt::Mask whole = rt::maskOf(target);
   if (!whole.valid) return fail(target.type().name() + " has no mask to strike");
   const rt::Mask m = keepFighting ? whole : solidlyMet(whole);  // a fight swings again where one falls short
+  // A lit fire's menu holds his hands. Struck to light it, the fire is lit already; else away from it first.
+  if (player::attackGated()) {
+    if (target.is<Soulfire>()) return Outcome::Done;
+    leaveTheFire(z);
+    return Outcome::Busy;
+  }
   if (z.curStamina <= kSwingStamina || world_.count(Sword::typeInfo()) > 0) {
     retreated_ = keepFighting && keepAway(z, middleOf(m), retreated_);
     return Outcome::Busy;
@@ -583,6 +592,19 @@ bool Pilot::keepAway(const Zudoz& z, Point from, bool heldLast) {
   });
   hold(ax, ay);
   return ax || ay;
+}
+
+void Pilot::leaveTheFire(const Zudoz& z) {
+  const rt::Instance* fire = nullptr;
+  for (const rt::Instance* f : world_.listOf(Soulfire::typeInfo()))
+    if (f->alive() &&
+        (!fire || rt::pointDistance(z.x, z.y, f->x, f->y) < rt::pointDistance(z.x, z.y, fire->x, fire->y)))
+      fire = f;
+  if (!fire) return;
+  const Point from{fire->x, fire->y};
+  const auto [ax, ay] = bestStride(world_, z, exitsBut(nullptr), -distance({z.x, z.y}, from),
+                                   [from](Point end) { return -distance(end, from); });
+  hold(ax, ay);
 }
 
 void Pilot::hold(int ax, int ay) {

@@ -75,7 +75,8 @@ class Pilot : public rt::InputSource {
   // A stride away from `from` and the enemies while one is near; whether it held a key. `heldLast`: the frame
   // before held one.
   bool keepAway(const Zudoz& z, Point from, bool heldLast);
-  void hold(int ax, int ay);  // the movement keys toward (ax, ay), each -1, 0 or 1
+  void leaveTheFire(const Zudoz& z);  // a stride away from the nearest fire, whose menu holds his hands
+  void hold(int ax, int ay);          // the movement keys toward (ax, ay), each -1, 0 or 1
   static std::string place(double x, double y);
 
   void send(std::vector<rt::InputEvent>& out);  // the events from what is held to what is wanted
