@@ -67,6 +67,7 @@ struct Field {
   }
   ~Field() {
     world.reset();
+    store.reset();  // its writer finished: nothing more lands in the folder
     fs::remove_all(saves);
   }
 };

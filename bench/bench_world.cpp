@@ -1,30 +1,22 @@
-// The world's queries and the busiest room's frame: placeFree and stepToward among many solids, as a handler
-// makes them in the middle of a frame; chasers that step toward Zudoz every frame among the desert climb's
-// walls; and that room's whole frame with Zudoz walking, and with him standing in the open bag.
+// The world's queries and the rooms' frames: placeFree and stepToward among many solids, as a handler makes
+// them in the middle of a frame; chasers that step toward Zudoz every frame among the desert climb's walls; that
+// room's whole frame with Zudoz walking, and with him standing in the open bag; the busiest room's frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/Launch.h"
+#include "bench/InRoom.h"
 #include "player/Zudoz.h"
 #include "player/bag/BagPanels.h"
-#include "runtime/audio/NullAudio.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
-#include "runtime/store/Store.h"
-#include "runtime/video/RecordingVideo.h"
 #include "runtime/video/SdlVideo.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const rt::Sprite* benchBox(const char* name, int size) {
   if (const rt::Sprite* s = rt::Sprites::find(name)) return s;
@@ -136,105 +128,56 @@ class BenchChaser : public rt::Instance {
 };
 RT_REGISTER(BenchChaser)
 
-// A slot whose player left off in the desert climb.
-const char* const kClimbSlot =
-    "[STATS]\nused=1\nplayThrough=1\ncurHearts=5\nmyStoredHearts=2\nmyDeaths=1\nmySoullevel=2\nmaxStamina=120\n"
-    "[LOC]\nmyRoom=3\nmySoulx=860\nmySouly=820\nmySoulfirex=860\nmySoulfirey=820\n";
-
-// The game in the desert climb, continued from slot 1, as the runner's --slot 1 --room r_Desert_Climb does.
-struct DesertClimb {
-  static constexpr double kHearts = 5;  // the slot's
-  fs::path saves;
-  std::unique_ptr<rt::Store> store;
-  rt::NullAudio audio;
-  rt::NullVideo nullVideo;
-  std::unique_ptr<rt::SdlVideo> screen;
-  std::unique_ptr<rt::World> world;
-  std::uint64_t frames = 0;
-
-  explicit DesertClimb(bool drawn, const char* slot = kClimbSlot) {
-    // The slot folder in memory where there is one, so the per-frame save sync costs no disk flush.
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    saves = base / ("zudoz-bench-" + std::to_string(getpid()));
-    fs::remove_all(saves);
-    fs::create_directories(saves);
-    std::ofstream(saves / "savegame1.ini") << slot;
-    store = std::make_unique<rt::Store>(saves);
-    if (drawn) screen = rt::SdlVideo::offscreen();
-    rt::Video* video = screen ? static_cast<rt::Video*>(screen.get()) : &nullVideo;
-    world = app::startGame(rt::Services{video, &audio, store.get()}, 1);
-    step({{rt::InputEvent::Kind::KeyDown, rt::Key::Num1}});
-    step({{rt::InputEvent::Kind::KeyUp, rt::Key::Num1}});
-    for (int i = 0; i < 100 && world->roomIndex() == app::kFirstRoom; ++i) step({});
-    if (world->roomName() != "r_Desert_Climb") world->gotoRoom("r_Desert_Climb");
-    for (int i = 0; i < 100 && !ready(); ++i) step({});
+// The chasers, made where the climb leaves them room.
+void addChasers(int n) {
+  for (int made = 0, tries = 0; made < n && tries < 100 * n; ++tries) {
+    const double cx = rt::world().random().real(1280), cy = rt::world().random().real(1152);
+    auto* c = rt::create<BenchChaser>(cx, cy);  // its start: where it begins again
+    if (rt::placeFree(*c, cx, cy))
+      ++made;
+    else
+      c->destroy();
   }
-  ~DesertClimb() {
-    world.reset();
-    fs::remove_all(saves);
-  }
-  bool ready() const { return world->roomName() == "r_Desert_Climb" && rt::first<Zudoz>() != nullptr; }
-  // After the timed frames: a run that timed another room, or him dead, says so instead of giving a figure.
-  void checkStillThere(benchmark::State& state) const {
-    const Zudoz* z = rt::first<Zudoz>();
-    if (world->roomName() != "r_Desert_Climb" || !z || z->dead != 0)
-      state.SkipWithError(("the frames ended in " + world->roomName() + ", not with Zudoz alive in the climb").c_str());
-  }
-  void step(const std::vector<rt::InputEvent>& events) {
-    world->step(events);
-    ++frames;
-  }
-  // Zudoz walks: each of the four keys in turn for a second, so he keeps meeting walls and sliding along them.
-  // The Slis he meets take hearts: he gets his hearts back before every frame, so that he never dies and wakes
-  // at the checkpoint in another room.
-  void walkingFrame() {
-    if (Zudoz* z = rt::first<Zudoz>()) z->curHearts = kHearts;
-    static const rt::Key keys[] = {rt::Key::Right, rt::Key::Down, rt::Key::Left, rt::Key::Up};
-    std::vector<rt::InputEvent> events;
-    if (frames % 30 == 0) {
-      const size_t k = (frames / 30) % 4;
-      events.push_back({rt::InputEvent::Kind::KeyUp, keys[(k + 3) % 4]});
-      events.push_back({rt::InputEvent::Kind::KeyDown, keys[k]});
-    }
-    step(events);
-  }
-  void addChasers(int n) {
-    for (int made = 0, tries = 0; made < n && tries < 100 * n; ++tries) {
-      const double cx = world->random().real(1280), cy = world->random().real(1152);
-      auto* c = rt::create<BenchChaser>(cx, cy);  // its start: where it begins again
-      if (rt::placeFree(*c, cx, cy))
-        ++made;
-      else
-        c->destroy();
-    }
-  }
-};
+}
 
 void BM_DesertClimbChasers(benchmark::State& state) {
-  DesertClimb game(false);
+  bench::InRoom game("r_Desert_Climb");
   if (!game.ready()) {
     state.SkipWithError("the desert climb did not start");
     return;
   }
-  game.addChasers(static_cast<int>(state.range(0)));
+  addChasers(static_cast<int>(state.range(0)));
   for (auto _ : state) game.walkingFrame();
   game.checkStillThere(state);
   if (rt::count<BenchChaser>() != state.range(0)) state.SkipWithError("the chasers did not stay in the room");
 }
 BENCHMARK(BM_DesertClimbChasers)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The room's whole frame with Zudoz walking: logic only (null video), and drawn into the offscreen target.
-void BM_DesertClimbFrame(benchmark::State& state) {
-  DesertClimb game(state.range(0) != 0);
-  if (!game.ready()) {
-    state.SkipWithError("the desert climb did not start");
+// A room's whole frame with Zudoz walking: logic only (null video), drawn into the offscreen target, and drawn
+// into one that copies every sprite whole and blended, as the target did before it judged its sub-images.
+enum Screen { kLogic, kDrawn, kDrawnWhole };
+void roomFrame(benchmark::State& state, const std::string& room) {
+  const auto screen = static_cast<Screen>(state.range(0));
+  std::unique_ptr<rt::SdlVideo> target;
+  if (screen != kLogic)
+    target = rt::SdlVideo::offscreen(screen == kDrawn ? rt::SdlVideo::Copies::Shortened : rt::SdlVideo::Copies::Whole);
+  bench::InRoom game(room, target.get());
+  if (!game.ready() || (screen != kLogic && !target)) {
+    state.SkipWithError((room + " did not start").c_str());
     return;
   }
   for (auto _ : state) game.walkingFrame();
   game.checkStillThere(state);
-  state.SetLabel(state.range(0) ? "drawn" : "logic");
+  const char* const labels[] = {"logic", "drawn", "drawn whole"};
+  state.SetLabel(room + " " + labels[screen]);
 }
-BENCHMARK(BM_DesertClimbFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_DesertClimbFrame(benchmark::State& state) { roomFrame(state, "r_Desert_Climb"); }
+BENCHMARK(BM_DesertClimbFrame)->Arg(kLogic)->Arg(kDrawn)->Arg(kDrawnWhole)->Unit(benchmark::kMicrosecond);
+
+// The busiest room of the game (the one whose file places the most instances), Zudoz walking by its fire.
+void BM_BusiestRoomFrame(benchmark::State& state) { roomFrame(state, bench::busiestRoom()); }
+BENCHMARK(BM_BusiestRoomFrame)->Arg(kLogic)->Arg(kDrawn)->Unit(benchmark::kMicrosecond);
 
 // A slot owning every item and weapon, the bell, the medicine, the garden key and the eight map pieces of the
 // bag's hem.
@@ -247,7 +190,8 @@ const char* const kFullBagSlot =
 // The room's frame with Zudoz standing and the bag open, one tab expanded (J the character sheet with its
 // values and the eight map buttons, K the items with the bell, L the weapons), drawn into the offscreen target.
 void BM_DesertClimbBagOpen(benchmark::State& state) {
-  DesertClimb game(true, kFullBagSlot);
+  std::unique_ptr<rt::SdlVideo> target = rt::SdlVideo::offscreen();
+  bench::InRoom game("r_Desert_Climb", target.get(), kFullBagSlot);
   if (!game.ready()) {
     state.SkipWithError("the desert climb did not start");
     return;

@@ -318,9 +318,16 @@ void SdlVideo::draw(Quad q) {
   // blend, and an opaque sub-image drawn at full strength replaces what lies under it exactly as blending would.
   const bool pixelForPixel = q.pixelForPixel();
   if (pixelForPixel && !q.keepWithin(cell.shown)) return;
+  if (pixelForPixel && cell.blocks && q.blend != Blend::Subtractive) {
+    copyByBlocks(q, cell);
+    return;
+  }
   switch (q.blend) {
     case Blend::Normal:
-      copy(q, cell, pixelForPixel && cell.opaque && q.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, q.tint);
+      if (!pixelForPixel || !cell.opaque || q.alpha != 255)
+        copy(q, cell, SDL_BLENDMODE_BLEND, q.tint);
+      else if (!copyOntoSurface(q))
+        copy(q, cell, SDL_BLENDMODE_NONE, q.tint);
       break;
     case Blend::Additive:
       copy(q, cell, SDL_BLENDMODE_ADD, q.tint);
@@ -358,6 +365,60 @@ void SdlVideo::copy(const Quad& q, const SpriteTextures::Cell& cell, SDL_BlendMo
   const SDL_FPoint pivot{static_cast<float>(q.x.pivot), static_cast<float>(q.y.pivot)};
   SDL_RenderCopyExF(renderer_.get(), cell.texture, &src, &dst, q.clockwise, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// An opaque sub-image drawn pixel for pixel, untinted and unmirrored, onto the offscreen target: its rows go
+// straight into the target's pixels, as SDL's copy without blending puts them there, but without SDL's work
+// for every copy (a floor is hundreds of small tiles). What SDL still holds queued is drawn first.
+bool SdlVideo::copyOntoSurface(const Quad& q) {
+  if (!surface_ || q.tint != kWhite || q.x.mirrored || q.y.mirrored) return false;
+  const Image& image = q.sprite->image(std::clamp(q.frame, 0, q.sprite->frames - 1));
+  const int left = static_cast<int>(q.x.start), top = static_cast<int>(q.y.start);
+  const int from = std::max(left, 0), to = std::min(left + q.x.count, surface_->w);
+  const int firstRow = std::max(top, 0), endRow = std::min(top + q.y.count, surface_->h);
+  if (to <= from || endRow <= firstRow) return true;
+  SDL_RenderFlush(renderer_.get());
+  for (int y = firstRow; y < endRow; ++y) {
+    const std::uint32_t* source =
+        &image.pixels[static_cast<size_t>(q.y.first + y - top) * image.width + q.x.first + from - left];
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    std::copy_n(source, to - from, row + from);
+  }
+  return true;
+}
+
+// A sub-image drawn pixel for pixel that is judged by squares, a row of squares at a time: the wholly
+// transparent squares are left out and each run of the others copied at once, the wholly opaque ones without
+// blending where the draw is a plain one at full strength.
+void SdlVideo::copyByBlocks(const Quad& q, const SpriteTextures::Cell& cell) {
+  using Block = SpriteTextures::Block;
+  constexpr int k = SpriteTextures::kBlock;
+  const SpriteTextures::Blocks& blocks = *cell.blocks;
+  const bool unblendOpaque = q.blend == Blend::Normal && q.alpha == 255;
+  const SDL_BlendMode mode = q.blend == Blend::Normal ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+  const int firstColumn = q.x.first / k, lastColumn = (q.x.first + q.x.count - 1) / k;
+  for (int row = q.y.first / k; row <= (q.y.first + q.y.count - 1) / k; ++row) {
+    Quad band = q;
+    if (!keep(band.y, row * k, (row + 1) * k)) continue;
+    const Block* kinds = &blocks.kinds[static_cast<size_t>(row) * blocks.columns];
+    for (int column = firstColumn; column <= lastColumn;) {
+      const Block kind = kinds[column];
+      const auto together = [&](Block b) {
+        return b == kind || (!unblendOpaque && b != Block::Empty && kind != Block::Empty);
+      };
+      int end = column + 1;
+      while (end <= lastColumn && together(kinds[end])) ++end;
+      Quad run = band;
+      if (kind != Block::Empty && keep(run.x, column * k, end * k)) {
+        if (unblendOpaque && kind == Block::Opaque) {
+          if (!copyOntoSurface(run)) copy(run, cell, SDL_BLENDMODE_NONE, q.tint);
+        } else {
+          copy(run, cell, mode, q.tint);
+        }
+      }
+      column = end;
+    }
+  }
 }
 
 // Builds the factor 1 - tint * alpha * colour * colourAlpha on white in a scratch target, then multiplies the

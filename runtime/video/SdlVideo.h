@@ -51,6 +51,8 @@ class SdlVideo final : public Video {
            SdlPtr<SDL_Texture> canvas, Copies copies);
   void draw(Quad q);
   void copy(const Quad& q, const SpriteTextures::Cell& cell, SDL_BlendMode mode, Color colorMod);
+  bool copyOntoSurface(const Quad& q);
+  void copyByBlocks(const Quad& q, const SpriteTextures::Cell& cell);
   void subtractByMultiplying(const Quad& q, const SpriteTextures::Cell& plain);
   void fillTarget(std::uint32_t argb, const Quad& q);
 

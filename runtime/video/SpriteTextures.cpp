@@ -42,6 +42,30 @@ SpriteTextures::Judged judgeImage(const Image& image, bool judge) {
   if (right >= 0) j.shown = {left, top, right - left + 1, bottom - top + 1};
   return j;
 }
+// The squares of a sub-image larger than one, where some are wholly transparent or wholly opaque.
+SpriteTextures::Blocks judgeBlocks(const Image& image) {
+  using Block = SpriteTextures::Block;
+  constexpr int k = SpriteTextures::kBlock;
+  SpriteTextures::Blocks b;
+  if (image.width <= k && image.height <= k) return b;
+  b.columns = (image.width + k - 1) / k;
+  const int rows = (image.height + k - 1) / k;
+  bool worth = false;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < b.columns; ++column) {
+      bool empty = true, opaque = true;
+      for (int y = row * k; y < std::min((row + 1) * k, image.height); ++y)
+        for (int x = column * k; x < std::min((column + 1) * k, image.width); ++x) {
+          const std::uint32_t alpha = image.at(x, y) >> 24;
+          empty = empty && alpha == 0;
+          opaque = opaque && alpha == 0xFF;
+        }
+      b.kinds.push_back(empty ? Block::Empty : opaque ? Block::Opaque : Block::Mixed);
+      worth = worth || empty || opaque;
+    }
+  if (!worth) b = {};
+  return b;
+}
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool judge) : renderer_(renderer), judge_(judge) {
@@ -66,6 +90,7 @@ SpriteTextures::Cell SpriteTextures::cell(const Sprite& sprite, int frame, Look 
   cell.texture = sheets.textures[static_cast<size_t>(frame / sheets.perTexture)].get();
   cell.rect = {index % sheets.columns * cellW + kGutter, index / sheets.columns * cellH + kGutter, sprite.width,
                sprite.height};
+  if (const Blocks& b = sheets.blocks[static_cast<size_t>(frame)]; !b.kinds.empty()) cell.blocks = &b;
   return cell;
 }
 
@@ -91,13 +116,17 @@ SpriteTextures::Sheets SpriteTextures::upload(const Sprite& sprite, Look look) {
       const Image& image = sprite.image(first + i);
       Judged judged = judgeImage(image, judge_);
       if (judged.solid && look == Look::Inverted) judged.solid = invert(*judged.solid);
+      sheets.blocks.push_back(judge_ && look == Look::Plain && !judged.opaque ? judgeBlocks(image) : Blocks{});
       sheets.judged.push_back(judged);
       const int left = i % sheets.columns * cellW + kGutter, top = i / sheets.columns * cellH + kGutter;
-      for (int y = 0; y < sprite.height; ++y)
-        for (int x = 0; x < sprite.width; ++x) {
-          const std::uint32_t p = image.at(x, y);
-          pixels[static_cast<size_t>(top + y) * w + left + x] = look == Look::Plain ? p : invert(p);
-        }
+      for (int y = 0; y < sprite.height; ++y) {
+        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * sprite.width;
+        const auto into = pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * w + left;
+        if (look == Look::Plain)
+          std::copy_n(row, sprite.width, into);
+        else
+          std::transform(row, row + sprite.width, into, invert);
+      }
     }
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), w * 4) != 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // Every sprite's sub-images uploaded once, on first use, as a grid on as few textures as the renderer allows.
-// Each sub-image is judged as it is uploaded: one colour throughout, wholly opaque, and the box of the pixels
-// that are not wholly transparent.
+// Each sub-image is judged as it is uploaded: one colour throughout, wholly opaque, the box of the pixels
+// that are not wholly transparent, and for a large one which of its squares are wholly transparent or opaque.
 #include <SDL.h>
 
 #include <cstdint>
@@ -29,9 +29,19 @@ class SpriteTextures {
     bool opaque = false;                 // every pixel wholly opaque
     SDL_Rect shown{};                    // the pixels that are not wholly transparent (empty when none)
   };
+  // A large sub-image that is neither opaque throughout nor without wholly transparent or wholly opaque parts,
+  // in squares of kBlock px, row by row (the last ones of a row or column cut short at its edges): what each
+  // square holds. A square left out draws nothing in any blend.
+  static constexpr int kBlock = 16;
+  enum class Block : std::uint8_t { Empty, Opaque, Mixed };
+  struct Blocks {
+    std::vector<Block> kinds;
+    int columns = 0;
+  };
   struct Cell : Judged {
     SDL_Texture* texture = nullptr;  // nullptr when the sprite could not be uploaded
     SDL_Rect rect{};                 // the sub-image within the texture
+    const Blocks* blocks = nullptr;  // its squares, where it is judged by squares (the plain look only)
   };
 
   // Without judging, no sub-image is called opaque and each one's shown box is the whole of it: every copy
@@ -43,6 +53,7 @@ class SpriteTextures {
   struct Sheets {
     std::vector<SdlPtr<SDL_Texture>> textures;
     std::vector<Judged> judged;  // by sub-image
+    std::vector<Blocks> blocks;  // by sub-image, empty where it is not judged by squares
     int columns = 1, perTexture = 1;
   };
   Sheets upload(const Sprite& sprite, Look look);

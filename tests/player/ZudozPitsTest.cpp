@@ -40,6 +40,7 @@ struct ProbeCase {
   const char* name;
   double dx, dy;
   bool open;
+  friend void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozProbes : public ZudozPits, public ::testing::WithParamInterface<ProbeCase> {};
@@ -119,6 +120,7 @@ struct SafeCase {
   const char* name;
   double dx, dy;  // the pit's middle from where he stands
   bool safe;
+  friend void PrintTo(const SafeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZudozSafeSpot : public ZudozPits, public ::testing::WithParamInterface<SafeCase> {};

@@ -21,6 +21,7 @@ struct ScriptCase {
   void (*script)();
   bool makesZudoz;
   bool greets;  // with the soup halls' voice, while sound is on
+  friend void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const ScriptCase kScripts[] = {

@@ -140,6 +140,7 @@ struct PlaceCase {
   const char* member;
   const char* item;
   Offsets dx, dy;
+  friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DropPlaces : public EnemyLifecycle, public ::testing::WithParamInterface<PlaceCase> {};

@@ -104,6 +104,7 @@ struct SummonCase {
   const char* name;
   bool cameraSliding, flagSet, sees;
   double fallPerFrame;  // of the shared timer
+  friend void PrintTo(const SummonCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Summons : public Template, public ::testing::WithParamInterface<SummonCase> {};

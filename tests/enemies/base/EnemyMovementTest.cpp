@@ -13,6 +13,7 @@
 #include "runtime/core/Mask.h"
 #include "runtime/core/Reals.h"
 #include "tests/enemies/EnemyFixture.h"
+#include "tests/support/ParamNames.h"
 
 namespace {
 
@@ -222,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(EnemyMovement, CloseIn,
 struct PlainCase {
   double dx, dy;  // where he stands from the Pil_Brown
   double facing;  // 0 kept: it faced right before
+  friend void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << "he stands (" << c.dx << ", " << c.dy << ") from it";
+  }
 };
 
 class PlainChase : public EnemyMovement, public ::testing::WithParamInterface<PlainCase> {};
@@ -240,7 +244,11 @@ TEST_P(PlainChase, TurnsAlongTheFirstAxisHeIsTwoPixelsOff) {
 
 INSTANTIATE_TEST_SUITE_P(EnemyMovement, PlainChase,
                          ::testing::Values(PlainCase{30, 2.5, 270}, PlainCase{30, -2.5, 90}, PlainCase{-30, 2, 180},
-                                           PlainCase{-30, 1, 180}, PlainCase{2, -1.5, 0}, PlainCase{-2.5, 0, 180}));
+                                           PlainCase{-30, 1, 180}, PlainCase{2, -1.5, 0}, PlainCase{-2.5, 0, 180}),
+                         [](const auto& p) {
+                           return "HeIs" + testing_support::numberName(p.param.dx) + "By" +
+                                  testing_support::numberName(p.param.dy) + "Off";
+                         });
 
 TEST_F(EnemyMovement, APlainChaserStaysPressedAgainstAWallWhereASideStepperGoesRound) {
   for (const char* member : {"Pil_Brown", "ToxicPil"}) {

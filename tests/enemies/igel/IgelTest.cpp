@@ -67,6 +67,7 @@ struct TouchCase {
   const char* name;
   std::string stats;
   double hearts;
+  friend void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IgelTouch : public Igels, public ::testing::WithParamInterface<TouchCase> {};
@@ -120,6 +121,7 @@ struct SwordCase {
   const char* name;
   std::string stats;  // his attack power
   double lost;        // a landed stroke's
+  friend void PrintTo(const SwordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IgelSword : public Igels, public ::testing::WithParamInterface<SwordCase> {};

@@ -184,6 +184,7 @@ struct TouchCase {
   std::string stats;
   double hearts;
   int smallBlood, mediumBlood;
+  friend void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NestTouch : public Nest, public ::testing::WithParamInterface<TouchCase> {};

@@ -85,6 +85,7 @@ struct TempoCase {
   double power, hits;  // his at the start
   int frames;
   double powerAfter, hitsAfter;
+  friend void PrintTo(const TempoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TempoLoad : public JelGadgets, public ::testing::WithParamInterface<TempoCase> {};
@@ -217,6 +218,7 @@ TEST_F(JelGadgets, AnyFlameMakesAMineOfABarrierInTheStateItIsIn) {
 
 struct MineCase {
   const char* type;
+  friend void PrintTo(const MineCase& c, std::ostream* os) { *os << c.type; }
 };
 
 class MineTiming : public JelGadgets, public ::testing::WithParamInterface<MineCase> {};

@@ -60,6 +60,7 @@ struct SheetCase {
   double health, maxPower, power, defense, stamina;    // per playthrough (defense: the E_Jel's p - 0.5)
   double fire, fireHits, water, bolt, salt, saltHits;  // fireHits 2 + p, saltHits 1 + p: at p
   double speed, sight, turn, hop, summon, cold, burning;
+  friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.member; }
 };
 
 constexpr SheetCase kSheets[] = {
@@ -211,6 +212,7 @@ struct TouchCase {
   std::string stats;  // his protection
   double hearts;      // taken
   int mediumBlood;
+  friend void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class JelTouch : public Jels, public ::testing::WithParamInterface<TouchCase> {};
@@ -352,6 +354,7 @@ struct SwordCase {
   std::string stats;  // his attack power
   double lost;        // health the first stroke takes
   double coolDown;    // frames until the next can land
+  friend void PrintTo(const SwordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class JelSword : public Jels, public ::testing::WithParamInterface<SwordCase> {};
@@ -399,6 +402,7 @@ struct FlameCase {
   double lost;
   bool putOut;
   bool sounds;
+  friend void PrintTo(const FlameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class JelFlames : public Jels, public ::testing::WithParamInterface<FlameCase> {};
@@ -448,6 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Jels, JelFlames,
 struct DepthCase {
   const char* member;
   double inFront, behind;  // against his depth; behind NaN: by height, 10000 - y
+  friend void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.member; }
 };
 
 class JelDepth : public Jels, public ::testing::WithParamInterface<DepthCase> {};
@@ -538,6 +543,7 @@ struct DropCase {
   const char* member;
   bool killGuard;
   int hearts1Least, hearts1Most, hearts5Most;  // of one death
+  friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.member; }
 };
 
 class JelDrops : public Jels, public ::testing::WithParamInterface<DropCase> {};

@@ -62,6 +62,7 @@ struct SheetCase {
   double poison, poisonHitsPlus, fire, fireHitsPlus;  // power per playthrough, hits: plus + p (0: none)
   double toxic, burning, fireball, rebound;
   double speed, sight, turn, hop, summonMax, summonSpeed;
+  friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.member; }
 };
 
 constexpr SheetCase kSheets[] = {
@@ -140,6 +141,7 @@ struct CastCase {
   const char* member;
   int first;  // the frame of its life of the first try, and of every try after it; 0: none
   bool clouds;
+  friend void PrintTo(const CastCase& c, std::ostream* os) { *os << c.member; }
 };
 
 class Casting : public Pils, public ::testing::WithParamInterface<CastCase> {};
@@ -262,6 +264,7 @@ TEST_F(Pils, ABurnPilsVolleySendsTenFlamesAlongItsFacingAndLeavesItUntouchableFo
 struct PoisonTouchCase {
   const char* member;
   double poisonShare, burnShare;  // of the landed touches
+  friend void PrintTo(const PoisonTouchCase& c, std::ostream* os) { *os << c.member; }
 };
 
 class PoisonTouch : public Pils, public ::testing::WithParamInterface<PoisonTouchCase> {};
@@ -334,6 +337,7 @@ struct SwordCase {
   std::string stats;  // his attack power
   double lost;        // health a landed stroke takes
   int coolDown;       // frames until the next lands
+  friend void PrintTo(const SwordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PilSword : public Pils, public ::testing::WithParamInterface<SwordCase> {};
@@ -389,6 +393,7 @@ struct FlameCase {
   double lost;
   bool putOut;
   bool pushedOff;
+  friend void PrintTo(const FlameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PilFlames : public Pils, public ::testing::WithParamInterface<FlameCase> {};
@@ -498,6 +503,7 @@ struct DropCase {
   const char* member;
   int heartsLeast, heartsMost;  // Heart_5s of one death
   bool pills;
+  friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.member; }
 };
 
 class PilDrops : public Pils, public ::testing::WithParamInterface<DropCase> {};
@@ -554,6 +560,7 @@ struct PopCase {
   double sound;
   bool killed;
   bool heard;
+  friend void PrintTo(const PopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DeathPop : public Pils, public ::testing::WithParamInterface<PopCase> {};

@@ -217,6 +217,7 @@ struct FlameCase {
   double zudozMade, getHit;
   double lost;
   bool putOut;
+  friend void PrintTo(const FlameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShroomiFlames : public Shroomis, public ::testing::WithParamInterface<FlameCase> {};

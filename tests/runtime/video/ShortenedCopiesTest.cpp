@@ -33,6 +33,18 @@ const rt::Sprite& patchSprite() {
       2);
 }
 
+// 70 x 50 and judged by squares: opaque on the left (its colour by pixel), wholly transparent in a band from
+// x 40 to 55, see-through elsewhere, with an opaque spot inside the see-through part.
+const rt::Sprite& squaresSprite() {
+  return video_test::paintedSprite("test_shortened_squares", 70, 50, 30, 20, [](int x, int y, int) {
+    const std::uint32_t colour =
+        static_cast<std::uint32_t>(x * 3) << 16 | static_cast<std::uint32_t>(y * 5) << 8 | 0x60u;
+    if (x < 37 || (x >= 58 && x < 66 && y >= 33 && y < 49)) return 0xFF000000u | colour;
+    if (x < 55 && x >= 40) return colour;  // coloured, unseen
+    return static_cast<std::uint32_t>(60 + x + y) << 24 | colour;
+  });
+}
+
 // Coloured stripes under everything, so a copy that replaces where it should blend shows.
 const rt::Sprite& stripes() {
   return video_test::paintedSprite("test_shortened_stripes", 800, 480, 0, 0, [](int x, int y, int) {
@@ -122,6 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"PatchAdded", patchSprite, 0, 200, 200, 1, 1, 0, kWarm, 1, rt::Blend::Additive},
         CopyCase{"PatchSubtracted", patchSprite, 0, 200, 200, 1, 1, 0, kWarm, 0.8, rt::Blend::Subtractive},
         CopyCase{"PatchPartlyOffTheScreen", patchSprite, 0, -12, 475, 1, 1, 0, rt::kWhite, 1, rt::Blend::Normal},
+        CopyCase{"Squares", squaresSprite, 0, 300, 200, 1, 1, 0, rt::kWhite, 1, rt::Blend::Normal},
+        CopyCase{"SquaresTinted", squaresSprite, 0, 300, 200, 1, 1, 0, kWarm, 1, rt::Blend::Normal},
+        CopyCase{"SquaresHalfStrength", squaresSprite, 0, 300, 200, 1, 1, 0, rt::kWhite, 0.5, rt::Blend::Normal},
+        CopyCase{"SquaresMirrored", squaresSprite, 0, 300, 200, -1, -1, 0, rt::kWhite, 1, rt::Blend::Normal},
+        CopyCase{"SquaresAdded", squaresSprite, 0, 300, 200, 1, 1, 0, kWarm, 0.8, rt::Blend::Additive},
+        CopyCase{"SquaresSubtracted", squaresSprite, 0, 300, 200, 1, 1, 0, rt::kWhite, 1, rt::Blend::Subtractive},
+        CopyCase{"SquaresAtTheEdges", squaresSprite, 0, 775, -12, 1, 1, 0, rt::kWhite, 1, rt::Blend::Normal},
+        CopyCase{"SquaresStretched", squaresSprite, 0, 300, 200, 2, 1.5, 0, rt::kWhite, 1, rt::Blend::Normal},
         CopyCase{"Empty", patchSprite, 1, 200, 200, 1, 1, 0, rt::kWhite, 1, rt::Blend::Normal},
         CopyCase{"EmptySubtracted", patchSprite, 1, 200, 200, 1, 1, 0, rt::kWhite, 1, rt::Blend::Subtractive}),
     [](const auto& p) { return std::string(p.param.name); });

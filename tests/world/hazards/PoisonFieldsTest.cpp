@@ -13,6 +13,7 @@
 #include "player/hitboxes/Sword.h"
 #include "runtime/core/Reals.h"
 #include "tests/enemies/EnemyFixture.h"
+#include "tests/support/ParamNames.h"
 #include "world/hazards/DangerZone.h"
 #include "world/hazards/PoisonFields.h"
 #include "world/hazards/PoisonTrap.h"
@@ -75,6 +76,7 @@ struct ValuesCase {
   const char* member;
   double playthrough;
   double power, hits, counter;
+  friend void PrintTo(const ValuesCase& c, std::ostream* os) { *os << c.member << " in playthrough " << c.playthrough; }
 };
 
 class FieldValues : public PoisonFields, public ::testing::WithParamInterface<ValuesCase> {};
@@ -90,12 +92,14 @@ TEST_P(FieldValues, AreThoseOfItsMakingsPlaythrough) {
   EXPECT_EQ(f.step, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PoisonFields, FieldValues,
-                         ::testing::Values(ValuesCase{"PoisonCloud_small", 1, 0.5, 2, 60},
-                                           ValuesCase{"PoisonCloud_small", 2, 1, 3, 60},
-                                           ValuesCase{"PoisonCloud_small", 3, 1.5, 4, 60},
-                                           ValuesCase{"Radiation", 1, 0.5, 1, 60000},
-                                           ValuesCase{"Radiation", 3, 0.5, 1, 60000}));
+INSTANTIATE_TEST_SUITE_P(
+    PoisonFields, FieldValues,
+    ::testing::Values(ValuesCase{"PoisonCloud_small", 1, 0.5, 2, 60}, ValuesCase{"PoisonCloud_small", 2, 1, 3, 60},
+                      ValuesCase{"PoisonCloud_small", 3, 1.5, 4, 60}, ValuesCase{"Radiation", 1, 0.5, 1, 60000},
+                      ValuesCase{"Radiation", 3, 0.5, 1, 60000}),
+    [](const auto& p) {
+      return p.param.member + std::string("InPlaythrough") + testing_support::numberName(p.param.playthrough);
+    });
 
 // --- The touch ---
 
@@ -121,6 +125,7 @@ struct TouchCase {
   double playthrough;
   double power, hits, counter;             // his, before
   double powerAfter, hitsAfter, counter2;  // his, at the frame's end
+  friend void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PoisoningTouch : public PoisonFields, public ::testing::WithParamInterface<TouchCase> {};
@@ -209,6 +214,7 @@ TEST_F(PoisonFields, FourFramesOfASwingEndAFreshCloud) {
 struct CutCase {
   int frame;        // of the cloud's life, in which the swing first cuts it
   double strength;  // at the end of that frame
+  friend void PrintTo(const CutCase& c, std::ostream* os) { *os << "cut first in frame " << c.frame; }
 };
 
 class CutStrength : public PoisonFields, public ::testing::WithParamInterface<CutCase> {};
@@ -226,7 +232,8 @@ TEST_P(CutStrength, GrowsOnlyWhenACutLeavesItAtFortyExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PoisonFields, CutStrength,
-                         ::testing::Values(CutCase{50, 0.5 / 0.3}, CutCase{51, 0.5}, CutCase{49, 0.5}));
+                         ::testing::Values(CutCase{50, 0.5 / 0.3}, CutCase{51, 0.5}, CutCase{49, 0.5}),
+                         [](const auto& p) { return "CutInFrame" + std::to_string(p.param.frame); });
 
 TEST_F(PoisonFields, FlamesWearACloudButNotARadiation) {
   Zudoz& z = field();

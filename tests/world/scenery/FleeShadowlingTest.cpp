@@ -42,6 +42,7 @@ TEST_F(Shadowling, IsMadeStillWithASizeAndAHeadingOfItsOwn) {
 struct FleeCase {
   const char* name;
   double x, y;  // where it is when he comes near; its home is (460, 300), 50 px right of his box
+  friend void PrintTo(const FleeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShadowlingFlight : public Shadowling, public ::testing::WithParamInterface<FleeCase> {};
@@ -90,6 +91,7 @@ struct KeepCase {
   const char* name;
   double zx;    // where he stands, level with it
   double x, y;  // where it is; its home is (100, 300)
+  friend void PrintTo(const KeepCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShadowlingKeeps : public Shadowling, public ::testing::WithParamInterface<KeepCase> {};

@@ -29,6 +29,7 @@ struct LookCase {
   const char* sprite;
   int looks;
   bool solid;
+  friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.type; }
 };
 
 class PropLooks : public Props, public ::testing::WithParamInterface<LookCase> {};
@@ -68,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct DepthCase {
   const char* type;
   double depth;  // at creation, and from then on for the props of a fixed depth
+  friend void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.type; }
 };
 
 class PropDepths : public Props, public ::testing::WithParamInterface<DepthCase> {};
@@ -126,6 +128,7 @@ TEST_F(Props, SolidOnesStopHim) {
 struct SmotherCase {
   const char* type;
   double rate;
+  friend void PrintTo(const SmotherCase& c, std::ostream* os) { *os << c.type; }
 };
 
 class PropSmother : public Props, public ::testing::WithParamInterface<SmotherCase> {};

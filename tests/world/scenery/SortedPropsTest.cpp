@@ -18,6 +18,9 @@ struct SortCase {
   const char* type;
   double above;  // how far the prop's y lies below his: his y is the prop's y less this
   double depth;  // with Zudoz at depth 0
+  friend void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.type << ", its y " << c.above << " px below his";
+  }
 };
 
 class SortedProps : public PlayerFixture, public ::testing::WithParamInterface<SortCase> {};
@@ -81,6 +84,7 @@ struct SeeThroughCase {
   const char* name;
   double dx, dy;  // where he stands from the tree's foot
   double opacity;
+  friend void PrintTo(const SeeThroughCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SeeThroughTree : public PlayerFixture, public ::testing::WithParamInterface<SeeThroughCase> {};

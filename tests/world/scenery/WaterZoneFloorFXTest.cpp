@@ -24,6 +24,7 @@ class Water : public EnemyFixture {
 struct WetCase {
   const char* name;
   double speed, keyboardmove, before, after;
+  friend void PrintTo(const WetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WetZudoz : public Water, public ::testing::WithParamInterface<WetCase> {};
@@ -56,6 +57,7 @@ TEST_F(Water, LeavesHimDryOutOfIt) {
 struct WetEnemyCase {
   const char* name;
   double speed, before, after;
+  friend void PrintTo(const WetEnemyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WetEnemy : public Water, public ::testing::WithParamInterface<WetEnemyCase> {};

@@ -5,6 +5,7 @@
 #include "runtime/core/Draw.h"
 #include "runtime/core/Reals.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/ParamNames.h"
 #include "world/walls/Hole.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct StateCase {
   const char* name;
   double distance, hitTimer;
   bool openBefore, openAfter;
+  friend void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PitState : public Pit, public ::testing::WithParamInterface<StateCase> {};
@@ -63,6 +65,7 @@ TEST_F(Pit, IsClosedBehindHimAndStillWithoutAZudoz) {
 
 struct FallCase {
   double hearts, left;
+  friend void PrintTo(const FallCase& c, std::ostream* os) { *os << c.hearts << " hearts, " << c.left << " left"; }
 };
 
 class PitFall : public Pit, public ::testing::WithParamInterface<FallCase> {};
@@ -89,7 +92,8 @@ TEST_P(PitFall, SwallowsHimAndPutsHimBackAtHisSafeSpot) {
   EXPECT_TRUE(pit.alive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hearts, PitFall, ::testing::Values(FallCase{3, 1.5}, FallCase{0.5, 0.25}, FallCase{7, 3.5}));
+INSTANTIATE_TEST_SUITE_P(Hearts, PitFall, ::testing::Values(FallCase{3, 1.5}, FallCase{0.5, 0.25}, FallCase{7, 3.5}),
+                         [](const auto& p) { return "From" + testing_support::numberName(p.param.hearts); });
 
 // Overlapping the rim, 14 px from the middle: he does not fall, and the touch alone opens the pit (his own rule
 // of the pits round him is out of the way while he lies dead, and his hurt keeps the pit's rule from acting).

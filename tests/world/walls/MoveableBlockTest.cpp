@@ -53,6 +53,7 @@ struct PushCase {
   const char* name;
   double direction;
   double dx, dy;  // where 56 px of it take the block
+  friend void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PushBlockPush : public PushBlock, public ::testing::WithParamInterface<PushCase> {};
@@ -185,6 +186,7 @@ struct DepthCase {
   const char* name;
   double zudozY;  // against the block's y after its push
   double depth;   // kKeeps: the depth it had
+  friend void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 };
 constexpr double kKeeps = 12345;
 

@@ -20,6 +20,7 @@ struct Member {
   const char* type;
   const char* sprite;
   bool randomLook;  // one of five looks drawn at creation, and the depth by its y; else a wall's depth
+  friend void PrintTo(const Member& c, std::ostream* os) { *os << c.type; }
 };
 
 class SecretWalls : public PlayerFixture, public ::testing::WithParamInterface<Member> {
