@@ -9,14 +9,18 @@
 #include "enemies/base/EnemyParent.h"
 #include "player/Zudoz.h"
 #include "player/ZudozHands.h"
+#include "player/checkpoint/HeartBankButton.h"
+#include "player/checkpoint/Soulfire.h"
 #include "player/hitboxes/Action.h"
 #include "player/hitboxes/Sword.h"
 #include "runtime/core/Mask.h"
 #include "runtime/core/NumberText.h"
 #include "runtime/core/Reals.h"
 #include "runtime/core/World.h"
+#include "shell/FleePussyroad.h"
 #include "shell/SlotKeys.h"
 #include "shell/Teleporter.h"
+#include "world/walls/Hole.h"
 
 namespace app {
 namespace {
@@ -39,9 +43,12 @@ constexpr std::uint64_t kStuckFrames = 30;  // frames without progress before th
 constexpr int kMostReplans = 4;             // ways planned in a row without progress before he is stuck
 constexpr double kStuckRadius = 12;         // a way planned anew keeps off this much round where he got stuck
 constexpr double kEnemyRadius = 48;         // and every way this much round the enemies it does not go for
+constexpr double kExitMargin = 24;          // and this much round the exits it does not go for
+constexpr double kRunUp = 40;               // a push walks at what it pushes from this far off
 constexpr double kTargetMoved = 24;         // a way to a target that moved this far is planned anew
 constexpr double kSwingStamina = 30;        // the right hand is used only with this much stamina
 constexpr double kKeepAway = 100;           // a fight waits for stamina at least this far from the enemy
+constexpr double kStrikeMargin = 4;         // a single strike meets its target this far inside its box
 constexpr double kFarthestReach = 100;      // no hand reaches farther from his origin
 constexpr double kNoRoomSize = 64;          // the margin of a room whose layout gives no size
 
@@ -83,10 +90,26 @@ rt::Mask reachOf(const Zudoz& z, Point at, int facing) {
   if (z.equipTwo == shell::item::sword && rt::realEq(z.sword, 1)) {
     static Sword swing;
     swing.angle = angle;
-    return rt::maskAt(swing, at.x, at.y);
+    const Sword::Offset grip = Sword::gripOffset(facing);  // where it swings from its second frame on
+    return rt::maskAt(swing, at.x + grip.dx, at.y + grip.dy);
   }
   static const Action paw;
   return rt::maskAt(paw, at.x + player::kPawReach * rt::dcos(angle), at.y - player::kPawReach * rt::dsin(angle));
+}
+
+// The part of a target a single strike must meet: its box less a margin on every side (down to its middle),
+// so that the one swing still meets it on its hit frame, as he glides on a little while it lasts.
+rt::Mask solidlyMet(rt::Mask m) {
+  const double inU = std::min(kStrikeMargin, m.hw), inV = std::min(kStrikeMargin, m.hh);
+  m.hw -= inU;
+  m.hh -= inV;
+  const double inX = std::min(kStrikeMargin, (m.right - m.left) / 2),
+               inY = std::min(kStrikeMargin, (m.bottom - m.top) / 2);
+  m.left += inX;
+  m.right -= inX;
+  m.top += inY;
+  m.bottom -= inY;
+  return m;
 }
 
 // Whether a strike facing `facing` from `at` meets the target, and still would after the nudge that turns
@@ -99,8 +122,9 @@ bool strikesFrom(const Zudoz& z, Point at, const Turn& turn, const rt::Mask& tar
 
 // Where a frame of the movement keys toward (ax, ay) (each -1, 0 or 1) takes him, by the pilot's measure:
 // each key steps him at once, the horizontal one first, and he carries on along the key handled last, the
-// vertical one of a pair. Nothing when a part of it meets something solid.
-std::optional<Point> strideOf(const rt::World& world, const Zudoz& z, int ax, int ay) {
+// vertical one of a pair. Nothing when a part of it meets something solid, or ends in an exit he keeps off.
+std::optional<Point> strideOf(const rt::World& world, const Zudoz& z, int ax, int ay,
+                              const std::vector<rt::Mask>& keepOff) {
   Point p{z.x + ax * kKeyStep, z.y};
   if (ax && !world.placeFree(z, p.x, p.y)) return std::nullopt;
   p.y += ay * kKeyStep;
@@ -110,17 +134,21 @@ std::optional<Point> strideOf(const rt::World& world, const Zudoz& z, int ax, in
   else
     p.x += ax * kCarry;
   if (!world.placeFree(z, p.x, p.y)) return std::nullopt;
+  const rt::Mask body = rt::maskAt(z, p.x, p.y);
+  if (std::any_of(keepOff.begin(), keepOff.end(), [&body](const rt::Mask& m) { return rt::overlaps(body, m); }))
+    return std::nullopt;
   return p;
 }
 
 // The free stride whose end scores lowest, if lower than `standing` scores; (0, 0) when none does.
 template <class Score>
-std::pair<int, int> bestStride(const rt::World& world, const Zudoz& z, double standing, Score&& score) {
+std::pair<int, int> bestStride(const rt::World& world, const Zudoz& z, const std::vector<rt::Mask>& keepOff,
+                               double standing, Score&& score) {
   std::pair<int, int> best{0, 0};
   double lowest = standing;
   for (int ay = -1; ay <= 1; ++ay)
     for (int ax = -1; ax <= 1; ++ax)
-      if (const std::optional<Point> end = ax || ay ? strideOf(world, z, ax, ay) : std::nullopt;
+      if (const std::optional<Point> end = ax || ay ? strideOf(world, z, ax, ay, keepOff) : std::nullopt;
           end && score(*end) < lowest) {
         lowest = score(*end);
         best = {ax, ay};
@@ -181,6 +209,8 @@ void Pilot::begin(std::uint64_t frame) {
   chosen_ = false;
   target_ = {};
   course_.reset();
+  walls_.reset();  // what the last step did may have moved or ended something solid (a block pushed into a pit)
+  retreated_ = cornered_ = false;
   stuckAt_.clear();
   script_.push_back("# route line " + std::to_string(step.line) + ": " + step.text);
 }
@@ -249,11 +279,13 @@ Pilot::Outcome Pilot::advance(const RouteStep& step) {
     case Kind::Walk:
     case Kind::WalkTo:
     case Kind::Strike:
+    case Kind::Push:
     case Kind::Fight:
     case Kind::Exit:
       break;
   }
-  // The rest move him, once there is one.
+  // The rest move him, once there is one; an exit's room may have none (the ending).
+  if (step.kind == Kind::Exit && world_.roomName() == step.name) return Outcome::Done;
   const auto* z = static_cast<const Zudoz*>(world_.first(Zudoz::typeInfo()));
   if (!z) return limited(step, "no Zudoz to move");
   if (!rt::realEq(z->dead, 0)) return fail("Zudoz is dead");
@@ -263,9 +295,14 @@ Pilot::Outcome Pilot::advance(const RouteStep& step) {
   const bool wasChosen = chosen_;
   const rt::Instance* target = chooseTarget(world_.listOf(*step.type), *z);
   if (!target) return wasChosen ? Outcome::Done : fail("no " + step.type->name() + " here");
-  const Outcome o = step.kind == Kind::WalkTo ? walkTo(*z, *target) : strike(*z, *target, step.kind == Kind::Fight);
+  const Outcome o = step.kind == Kind::WalkTo ? walkTo(*z, *target)
+                    : step.kind == Kind::Push ? push(step, *z, *target)
+                                              : strike(*z, *target, step.kind == Kind::Fight);
   if (o != Outcome::Busy) return o;
-  return limited(step, step.type->name() + (step.kind == Kind::Fight ? " still there" : " not reached"));
+  const char* notDone = step.kind == Kind::Fight  ? " still there"
+                        : step.kind == Kind::Push ? " not pushed"
+                                                  : " not reached";
+  return limited(step, step.type->name() + notDone);
 }
 
 const rt::Instance* Pilot::chooseTarget(const std::vector<rt::Instance*>& candidates, const Zudoz& z) {
@@ -327,12 +364,20 @@ Pilot::Outcome Pilot::walkTo(const Zudoz& z, const rt::Instance& target) {
 Pilot::Outcome Pilot::strike(const Zudoz& z, const rt::Instance& target, bool keepFighting) {
   if (phase_ == 1) return Outcome::Done;
   if (held_.count(rt::Key::Space)) return Outcome::Busy;
-  const rt::Mask m = rt::maskOf(target);
-  if (!m.valid) return fail(target.type().name() + " has no mask to strike");
-  if (z.curStamina <= kSwingStamina || world_.count(Sword::typeInfo()) > 0) {
-    if (keepFighting) keepAway(z, middleOf(m));
+  const rt::Mask whole = rt::maskOf(target);
+  if (!whole.valid) return fail(target.type().name() + " has no mask to strike");
+  const rt::Mask m = keepFighting ? whole : solidlyMet(whole);  // a fight swings again where one falls short
+  // A lit fire's menu holds his hands. Struck to light it, the fire is lit already; else away from it first.
+  if (player::attackGated()) {
+    if (target.is<Soulfire>()) return Outcome::Done;
+    leaveTheFire(z);
     return Outcome::Busy;
   }
+  if (z.curStamina <= kSwingStamina || world_.count(Sword::typeInfo()) > 0) {
+    retreated_ = keepFighting && keepAway(z, middleOf(m), retreated_);
+    return Outcome::Busy;
+  }
+  retreated_ = cornered_ = false;
   const int facing = player::facingIndex(z);
   for (const Turn& turn : kTurns) {
     if (!strikesFrom(z, {z.x, z.y}, turn, m, turn.facing == facing)) continue;
@@ -353,8 +398,45 @@ Pilot::Outcome Pilot::strike(const Zudoz& z, const rt::Instance& target, bool ke
   return steer(z, reaches, middleOf(m), &target, false) ? Outcome::Busy : Outcome::Failed;
 }
 
+// A push: he walks to a spot a run-up away from the target on the side away from the push, level with its
+// middle, then walks straight at it, which turns him that way, and swings once it is in reach; then waits
+// while it slides. Done once it has moved and stands still, or is gone (a block come to rest on a pit fills
+// it, and both go).
+Pilot::Outcome Pilot::push(const RouteStep& step, const Zudoz& z, const rt::Instance& target) {
+  enum Phase : std::uint64_t { kToSpot, kSwung, kWalksAtIt };
+  if (phase_ == kSwung) {
+    const bool moved = distance(pushedFrom_, {target.x, target.y}) >= 1;
+    return moved && target.speed < kStill ? Outcome::Done : Outcome::Busy;
+  }
+  const rt::Mask m = rt::maskOf(target), body = rt::maskOf(z);
+  if (!m.valid || !body.valid) return fail(target.type().name() + " has no mask to push");
+  const Turn& turn = kTurns[step.facing - 1];
+  if (phase_ == kToSpot) {
+    const Point middle = middleOf(m), bodyMiddle = middleOf(body);
+    const double apart = kRunUp + (turn.dx ? (m.right - m.left + body.right - body.left) / 2
+                                           : (m.bottom - m.top + body.bottom - body.top) / 2);
+    const Point spot{middle.x - (bodyMiddle.x - z.x) - turn.dx * apart,
+                     middle.y - (bodyMiddle.y - z.y) - turn.dy * apart};
+    if (std::fabs(spot.x - z.x) > kArrive || std::fabs(spot.y - z.y) > kArrive || z.speed >= kStill) {
+      const PathGrid::Goal reaches{[spot](Point p) { return distance(p, spot) <= PathGrid::kCell; },
+                                   [spot](Point p) { return std::max(0.0, distance(p, spot) - PathGrid::kCell); }};
+      return steer(z, reaches, spot, &target, true) ? Outcome::Busy : Outcome::Failed;
+    }
+    phase_ = kWalksAtIt;
+  }
+  if (held_.count(rt::Key::Space) || z.curStamina <= kSwingStamina || world_.count(Sword::typeInfo()) > 0)
+    return Outcome::Busy;
+  if (player::facingIndex(z) == turn.facing && rt::overlaps(reachOf(z, {z.x, z.y}, turn.facing), m)) {
+    wanted_.insert(rt::Key::Space);
+    phase_ = kSwung;
+    pushedFrom_ = {target.x, target.y};
+  } else {
+    wanted_.insert(turn.key);
+  }
+  return Outcome::Busy;
+}
+
 Pilot::Outcome Pilot::takeExit(const RouteStep& step, const Zudoz& z) {
-  if (world_.roomName() == step.name) return Outcome::Done;
   const rt::RoomDef* room = world_.rooms().byName(step.name);
   if (!room) return fail("no room " + step.name);
   std::vector<rt::Instance*> exits;
@@ -371,6 +453,15 @@ Pilot::Outcome Pilot::takeExit(const RouteStep& step, const Zudoz& z) {
   return limited(step, step.name + " not reached");
 }
 
+std::vector<rt::Mask> Pilot::exitsBut(const rt::Instance* target) const {
+  std::vector<rt::Mask> out;
+  for (const rt::TypeInfo* type : {&Teleporter::typeInfo(), &FleePussyroad::typeInfo()})
+    for (const rt::Instance* exit : world_.listOf(*type))
+      if (exit->alive() && exit != target)
+        if (const rt::Mask m = rt::maskOf(*exit); m.valid) out.push_back(m);
+  return out;
+}
+
 bool Pilot::buildMap(const Zudoz& z, const rt::Instance* target, bool fresh) {
   if (fresh || !walls_ || mapRoom_ != world_.roomIndex() || mapZudoz_ != z.id()) {
     const rt::Mask body = rt::maskOf(z);
@@ -381,8 +472,9 @@ bool Pilot::buildMap(const Zudoz& z, const rt::Instance* target, bool fresh) {
     const rt::RoomDef* room = world_.rooms().byIndex(world_.roomIndex());
     Box area{0, 0, room ? room->layout.width : 0, room ? room->layout.height : 0};
     std::vector<rt::Mask> solids;
+    // A pit is kept off open or closed: closed it is solid, and open it swallows him.
     for (const rt::Instance* inst : world_.instances()) {
-      if (!inst->alive() || !inst->solid || inst == &z) continue;
+      if (!inst->alive() || !(inst->solid || inst->is<Hole>()) || inst == &z) continue;
       if (const rt::Mask m = rt::maskOf(*inst); m.valid) solids.push_back(m);
     }
     if (area.right <= 0 || area.bottom <= 0) {  // no size given: round what is solid and where he stands
@@ -407,6 +499,8 @@ bool Pilot::buildMap(const Zudoz& z, const rt::Instance* target, bool fresh) {
   for (Point p : stuckAt_) map_->avoid(p, kStuckRadius);
   for (const rt::Instance* enemy : world_.listOf(EnemyParent::typeInfo()))
     if (enemy->alive() && enemy != target) map_->avoid({enemy->x, enemy->y}, kEnemyRadius);
+  for (const rt::Mask& exit : exitsBut(target))
+    map_->avoid(middleOf(exit), std::hypot(exit.right - exit.left, exit.bottom - exit.top) / 2 + kExitMargin);
   return true;
 }
 
@@ -464,14 +558,16 @@ bool Pilot::steer(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const r
   };
   std::pair<int, int> keys{axis(to.x - z.x, speedX), axis(to.y - z.y, speedY)};
   // Not into something solid: the free stride that comes nearest the point instead, if one comes nearer.
-  if ((keys.first || keys.second) && !strideOf(world_, z, keys.first, keys.second))
-    keys = bestStride(world_, z, distance(at, to), [&to](Point end) { return distance(end, to); });
+  const std::vector<rt::Mask> keepOff = exitsBut(target);
+  if ((keys.first || keys.second) && !strideOf(world_, z, keys.first, keys.second, keepOff))
+    keys = bestStride(world_, z, keepOff, distance(at, to), [&to](Point end) { return distance(end, to); });
   hold(keys.first, keys.second);
   return true;
 }
 
-void Pilot::keepAway(const Zudoz& z, Point from) {
-  // Away from the target, and from the other enemies near enough to matter.
+bool Pilot::keepAway(const Zudoz& z, Point from, bool heldLast) {
+  // Away from the target and the other enemies near enough to matter, never toward an exit, where a
+  // knock-back would send him out of the room.
   std::vector<Point> near{from};
   for (const rt::Instance* enemy : world_.listOf(EnemyParent::typeInfo()))
     if (enemy->alive() && rt::pointDistance(z.x, z.y, enemy->x, enemy->y) < 2 * kKeepAway)
@@ -482,8 +578,32 @@ void Pilot::keepAway(const Zudoz& z, Point from) {
     return d;
   };
   const double now = nearest({z.x, z.y});
-  if (now >= kKeepAway) return;
-  const auto [ax, ay] = bestStride(world_, z, -now, [&nearest](Point end) { return -nearest(end); });
+  if (now >= kKeepAway) return false;
+  // Cornered: the keys held to get away did not move him (the pilot's measure of a stride is rough), and
+  // walking into a wall keeps his stamina from coming back. He stands his ground until his next swing.
+  if (heldLast && rt::realEq(z.x, z.xPrevious) && rt::realEq(z.y, z.yPrevious)) cornered_ = true;
+  if (cornered_) return false;
+  const std::vector<rt::Mask> exits = exitsBut(nullptr);
+  std::vector<Box> exitsMet;
+  for (const rt::Mask& m : exits) exitsMet.push_back(originsMeeting(z, boxOf(m, kExitMargin)));
+  const auto [ax, ay] = bestStride(world_, z, exits, -now, [&](Point end) {
+    const bool byAnExit = std::any_of(exitsMet.begin(), exitsMet.end(), [end](const Box& b) { return inside(end, b); });
+    return byAnExit ? std::numeric_limits<double>::infinity() : -nearest(end);
+  });
+  hold(ax, ay);
+  return ax || ay;
+}
+
+void Pilot::leaveTheFire(const Zudoz& z) {
+  const rt::Instance* fire = nullptr;
+  for (const rt::Instance* f : world_.listOf(Soulfire::typeInfo()))
+    if (f->alive() &&
+        (!fire || rt::pointDistance(z.x, z.y, f->x, f->y) < rt::pointDistance(z.x, z.y, fire->x, fire->y)))
+      fire = f;
+  if (!fire) return;
+  const Point from{fire->x, fire->y};
+  const auto [ax, ay] = bestStride(world_, z, exitsBut(nullptr), -distance({z.x, z.y}, from),
+                                   [from](Point end) { return -distance(end, from); });
   hold(ax, ay);
 }
 

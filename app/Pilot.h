@@ -13,6 +13,7 @@
 #include "app/PathGrid.h"
 #include "app/Route.h"
 #include "runtime/core/Instance.h"
+#include "runtime/core/Mask.h"
 #include "runtime/input/Input.h"
 
 class Zudoz;
@@ -54,6 +55,7 @@ class Pilot : public rt::InputSource {
   Outcome walk(const RouteStep& step, const Zudoz& z);
   Outcome walkTo(const Zudoz& z, const rt::Instance& target);
   Outcome strike(const Zudoz& z, const rt::Instance& target, bool keepFighting);
+  Outcome push(const RouteStep& step, const Zudoz& z, const rt::Instance& target);
   Outcome takeExit(const RouteStep& step, const Zudoz& z);
   // The step's target, chosen at its first call among the candidates and kept by handle: none once it is gone.
   const rt::Instance* chooseTarget(const std::vector<rt::Instance*>& candidates, const Zudoz& z);
@@ -64,12 +66,17 @@ class Pilot : public rt::InputSource {
   bool steer(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt::Instance* target, bool stopThere);
   // A way over a new map; `fresh`: the walls looked at anew, in case something solid moved.
   bool plan(const Zudoz& z, const PathGrid::Goal& goal, Point aim, const rt::Instance* target, bool fresh);
-  // The map of the room's solid instances, made as he enters a room (or is made anew) and when asked `fresh`,
-  // and the map a way is planned over: a copy of it that keeps off where he got stuck and the enemies but
-  // the target.
+  // The map of the room's solid instances and its pits, open or closed, made at the start of every step, as he
+  // enters a room (or is made anew) and when asked `fresh`, and the map a way is planned over: a copy of it that keeps
+  // off where he got stuck and the enemies but the target.
   bool buildMap(const Zudoz& z, const rt::Instance* target, bool fresh);
-  void keepAway(const Zudoz& z, Point from);  // a stride away from `from` and the enemies while one is near
-  void hold(int ax, int ay);                  // the movement keys toward (ax, ay), each -1, 0 or 1
+  // The exits he keeps off: every one but `target`.
+  std::vector<rt::Mask> exitsBut(const rt::Instance* target) const;
+  // A stride away from `from` and the enemies while one is near; whether it held a key. `heldLast`: the frame
+  // before held one.
+  bool keepAway(const Zudoz& z, Point from, bool heldLast);
+  void leaveTheFire(const Zudoz& z);  // a stride away from the nearest fire, whose menu holds his hands
+  void hold(int ax, int ay);          // the movement keys toward (ax, ay), each -1, 0 or 1
   static std::string place(double x, double y);
 
   void send(std::vector<rt::InputEvent>& out);  // the events from what is held to what is wanted
@@ -81,6 +88,8 @@ class Pilot : public rt::InputSource {
   std::uint64_t phase_ = 0;  // the step's own count
   rt::Handle target_;
   bool chosen_ = false;
+  Point pushedFrom_;                           // where the pushed instance stood as the swing went out
+  bool retreated_ = false, cornered_ = false;  // a fight's wait for stamina: keys held to get away; no way away
 
   std::set<rt::Key> held_, wanted_;
   bool pointerHeld_ = false, pointerWanted_ = false;

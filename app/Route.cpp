@@ -11,7 +11,7 @@ namespace {
 using Kind = RouteStep::Kind;
 
 // What follows a step's name: the words each kind takes, and whether it may end in "within N".
-enum class Takes { Count, Key, KeyAndCount, Point, Type, Room, Condition };
+enum class Takes { Count, Key, KeyAndCount, Point, Type, TypeAndFacing, Room, Condition };
 struct Form {
   const char* word;
   Kind kind;
@@ -19,15 +19,19 @@ struct Form {
   bool limited;
 };
 constexpr Form kForms[] = {
-    {"wait", Kind::Wait, Takes::Count, false},          {"press", Kind::Press, Takes::Key, false},
-    {"hold", Kind::Hold, Takes::KeyAndCount, false},    {"tap", Kind::Tap, Takes::Point, false},
-    {"tap-on", Kind::TapOn, Takes::Type, false},        {"walk", Kind::Walk, Takes::Point, true},
-    {"walk-to", Kind::WalkTo, Takes::Type, true},       {"strike", Kind::Strike, Takes::Type, true},
-    {"fight", Kind::Fight, Takes::Type, true},          {"exit", Kind::Exit, Takes::Room, true},
-    {"until-room", Kind::UntilRoom, Takes::Room, true}, {"until", Kind::Until, Takes::Condition, true},
+    {"wait", Kind::Wait, Takes::Count, false},        {"press", Kind::Press, Takes::Key, false},
+    {"hold", Kind::Hold, Takes::KeyAndCount, false},  {"tap", Kind::Tap, Takes::Point, false},
+    {"tap-on", Kind::TapOn, Takes::Type, false},      {"walk", Kind::Walk, Takes::Point, true},
+    {"walk-to", Kind::WalkTo, Takes::Type, true},     {"strike", Kind::Strike, Takes::Type, true},
+    {"push", Kind::Push, Takes::TypeAndFacing, true}, {"fight", Kind::Fight, Takes::Type, true},
+    {"exit", Kind::Exit, Takes::Room, true},          {"until-room", Kind::UntilRoom, Takes::Room, true},
+    {"until", Kind::Until, Takes::Condition, true},
 };
 
 bool frameCount(const std::string& s, std::uint64_t& out) { return wholeNumber(s, out) && out >= 1; }
+
+// The facings by name, in Zudoz's numbering (1 right, 2 up, 3 left, 4 down).
+constexpr const char* kFacings[] = {"right", "up", "left", "down"};
 
 // Reads the words of `form` into the step; an empty string or what is wrong.
 std::string readArguments(const Form& form, std::vector<std::string>& words, RouteStep& step) {
@@ -41,7 +45,8 @@ std::string readArguments(const Form& form, std::vector<std::string>& words, Rou
     step.key = *k;
     return {};
   };
-  const size_t wanted = form.takes == Takes::Point || form.takes == Takes::KeyAndCount ? 2 : 1;
+  const size_t wanted =
+      form.takes == Takes::Point || form.takes == Takes::KeyAndCount || form.takes == Takes::TypeAndFacing ? 2 : 1;
   if (words.size() != wanted) return std::string(form.word) + " takes " + std::to_string(wanted) + " word(s)";
   switch (form.takes) {
     case Takes::Count:
@@ -54,6 +59,11 @@ std::string readArguments(const Form& form, std::vector<std::string>& words, Rou
     case Takes::Point:
       return realNumber(words[0], step.x) && realNumber(words[1], step.y) ? "" : "X Y must be numbers";
     case Takes::Type:
+      return type(words[0]);
+    case Takes::TypeAndFacing:
+      for (int f = 1; f <= 4; ++f)
+        if (words[1] == kFacings[f - 1]) step.facing = f;
+      if (!step.facing) return "a facing (right, up, left or down), not " + words[1];
       return type(words[0]);
     case Takes::Room:
       step.name = words[0];

@@ -12,6 +12,9 @@
 //   walk X Y               walk to (X, Y) and stand still there
 //   walk-to TYPE           walk until he touches the nearest instance of TYPE, or it is gone (taken)
 //   strike TYPE            go up to the nearest instance of TYPE, face it and use the right hand once
+//   push TYPE FACING       go up to the nearest instance of TYPE from the side FACING (right, up, left or down)
+//                          points away from, face it and use the right hand once; done once it has moved and
+//                          stands still again, or is gone
 //   fight TYPE             face the nearest instance of TYPE and swing whenever it is in reach, until it is gone
 //                          (between swings he keeps out of its way until his stamina is back)
 //   exit ROOM              walk into the exit that leads to ROOM, and wait until ROOM runs
@@ -30,7 +33,7 @@ class TypeInfo;
 namespace app {
 
 struct RouteStep {
-  enum class Kind { Wait, Press, Hold, Tap, TapOn, Walk, WalkTo, Strike, Fight, Exit, UntilRoom, Until };
+  enum class Kind { Wait, Press, Hold, Tap, TapOn, Walk, WalkTo, Strike, Push, Fight, Exit, UntilRoom, Until };
   Kind kind = Kind::Wait;
   int line = 0;       // in the route file
   std::string text;   // the line as written, for messages
@@ -39,6 +42,7 @@ struct RouteStep {
   double number = 0;  // until's value when the field is a number
   const rt::TypeInfo* type = nullptr;
   rt::Key key = rt::Key::Any;
+  int facing = 0;  // push's: 1 right, 2 up, 3 left, 4 down, as Zudoz faces
   double x = 0, y = 0;
   std::uint64_t frames = 0;  // wait's and hold's frames; else the limit
 };

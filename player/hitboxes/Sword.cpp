@@ -26,6 +26,12 @@ constexpr double kPowerDivisors[] = {2.25, 1.5, 1.5, 1, 0, 2.25};
 
 void Sword::describe(rt::TypeBuilder<Sword>& t) { RT_FIELDS(t, counter, curAttackPower); }
 
+Sword::Offset Sword::gripOffset(int facing) {
+  if (facing < 1 || facing > 4) return {0, 0};
+  const Grip& grip = kGrips[facing - 1];
+  return {grip.dx, grip.dy};
+}
+
 Sword::Sword() {
   sprite = rt::sprite("spr_Sword");
   frameSpeed = 1;
@@ -42,11 +48,11 @@ void Sword::onCreate() {
 void Sword::onEndFrame() {
   const Zudoz* z = rt::first<Zudoz>();
   if (const int facing = z ? player::facingIndex(*z) : 0) {
-    const Grip& grip = kGrips[facing - 1];
     angle = player::facingAngle(facing);
-    depth = z->depth + grip.depth;
-    x = z->x + grip.dx;
-    y = z->y + grip.dy;
+    depth = z->depth + kGrips[facing - 1].depth;
+    const Offset at = gripOffset(facing);
+    x = z->x + at.dx;
+    y = z->y + at.dy;
   }
   counter -= 1;
   if (counter < 0) {

@@ -13,6 +13,12 @@ class Sword : public rt::Instance {
 
   // Whether it shows its hit frame, sub-image 4, the one the talking characters count.
   bool onHitFrame() const { return subImage() == 4; }
+  // Where the swing sits from its first end of frame on, Zudoz facing `facing` (1 right, 2 up, 3 left,
+  // 4 down): its offset from his origin.
+  struct Offset {
+    double dx, dy;
+  };
+  static Offset gripOffset(int facing);
 
   Sword();
   void onCreate() override;

@@ -20,6 +20,7 @@ TEST(Route, ReadsEveryStep) {
                             "walk 860 -40 within 200\n"
                             "walk-to Sword1\n"
                             "strike Soulfire\n"
+                            "push MoveableBlock up within 300\n"
                             "fight Sli within 30\n"
                             "exit r_Desert_Climb\n"
                             "until-room r_Desert within 5\n"
@@ -27,7 +28,7 @@ TEST(Route, ReadsEveryStep) {
                             "until Zudoz.equipTwo=sword\n",
                             route),
             "");
-  ASSERT_EQ(route.size(), 13u);
+  ASSERT_EQ(route.size(), 14u);
   const struct {
     Kind kind;
     int line;
@@ -41,11 +42,12 @@ TEST(Route, ReadsEveryStep) {
       {Kind::Walk, 8, 200},
       {Kind::WalkTo, 9, app::kDefaultLimit},
       {Kind::Strike, 10, app::kDefaultLimit},
-      {Kind::Fight, 11, 30},
-      {Kind::Exit, 12, app::kDefaultLimit},
-      {Kind::UntilRoom, 13, 5},
-      {Kind::Until, 14, app::kDefaultLimit},
+      {Kind::Push, 11, 300},
+      {Kind::Fight, 12, 30},
+      {Kind::Exit, 13, app::kDefaultLimit},
+      {Kind::UntilRoom, 14, 5},
       {Kind::Until, 15, app::kDefaultLimit},
+      {Kind::Until, 16, app::kDefaultLimit},
   };
   for (size_t i = 0; i < route.size(); ++i) {
     SCOPED_TRACE(route[i].text);
@@ -60,13 +62,22 @@ TEST(Route, ReadsEveryStep) {
   EXPECT_EQ(route[3].y, 448.5);
   EXPECT_EQ(route[4].type, rt::Types::find("IntroSwap"));
   EXPECT_EQ(route[5].y, -40);
-  EXPECT_EQ(route[8].type->name(), "Sli");
-  EXPECT_EQ(route[9].name, "r_Desert_Climb");
-  EXPECT_EQ(route[11].type->name(), "Soulfire");
-  EXPECT_EQ(route[11].name, "active");
-  EXPECT_EQ(route[11].value, "1");
-  EXPECT_EQ(route[11].number, 1);
-  EXPECT_EQ(route[12].value, "sword");
+  EXPECT_EQ(route[8].type->name(), "MoveableBlock");
+  EXPECT_EQ(route[8].facing, 2) << "up, as Zudoz faces";
+  EXPECT_EQ(route[9].type->name(), "Sli");
+  EXPECT_EQ(route[10].name, "r_Desert_Climb");
+  EXPECT_EQ(route[12].type->name(), "Soulfire");
+  EXPECT_EQ(route[12].name, "active");
+  EXPECT_EQ(route[12].value, "1");
+  EXPECT_EQ(route[12].number, 1);
+  EXPECT_EQ(route[13].value, "sword");
+
+  std::vector<app::RouteStep> pushes;
+  ASSERT_EQ(app::parseRoute("push MoveableBlock right\npush MoveableBlock left\npush MoveableBlock down\n", pushes),
+            "");
+  EXPECT_EQ(pushes[0].facing, 1);
+  EXPECT_EQ(pushes[1].facing, 3);
+  EXPECT_EQ(pushes[2].facing, 4);
 
   std::vector<app::RouteStep> fight;
   ASSERT_EQ(app::parseRoute("fight Sli", fight), "");
@@ -95,6 +106,9 @@ TEST(Route, NamesTheLineOfWhatIsWrong) {
       {"walk 1 2 within 0", "within needs"},
       {"walk-to", "takes 1"},
       {"fight NoSuchType", "unknown type"},
+      {"push MoveableBlock", "takes 2"},
+      {"push MoveableBlock north", "a facing (right, up, left or down), not north"},
+      {"push NoSuchType up", "unknown type"},
       {"exit", "takes 1"},
       {"until Soulfire", "TYPE.FIELD=VALUE"},
       {"until Soulfire.=1", "TYPE.FIELD=VALUE"},

@@ -28,6 +28,38 @@ const Arrival kJourney[] = {
     // A new game: the slot starts its journey in the desert at the fire, before the intro.
     {"r_Intro", 2, 860, 820, 3, 0, 1},
     {"r_Desert", 2, 860, 820, 3, 0, 1},
+    // The side line and back, each room entered at the arrival point of the exit he took; the hearts he
+    // found and the Slis took on the way.
+    {"r_Desert2", 5, 95, 828, 5.1, 0, 1},
+    {"r_DS_BackDoor", 8, 144, 1440, 7.1, 0, 1},
+    {"r_PSH_4", 4, 2000, 1792, 7.1, 0, 1},
+    {"r_DS_BackDoor", 8, 1184, 128, 7.1, 0, 1},
+    {"r_OVG_E", 6, 100, 784, 7.1, 0, 1},
+    {"r_DS_BackDoor", 8, 1184, 768, 7.1, 0, 1},
+    {"r_Desert2", 5, 160, 112, 7.1, 0, 1},
+    {"r_Desert", 2, 1552, 128, 7.1, 0, 1},
+    // The main line.
+    {"r_basement", 7, 192, 1440, 5.199999999999999, 0, 1},
+    {"r_PSH_Entrance", 9, 777, 1828, 14.2, 0, 1},
+    {"r_TestRoom", 10, 400, 1344, 17.4, 0, 1},
+    // The medicine raised the playthrough and gave its hearts; the closing room put the re-entry point back at
+    // the start, and the menu's continue goes there.
+    {"r_End", 2, 860, 820, 53.4, 0, 2},
+    {"r_MainMenu", 2, 860, 820, 53.4, 0, 2},
+    {"r_Desert", 2, 860, 820, 53.4, 0, 2},
+    // The second journey, two levels more, along the main line to the second medicine and the third
+    // journey (a hit now takes fractions of hearts, his protection grown with his levels).
+    {"r_basement", 7, 192, 1440, 51.4, 0, 2},
+    {"r_PSH_Entrance", 9, 777, 1828, 46.9, 0, 2},
+    {"r_TestRoom", 10, 400, 1344, 31.9, 0, 2},
+    {"r_End", 2, 860, 820, 113.69999999999999, 0, 3},
+    {"r_MainMenu", 2, 860, 820, 113.69999999999999, 0, 3},
+    {"r_Desert", 2, 860, 820, 113.69999999999999, 0, 3},
+    // The third journey: the second basin with its gates up to the third open, and back.
+    {"r_Desert2", 5, 95, 828, 106.19999999999999, 0, 3},
+    {"r_DS_BackDoor", 8, 144, 1440, 64.19999999999999, 0, 3},
+    {"r_Desert2", 5, 160, 112, 64.19999999999999, 0, 3},
+    {"r_Desert", 2, 1552, 128, 46.19999999999999, 0, 3},
 };
 
 // The five keys, read from a printed line's "slot" as the game would read them, defaults for missing ones.

@@ -104,6 +104,35 @@ TEST_F(PilotScenario, ASwordFightInTheClimbReplaysLineForLine) {
   EXPECT_EQ((*z)["dead"], 0);
 }
 
+// The proving hall's push block (its enemies killed as the hall is entered), pushed right with the bare paw from
+// its left side.
+TEST_F(PilotScenario, APushBlockIsPushedFromTheSideFacingTheWayOfThePush) {
+  const auto lines =
+      pilotAndReplay("until-room r_TestRoom\npush MoveableBlock right\n",
+                     "--slot 1 --room r_TestRoom --set 4:EnemyParent.curHealth=0 --every 1 --watch Zudoz "
+                     "--watch MoveableBlock");
+  ASSERT_GT(lines.size(), 6u);
+  const json* before = instanceIn(lines[5], "MoveableBlock");
+  const json* after = instanceIn(lines.back(), "MoveableBlock");
+  ASSERT_NE(before, nullptr);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ((*after)["x"].get<double>() - (*before)["x"].get<double>(), 56) << "one push's slide to the right";
+  EXPECT_EQ((*after)["y"], (*before)["y"]);
+  EXPECT_EQ((*after)["speed"], 0) << "at rest as the step ends";
+  EXPECT_EQ(instanceIn(lines.back(), "Zudoz")->at("faceDirection"), 1) << "he faced right to push";
+}
+
+// Then up into the pit, which it fills: both are gone, and the step is done with them.
+TEST_F(PilotScenario, APushBlockPushedIntoThePitEndsTheStepAsBothGo) {
+  const auto lines = pilotAndReplay("until-room r_TestRoom\npush MoveableBlock right\npush MoveableBlock up\n",
+                                    "--slot 1 --room r_TestRoom --set 4:EnemyParent.curHealth=0 --every 1 --watch Hole "
+                                    "--watch MoveableBlock");
+  ASSERT_GT(lines.size(), 6u);
+  EXPECT_NE(instanceIn(lines[5], "Hole"), nullptr);
+  EXPECT_EQ(instanceIn(lines.back(), "MoveableBlock"), nullptr);
+  EXPECT_EQ(instanceIn(lines.back(), "Hole"), nullptr);
+}
+
 TEST_F(PilotScenario, AStepItCannotDoEndsThePilotNamingTheStepAndWhereZudozStands) {
   const struct {
     const char* route;
