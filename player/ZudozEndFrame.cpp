@@ -104,7 +104,7 @@ void Zudoz::onEndFrame() {
   if (rt::realEq(dead, 0)) {
     probePits();
     rt::audio().setListener(x, y + 20);
-    if (equipOne == shell::item::zippo && rt::world().random().whole(0, 2) == 1) ZippoLight::leave(*this);
+    if (equipOne == shell::item::zippo && rt::world().looksRandom().whole(0, 2) == 1) ZippoLight::leave(*this);
     if (!rt::inCircle<Hole>(x, y, kSafeFromPits, rt::Shape::Bounds) &&
         !rt::inCircle<Wall_Parent>(x, y, kSafeFromWalls)) {
       saveX = x;

@@ -15,7 +15,7 @@ constexpr double kShrink = 0.004, kFade = 0.001;
 ZippoLight& ZippoLight::leave(const rt::Instance& maker) {
   ZippoLight& glow = *rt::create<ZippoLight>(maker.x, maker.y + kBelowMaker);
   const double depths[] = {kBehindHim, kBehindAll, maker.depth - 1};
-  glow.depth = depths[rt::world().random().whole(0, 2)];
+  glow.depth = depths[rt::world().looksRandom().whole(0, 2)];
   glow.xScale = glow.yScale = kMadeScale;
   return glow;
 }

@@ -3,8 +3,10 @@
 // shrinking and fading where it was left.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "runtime/core/Draw.h"
 #include "runtime/core/World.h"
@@ -63,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Hold, GlowHands,
                                            HandsCase{"LighterRightOnly", "nothing", "zippo", false},
                                            HandsCase{"PawsOnly", "nothing", "nothing", false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Glow, ChangesNothingThePlayDrawsNext) {
+  std::vector<std::uint64_t> next;
+  for (const char* left : {"zippo", "nothing"}) {
+    Zudoz& z = enter(kNewSlot + "zippo=1\n");
+    z.equipOne = left;
+    steps(60);
+    next.push_back(world_->random().next());
+  }
+  EXPECT_EQ(next[0], next[1]) << "the glows draw from the looks' own numbers";
+}
 
 TEST_F(Glow, ShrinksAndFadesWhereItWasLeftForThirtyToFortyFiveFrames) {
   Zudoz& z = enter(kNewSlot);
