@@ -24,7 +24,7 @@ struct RoomContent {
   std::initializer_list<const char*> sprites, sounds;
 };
 // The desert, the first room of play, also lists what Zudoz brings to every room: his looks, the HUD, the
-// bag, his sword and lighter, his blood and his death.
+// bag, his sword and lighter (and the lighter's glow), his blood and his death.
 const RoomContent kContentByRoom[] = {
     {"r_MainMenu",
      {"spr_MenuBackdrop", "spr_Title", "spr_SaveG_Button", "spr_Erase_SG", "spr_LanguageSwitch", "spr_SoundSwitch"},
@@ -38,7 +38,7 @@ const RoomContent kContentByRoom[] = {
       "spr_SteeringButton", "spr_Menu",           "spr_StatsSymbol",   "spr_Sword",       "spr_WoodSword_I",
       "spr_Lighter",        "spr_Flame_small",    "spr_Smoke",         "spr_Blood_small", "spr_Blood_medium",
       "spr_BloodAc",        "spr_BloodFloor",     "spr_YouDie",        "spr_DieBlacker",  "spr_Lightray",
-      "spr_Bush_L_Top"},
+      "spr_Bush_L_Top",     "spr_ZippoLight"},
      {"snd_DesertIntro", "snd_DesertMusic", "s_AreaName", "snd_AttackSword", "snd_ZudozHurtSmall",
       "snd_ZudozDeathEnglish", "snd_ZudozDeathEnglishLow", "snd_ZudozDeathGerman", "snd_ZudozDeathGermanLow"}},
     {"r_Desert_Climb",

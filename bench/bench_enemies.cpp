@@ -4,15 +4,11 @@
 // chasing him and casting poison clouds until the room is full of them; and the danger test of resting and
 // quitting among thousands of markers.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
 #include <vector>
 
+#include "bench/SlotField.h"
 #include "enemies/jel/E_JelHouse.h"
 #include "enemies/jel/JelMother_Gel.h"
 #include "enemies/jel/Jels.h"
@@ -21,55 +17,21 @@
 #include "player/Zudoz.h"
 #include "player/hud/Camera.h"
 #include "rooms/RoomScripts.h"
-#include "runtime/audio/NullAudio.h"
 #include "runtime/core/World.h"
-#include "runtime/store/Store.h"
-#include "shell/GameMaster.h"
-#include "shell/SaveG_Button.h"
 #include "world/hazards/DangerZone.h"
 #include "world/hazards/PoisonFields.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kSlot =
     "[STATS]\nused=1\nplayThrough=1\ncurHearts=3\nmaxAttackPower=1\nmyProtection=1\nmaxStamina=100\n"
     "myCleverness=1\n[LOC]\nmyRoom=1\nmySoulx=0\nmySouly=0\n";
 
 // Slot 1 chosen in a start room, then an open field where the room's script makes Zudoz at (0, 0).
-struct Field {
-  fs::path saves;
-  rt::RoomTable rooms;
-  rt::NullAudio audio;
-  std::unique_ptr<rt::Store> store;
-  std::unique_ptr<rt::World> world;
+struct Field : bench::SlotField {
   const std::vector<rt::InputEvent> none;
 
-  Field() {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    saves = base / ("zudoz-bench-enemies-" + std::to_string(getpid()));
-    fs::remove_all(saves);
-    fs::create_directories(saves);
-    std::ofstream(saves / "savegame1.ini") << kSlot;
-    rooms.add(rt::RoomDef{0, "r_BenchStart", {}, [] {
-                            GameMaster* master = rt::create<GameMaster>(0, 0);
-                            master->activeSavegame = 1;
-                            master->myPlaythrough = 1;
-                            rt::create<SaveG_Button1>(0, 0);
-                          }});
-    rooms.add(rt::RoomDef{1, "r_BenchField", {}, rooms::desertClimb});
-    store = std::make_unique<rt::Store>(saves);
-    world = std::make_unique<rt::World>(rooms, rt::Services{nullptr, &audio, store.get()}, 1);
-    world->start(0);
-    world->gotoRoom(1);
-    world->step(none);
-  }
-  ~Field() {
-    world.reset();
-    store.reset();  // its writer finished: nothing more lands in the folder
-    fs::remove_all(saves);
-  }
+  Field() : SlotField("enemies", kSlot, rt::RoomDef{1, "r_BenchField", {}, rooms::desertClimb}) {}
 };
 
 // Zudoz in the field, or none, which ends the benchmark with an error.

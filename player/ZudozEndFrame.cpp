@@ -19,6 +19,7 @@
 #include "shell/RoomChange.h"
 #include "shell/SaveG_Button.h"
 #include "shell/SlotFile.h"
+#include "world/light/ZippoLight.h"
 #include "world/walls/Hole.h"
 #include "world/walls/Wall_Parent.h"
 
@@ -103,7 +104,7 @@ void Zudoz::onEndFrame() {
   if (rt::realEq(dead, 0)) {
     probePits();
     rt::audio().setListener(x, y + 20);
-    // WAITS FOR ZippoLight: the lighter's glow.
+    if (equipOne == shell::item::zippo && rt::world().looksRandom().whole(0, 2) == 1) ZippoLight::leave(*this);
     if (!rt::inCircle<Hole>(x, y, kSafeFromPits, rt::Shape::Bounds) &&
         !rt::inCircle<Wall_Parent>(x, y, kSafeFromWalls)) {
       saveX = x;

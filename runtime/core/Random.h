@@ -1,5 +1,6 @@
 #pragma once
-// The game's one random generator: seeded, of our own (xoshiro256**), so results are the same everywhere.
+// The game's random generator: seeded, of our own (xoshiro256**), so results are the same everywhere. The world
+// keeps two, the play's and the looks' (World::random, World::looksRandom).
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>

@@ -35,13 +35,16 @@ using SetupHook = std::function<void(Instance& inst, const PlacedInstance& place
 // Whether a placed instance's set-up steps are sound: an empty string, or every problem, one per line.
 using SetupCheck = std::function<std::string(const PlacedInstance& placed)>;
 
+// Where a floor lies unless its layer says otherwise: behind the room's instances.
+inline constexpr double kFloorDepth = 1000000;
+
 // A floor: a grid of sub-images of one sprite, drawn at a depth behind the room's instances.
 struct TileGrid {
   std::string sprite;
   double x = 0, y = 0;  // top-left corner of the grid in the room
   int columns = 0, rows = 0;
   double tileWidth = 32, tileHeight = 32;
-  double depth = 1000000;
+  double depth = kFloorDepth;
   std::vector<int> frames;  // row-major; -1 is an empty cell
   std::string label = {};   // where it comes from, for messages ("rooms/r_Desert.tmj tile layer sand")
 };

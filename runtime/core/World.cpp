@@ -21,6 +21,9 @@ World* gCurrent = nullptr;
 // fewer to look at than a look through the grid's cells would pass by where a crowd of others stands.
 constexpr std::size_t kFewPartners = 16;
 
+// The looks' generator starts from the world's seed made other than the play's.
+constexpr std::uint64_t kLooksSeed = 0x9E3779B97F4A7C15;
+
 // Sets a flag for as long as the scope lasts, and back to what it was after.
 class Raised {
  public:
@@ -36,7 +39,7 @@ class Raised {
 }  // namespace
 
 World::World(const RoomTable& rooms, Services services, std::uint64_t seed)
-    : rooms_(rooms), services_(services), random_(seed) {
+    : rooms_(rooms), services_(services), random_(seed), looksRandom_(seed ^ kLooksSeed) {
   if (!services_.audio) {
     silentAudio_ = std::make_unique<NullAudio>();
     services_.audio = silentAudio_.get();

@@ -127,6 +127,9 @@ class World {
   const View& view() const { return view_; }
   InputState& input() { return input_; }
   Random& random() { return random_; }
+  // Random numbers for what only shows (the lighter's glows and such), drawn apart from random(), so that no
+  // look changes what play draws next.
+  Random& looksRandom() { return looksRandom_; }
   Video* video() const { return services_.video; }
   Audio* audio() const { return services_.audio; }  // never null: a world made without one gets a silent one
   Store* store() const { return services_.store; }
@@ -185,6 +188,7 @@ class World {
   const RoomTable& rooms_;
   Services services_;
   Random random_;
+  Random looksRandom_;
   InputState input_;
   View view_;
   const RoomDef* room_ = nullptr;

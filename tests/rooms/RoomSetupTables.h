@@ -270,7 +270,7 @@ inline const Room kRooms[] = {
          {{0}, kExit, exitTo("r_PSH_Entrance", 770, 269)},
          {{1}, kLayouts, {}, {"become E_Jel above 10"}},
          {{2}, kTrap, {{"counterMax", "30"}}},
-         {{3}, {"LightSwitch"}, {{"maxTime", "10"}}, {}, kAwaited},  // WAITS FOR LightSwitch: the fog's return.
+         {{3}, {"LightSwitch"}, {{"maxTime", "10"}}},
          {{4}, kHeartPickup, {}, {"ladder H2"}},
          {{5}, kHeartPickup, {}, {"ladder H1"}},
          {{6}, kLayouts, {}, {"remove above 8"}},

@@ -21,9 +21,8 @@ using scenery::fixedDepth;
 
 // Behind everyone who walks, whatever his place.
 constexpr double kBehindAll = 1;
-// Over him wherever he walks: a bush's crown and a flag high on its pole, a wall's coping; a black cover over
-// all of the room but the screen's controls.
-constexpr double kOverHim = -2, kCoping = -3, kCover = -10;
+// Over him wherever he walks: a bush's crown and a flag high on its pole, a wall's coping.
+constexpr double kOverHim = -2, kCoping = -3;
 
 constexpr PropRow kDungeonBlock{.sprite = "spr_D_Block", .looks = 5, .depth = baseMinusY(10000), .solid = true};
 constexpr PropRow kSmallBush{.sprite = "spr_Bush_S", .depth = baseMinusY(10001), .solid = true};
@@ -31,7 +30,8 @@ constexpr PropRow kLargeBush{.sprite = "spr_Bush_L", .depth = fixedDepth(kBehind
 constexpr PropRow kLargeBushTop{.sprite = "spr_Bush_L_Top", .depth = baseMinusY(10000)};
 constexpr PropRow kFlagpole{.sprite = "spr_Flagpole", .depth = fixedDepth(kBehindAll), .solid = true};
 constexpr PropRow kRedFlag{.sprite = "spr_RedFlag", .depth = fixedDepth(kOverHim)};
-constexpr PropRow kBlackSquare{.sprite = "spr_BlackSquare", .depth = fixedDepth(kCover), .smother = 10};
+constexpr PropRow kBlackSquare{
+    .sprite = "spr_BlackSquare", .depth = fixedDepth(BlackSquare::kCoverDepth), .smother = 10};
 constexpr PropRow kCopingStone{.sprite = "spr_Dungeon_Wall_U", .depth = fixedDepth(kCoping), .smother = 1};
 
 constexpr double kCrownAbove = 56;   // where a large bush's crown stands over its origin

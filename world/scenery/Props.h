@@ -84,6 +84,8 @@ class RedFlag final : public Prop {
 class BlackSquare final : public Prop {
   RT_OBJECT(BlackSquare, Prop)
  public:
+  static constexpr double kCoverDepth = -10;  // over all of the room but the screen's controls
+
   static void describe(rt::TypeBuilder<BlackSquare>& t);  // smothers flames
   BlackSquare();
 };
