@@ -3,9 +3,6 @@
 // number, in layout order by N) with the types they must be, the values they hold once the room is entered and
 // their set-up steps as the layout writes them; which numbers are there, and as what, for a few playthroughs and
 // death counts; whether the entry makes the player; the slot keys the room writes.
-//
-// A row whose type (or step) comes later carries kAwaited and a marker naming what it waits for: the test skips
-// it. Whoever builds that type deletes the mark (", kAwaited" and the marker) and the row is checked from then on.
 #include <ostream>
 #include <string>
 #include <utility>
@@ -14,8 +11,6 @@
 #include "shell/SlotKeys.h"
 
 namespace room_tables {
-
-constexpr bool kAwaited = true;
 
 // The rooms by index, as saves and exits name them.
 inline const std::pair<const char*, int> kRoomIndices[] = {
@@ -58,7 +53,6 @@ struct Row {
   Types types = {};
   std::vector<Field> fields = {};
   std::vector<std::string> steps = {};  // the layout's set-up steps, as it writes them
-  bool awaited = false;
 };
 
 // A number changed into another type.

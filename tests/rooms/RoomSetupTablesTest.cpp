@@ -36,12 +36,11 @@ std::optional<int> setUpNumber(const rt::PlacedInstance& p) {
   return std::stoi(digits);
 }
 
-// The room's rows by number, awaited ones left out.
-std::map<int, const Row*> checkedRows(const Room& room) {
+// The room's rows by number.
+std::map<int, const Row*> rowsByNumber(const Room& room) {
   std::map<int, const Row*> rows;
   for (const Row& r : room.rows)
-    for (int n : r.numbers)
-      if (!r.awaited) rows[n] = &r;
+    for (int n : r.numbers) rows[n] = &r;
   return rows;
 }
 
@@ -149,7 +148,7 @@ TEST_P(RoomSetupTable, ItsLayoutNumbersTheObjectsOfItsRows) {
   std::set<int> listed;
   for (const Row& r : room.rows)
     for (int n : r.numbers) listed.insert(n);
-  const std::map<int, const Row*> rows = checkedRows(room);
+  const std::map<int, const Row*> rows = rowsByNumber(room);
   std::set<int> placed;
   int last = -1;
   for (const rt::PlacedInstance& p : def->layout.instances) {
@@ -173,7 +172,7 @@ TEST_P(RoomSetupTable, EachEntryHoldsItsNumbersAsTheirRulesSay) {
   const Room& room = GetParam();
   const rt::RoomDef* def = inTheGame(room);
   if (!def) return;
-  const std::map<int, const Row*> rows = checkedRows(room);
+  const std::map<int, const Row*> rows = rowsByNumber(room);
   for (const room_tables::Case& c : room.cases) {
     SCOPED_TRACE("playthrough " + std::to_string(c.playthrough) + ", deaths " + std::to_string(c.deaths));
     enterCase(*def, c);
