@@ -95,8 +95,8 @@ TEST(TheDesert, ItsRimIsClosedButWhereAnExitStandsInIt) {
   std::set<size_t> gapsAt;
   for (const auto& [c, r] : rim) {
     if (walls.count({c, r})) continue;
-    const auto exit = std::find_if(triggers.begin(), triggers.end(),
-                                   [&](const Trigger& t) { return t.covers((c + 0.5) * kTile, (r + 0.5) * kTile); });
+    const double x = (c + 0.5) * kTile, y = (r + 0.5) * kTile;
+    const auto exit = std::find_if(triggers.begin(), triggers.end(), [&](const Trigger& t) { return t.covers(x, y); });
     if (exit == triggers.end()) {
       ADD_FAILURE() << "the rim is open at column " << c << ", row " << r;
       continue;
