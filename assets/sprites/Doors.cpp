@@ -18,7 +18,7 @@
 
 #include "assets/Palette.h"
 #include "assets/sprites/Shapes.h"
-#include "assets/sprites/SpriteSpec.h"
+#include "assets/sprites/SpriteRow.h"
 #include "runtime/assets/Painter.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // A plate of the floor, like the door switches' plates: a square of dungeon stone set into the floor, a round
 // crystal sunk in its middle. Lit, the crystal burns white-gold and its light spills over the stone.
 #include "assets/Palette.h"
-#include "assets/sprites/SpriteSpec.h"
+#include "assets/sprites/SpriteRow.h"
 #include "runtime/assets/Painter.h"
 
 namespace {

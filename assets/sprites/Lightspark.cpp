@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "assets/Palette.h"
-#include "assets/sprites/SpriteSpec.h"
+#include "assets/sprites/SpriteRow.h"
 #include "runtime/assets/Painter.h"
 
 namespace {

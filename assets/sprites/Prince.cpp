@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/Palette.h"
-#include "assets/sprites/SpriteSpec.h"
+#include "assets/sprites/SpriteRow.h"
 #include "runtime/assets/Painter.h"
 
 namespace {

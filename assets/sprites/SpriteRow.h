@@ -7,7 +7,7 @@
 
 namespace sprites {
 
-struct Spec {
+struct SpriteRow {
   const char* name;
   int width, height;
   double xOrigin, yOrigin;
@@ -16,16 +16,16 @@ struct Spec {
   std::function<void(rt::Image&, int)> paint;
 };
 
-inline void add(Spec spec) {
+inline void add(SpriteRow row) {
   rt::Sprite s;
-  s.name = spec.name;
-  s.width = spec.width;
-  s.height = spec.height;
-  s.xOrigin = spec.xOrigin;
-  s.yOrigin = spec.yOrigin;
-  s.frames = spec.frames;
-  s.boxLeft = spec.boxLeft, s.boxTop = spec.boxTop, s.boxRight = spec.boxRight, s.boxBottom = spec.boxBottom;
-  s.paint = std::move(spec.paint);
+  s.name = row.name;
+  s.width = row.width;
+  s.height = row.height;
+  s.xOrigin = row.xOrigin;
+  s.yOrigin = row.yOrigin;
+  s.frames = row.frames;
+  s.boxLeft = row.boxLeft, s.boxTop = row.boxTop, s.boxRight = row.boxRight, s.boxBottom = row.boxBottom;
+  s.paint = std::move(row.paint);
   rt::Sprites::add(std::move(s));
 }
 
