@@ -21,6 +21,14 @@ constexpr double kEffectAbove = 40;  // where the flame that shows a burn appear
 constexpr double kInFront = 6;       // depths in front of the player
 constexpr double kPushedOff = 5;     // px a frame away from a burning creature
 
+// The glow's colour: a fireplace keeps some thirty flames over one spot, and added at full strength they
+// burn out to one white column. Added warm and dimmed, blue least, a crowd of flames goes yellow and only its
+// heart white, while the rim stays orange.
+rt::Color glow(rt::Color c) {
+  const auto dim = [](std::uint8_t v, int percent) { return static_cast<std::uint8_t>(v * percent / 100); };
+  return {dim(c.r, 55), dim(c.g, 40), dim(c.b, 12)};
+}
+
 bool flag(double v) { return rt::realEq(v, 1); }
 
 }  // namespace
@@ -103,10 +111,11 @@ void Flame_small::onEndFrame() {
 }
 
 void Flame_small::onDraw() {
-  rt::SpriteStyle style{xScale, yScale, angle, tint, opacity, rt::Blend::Additive};
+  rt::SpriteStyle style{xScale, yScale, angle, glow(tint), opacity, rt::Blend::Additive};
   rt::drawSprite(sprite, frameIndex, x, y, style);
   // The player's flames are also painted over the glow, so they read as solid fire on bright sand.
   if (flag(zudozMade)) {
+    style.tint = tint;
     style.blend = rt::Blend::Normal;
     rt::drawSprite(sprite, frameIndex, x, y, style);
   }

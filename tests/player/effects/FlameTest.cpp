@@ -376,6 +376,14 @@ TEST_F(Flames, GlowsAddedAndThePlayersAreAlsoPaintedOver) {
     EXPECT_DOUBLE_EQ(d.xScale, 1.45);
     EXPECT_DOUBLE_EQ(d.alpha, 1) << "opacity 1.45 draws whole";
   }
+  // The glow adds a dimmed warm share of the white blend, blue least, so that a fireplace's crowd of flames
+  // stays yellow; the painted pass keeps the whole colour.
+  for (const rt::SpriteDraw& d : {drawn[0], drawn[1]}) {
+    EXPECT_LT(d.tint.r, 255);
+    EXPECT_GT(d.tint.r, d.tint.g);
+    EXPECT_GT(d.tint.g, d.tint.b);
+  }
+  EXPECT_EQ(drawn[2].tint, rt::kWhite);
 }
 
 }  // namespace
