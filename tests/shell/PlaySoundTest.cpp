@@ -9,33 +9,15 @@
 #include <vector>
 
 #include "app/Launch.h"
-#include "runtime/audio/NullAudio.h"
 #include "runtime/core/World.h"
 #include "runtime/store/Store.h"
 #include "shell/GameMaster.h"
 #include "shell/PlaySound.h"
+#include "tests/support/StartsAudio.h"
 
 namespace {
 
-// Silent audio that lists every start.
-class StartsAudio : public rt::NullAudio {
- public:
-  struct Start {
-    const rt::Sound* sound;
-    bool loop;
-    bool placed = false;
-    double x = 0, y = 0, nearDistance = 0, farDistance = 0;
-  };
-  void play(const rt::Sound& sound, bool loop) override {
-    starts.push_back({&sound, loop});
-    NullAudio::play(sound, loop);
-  }
-  void playAt(const rt::Sound& sound, double x, double y, double nearDistance, double farDistance, bool loop) override {
-    starts.push_back({&sound, loop, true, x, y, nearDistance, farDistance});
-    NullAudio::playAt(sound, x, y, nearDistance, farDistance, loop);
-  }
-  std::vector<Start> starts;
-};
+using testing_support::StartsAudio;
 
 enum class Helper { Play, Once, At };
 
